@@ -1,0 +1,43 @@
+# Shared by run.sh and test.sh: install what is missing, then configure and build.
+# Sourced, not run.
+
+# What building and running the program needs, from Debian's or Ubuntu's archive.
+BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
+    fonts-wine fonts-liberation2 fonts-dejavu-core"
+# What the tests need beyond that: an X server for the installed-program check,
+# the tools that drive and photograph it, and the MinGW resource compiler.
+TEST_PACKAGES="xvfb xauth xdotool imagemagick x11-utils binutils-mingw-w64-x86-64 dpkg-dev"
+
+# Installs the named packages that are not installed yet; does nothing (and
+# needs no network) when all of them are there.
+ensure_packages() {
+    local missing="" pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
+            missing="$missing $pkg"
+    done
+    [ -z "$missing" ] && return 0
+    if ! command -v apt-get >/dev/null; then
+        echo "Please install:$missing" >&2
+        return 1
+    fi
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing:$missing"
+    $sudo apt-get update -q
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+}
+
+# build_in DIR [cmake options]: configures DIR when it is new or the options
+# changed, then builds only what changed.
+build_in() {
+    local dir=$1
+    shift
+    local options="$*"
+    if [ ! -f "$dir/CMakeCache.txt" ] || [ "$(cat "$dir/.configured-with" 2>/dev/null)" != "$options" ]; then
+        cmake -S . -B "$dir" "$@" || return 1
+        printf '%s' "$options" >"$dir/.configured-with"
+    fi
+    cmake --build "$dir" -j "$(nproc)"
+}
