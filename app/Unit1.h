@@ -1,0 +1,91 @@
+#pragma once
+
+// The lesson's one window. It builds its controls from the layout tables,
+// shows what the lesson engine tells it through display::Display, and gives
+// the engine its five buttons and its step timer through lesson::Controls. The
+// handlers only forward to the engine.
+
+#include <QWidget>
+
+#include "display/codelisting.h"
+#include "display/memoryview.h"
+#include "display/screen.h"
+#include "lesson/lesson.h"
+
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class FixedPageTabWidget;
+class StepTimer;
+
+class TForm1 final : public QWidget, public display::Display, public lesson::Controls {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* Parent = nullptr);
+    ~TForm1() override;
+
+    // The handlers, each bound to its control's event.
+    void FormCreate();
+    void bbStartClick();
+    void bbNextClick();
+    void bbStopClick();
+    void bbAutoClick();
+    void bbPauseAutoClick();
+    void Timer1Timer();
+
+    const lesson::Lesson& Engine() const { return Lesson; }
+    lesson::Lesson& Engine() { return Lesson; }
+    const display::CodeListing& Listing() const { return CodeRows; }
+    const display::MemoryView& Memory() const { return Cells; }
+    QStringList ScreenLines() const { return Out.Lines(); }
+
+    // The controls the handlers and operations use; the widget tree owns them.
+    FixedPageTabWidget* PageControl1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QFrame* Panel8 = nullptr;
+    QWidget* NPanel = nullptr;
+    QWidget* CodePanel = nullptr;
+    QPlainTextEdit* mOut = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* bbStart = nullptr;
+    QPushButton* bbNext = nullptr;
+    QPushButton* bbStop = nullptr;
+    QPushButton* bbAuto = nullptr;
+    QPushButton* bbPauseAuto = nullptr;
+    StepTimer* Timer1 = nullptr;
+
+    // display::Display
+    void HighlightLine(int LineNo) override;
+    void ShowBlock(const display::TLineSet& Lines) override;
+    void ShowInnerBlock(const display::TLineSet& Lines) override;
+    void ColorLine(int LineNo, display::TColor Color) override;
+    void MarkRead(display::Box Panel) override;
+    void MarkNormal(display::Box Panel) override;
+    void ShowValue(display::Box Panel, const std::string& Text, bool Mark) override;
+    void ClearCellMarks() override;
+    void MarkCellRead(int Row, int Col) override;
+    void SetCell(int Value, int Row, int Col, bool Mark) override;
+    void SetCellCaption(int Row, int Col, const std::string& Text) override;
+    void ClearScreen() override;
+    void AddScreenLine(const std::string& Text) override;
+    void AppendToScreenLine(int Index, const std::string& Text) override;
+
+    // lesson::Controls
+    void SetButtonEnabled(lesson::Button Which, bool Enabled) override;
+    bool TimerEnabled() const override;
+    void SetTimerEnabled(bool Enabled) override;
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void BuildControls();
+    QPushButton* ButtonOf(lesson::Button Which) const;
+
+    display::CodeListing CodeRows;
+    display::MemoryView Cells;
+    display::Screen Out;
+    lesson::Lesson Lesson{*this, *this};
+};

@@ -1,0 +1,13 @@
+// The lesson program: one window, and the program ends when it is closed.
+
+#include <QApplication>
+
+#include "app/Unit1.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication Application(argc, argv);
+    TForm1 Form1;
+    Form1.show();
+    return Application.exec();
+}

@@ -1,0 +1,91 @@
+#include "display/memoryview.h"
+
+#include <QString>
+#include <QWidget>
+
+#include "display/valuepanel.h"
+
+namespace display {
+
+namespace {
+
+ValuePanel* FindPanel(const QWidget* Form, const QString& Name)
+{
+    return Form->findChild<ValuePanel*>(Name);
+}
+
+}  // namespace
+
+bool MemoryView::Bind(const QWidget* Form)
+{
+    std::array<ValuePanel*, 3> FoundBoxes{FindPanel(Form, QStringLiteral("z_i")), FindPanel(Form, QStringLiteral("z_j")),
+                                          FindPanel(Form, QStringLiteral("z_k"))};
+    std::array<std::array<ValuePanel*, 5>, 3> FoundCells{};
+    for (int Row = 1; Row <= 3; ++Row)
+        for (int Col = 1; Col <= 5; ++Col)
+            FoundCells[Row - 1][Col - 1] = FindPanel(Form, QStringLiteral("za%1%2").arg(Row).arg(Col));
+    for (ValuePanel* Box : FoundBoxes)
+        if (!Box)
+            return false;
+    for (auto& Row : FoundCells)
+        for (ValuePanel* Cell : Row)
+            if (!Cell)
+                return false;
+    Boxes = FoundBoxes;
+    ZA = FoundCells;
+    return true;
+}
+
+ValuePanel* MemoryView::Cell(int Row, int Col) const
+{
+    if (Row < 1 || Row > 3 || Col < 1 || Col > 5)
+        return nullptr;
+    return ZA[static_cast<std::size_t>(Row - 1)][static_cast<std::size_t>(Col - 1)];
+}
+
+void MemoryView::MarkPanel(Box Panel, int Mode)
+{
+    switch (Mode) {
+    case ReadMark: BoxPanel(Panel)->SetColor(clReadMark); break;
+    case NormalMark: BoxPanel(Panel)->SetColor(clInfoBk); break;
+    case WrittenMark: BoxPanel(Panel)->SetColor(clWrittenMark); break;
+    default: break;
+    }
+}
+
+void MemoryView::ShowValue(Box Panel, const std::string& Text, bool Mark)
+{
+    BoxPanel(Panel)->SetCaption(QString::fromStdString(Text));
+    if (Mark)
+        MarkWritten(Panel);
+}
+
+void MemoryView::ClearCellMarks()
+{
+    for (auto& Row : ZA)
+        for (ValuePanel* Panel : Row)
+            Panel->SetColor(clInfoBk);
+}
+
+void MemoryView::MarkCell(int Row, int Col, TColor Color)
+{
+    if (ValuePanel* Panel = Cell(Row, Col))
+        Panel->SetColor(Color);
+}
+
+void MemoryView::SetCell(int Value, int Row, int Col, bool Mark)
+{
+    if (ValuePanel* Panel = Cell(Row, Col)) {
+        Panel->SetCaption(QString::number(Value));
+        if (Mark)
+            MarkCellWritten(Row, Col);
+    }
+}
+
+void MemoryView::SetCellCaption(int Row, int Col, const std::string& Text)
+{
+    if (ValuePanel* Panel = Cell(Row, Col))
+        Panel->SetCaption(QString::fromStdString(Text));
+}
+
+}  // namespace display

@@ -1,0 +1,37 @@
+#include "display/screen.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace display {
+
+void Screen::ClearScreen()
+{
+    Out->clear();
+}
+
+void Screen::AddScreenLine(const std::string& Text)
+{
+    QTextCursor Cursor(Out->document());
+    Cursor.movePosition(QTextCursor::End);
+    Cursor.insertText(QString::fromStdString(Text) + QLatin1Char('\n'));
+}
+
+void Screen::AppendToScreenLine(int Index, const std::string& Text)
+{
+    if (Index < 0 || Index >= Lines().size())
+        return;
+    QTextCursor Cursor(Out->document()->findBlockByNumber(Index));
+    Cursor.movePosition(QTextCursor::EndOfBlock);
+    Cursor.insertText(QString::fromStdString(Text));
+}
+
+QStringList Screen::Lines() const
+{
+    QStringList Result = Out->toPlainText().split(QLatin1Char('\n'));
+    Result.removeLast();   // the empty piece after the last line break
+    return Result;
+}
+
+}  // namespace display

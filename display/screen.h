@@ -1,0 +1,28 @@
+#pragma once
+
+// The lesson program's output screen on a read-only text box. Every line ends
+// with a line break, so an empty screen and a screen of one empty line differ,
+// as they do for the program that prints them.
+
+#include <QStringList>
+#include <string>
+
+class QPlainTextEdit;
+
+namespace display {
+
+class Screen {
+public:
+    void Attach(QPlainTextEdit* mOut) { Out = mOut; }
+
+    void ClearScreen();
+    void AddScreenLine(const std::string& Text);
+    void AppendToScreenLine(int Index, const std::string& Text);   // no such line: nothing changes
+
+    QStringList Lines() const;
+
+private:
+    QPlainTextEdit* Out = nullptr;
+};
+
+}  // namespace display

@@ -1,0 +1,572 @@
+// The lesson window, offscreen: its controls against the measurements of the
+// layout, and whole runs driven by clicks on the real buttons.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+
+#include <unistd.h>
+
+#include "app/Unit1.h"
+#include "app/adapters/fixedpagetabwidget.h"
+#include "app/adapters/placement.h"
+#include "app/adapters/steptimer.h"
+#include "display/colors.h"
+#include "display/valuepanel.h"
+
+// Readable failure messages for texts.
+void PrintTo(const QString& Text, std::ostream* Out)
+{
+    *Out << '"' << Text.toStdString() << '"';
+}
+
+namespace {
+
+QString U(const char* Utf8)
+{
+    return QString::fromUtf8(Utf8);
+}
+
+const QColor White(255, 255, 255);
+const QColor Yellow(255, 255, 0);
+const QColor Blue(0, 0, 255);
+const QColor Black(0, 0, 0);
+const QColor Violet(128, 5, 250);
+const QColor Green(0, 128, 0);
+const QColor Maroon(128, 0, 0);
+const QColor ReadMark(255, 194, 128);
+const QColor GutterGrey(233, 233, 233);
+const QColor Silver(192, 192, 192);
+
+class LessonWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Form = std::make_unique<TForm1>();
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    template <typename T = QWidget>
+    T* Control(const QString& Name) const
+    {
+        T* Found = Form->findChild<T*>(Name);
+        EXPECT_NE(Found, nullptr) << Name.toStdString();
+        return Found;
+    }
+
+    QLabel* Row(int LineNo) const { return Form->Listing().CodeLabel(LineNo); }
+    QColor Background(int LineNo) const { return Row(LineNo)->palette().color(QPalette::Window); }
+    QColor FontColor(int LineNo) const { return Row(LineNo)->palette().color(QPalette::WindowText); }
+
+    display::ValuePanel* Panel(const char* Name) const { return Control<display::ValuePanel>(U(Name)); }
+    QColor Mark(const char* Name) const
+    {
+        display::ValuePanel* P = Panel(Name);
+        return display::ToQColor(P->Color(), P->palette());
+    }
+    QColor Normal() const { return Form->palette().color(QPalette::ToolTipBase); }
+
+    QString ScreenText() const { return Form->mOut->toPlainText(); }
+
+    void Click(QPushButton* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
+    void Next(int Times = 1)
+    {
+        for (int n = 0; n < Times; ++n)
+            Click(Form->bbNext);
+    }
+    // Clicks Next until the next step is the given state (at most a run's length).
+    void NextUntil(int State)
+    {
+        for (int n = 0; n < 130 && Form->Engine().NextStep != State; ++n)
+            Next();
+        ASSERT_EQ(Form->Engine().NextStep, State);
+    }
+
+    // Start, Next, Stop, Auto, Pause.
+    std::array<bool, 5> Enabled() const
+    {
+        return {Form->bbStart->isEnabled(), Form->bbNext->isEnabled(), Form->bbStop->isEnabled(),
+                Form->bbAuto->isEnabled(), Form->bbPauseAuto->isEnabled()};
+    }
+
+    // Everything a step shows, as text, so two runs can be compared step by step.
+    QString Picture() const
+    {
+        QString Text;
+        for (int n = 1; n <= 22; ++n)
+            Text += Background(n).name() + FontColor(n).name() + ' ';
+        for (auto* P : Form->findChildren<display::ValuePanel*>())
+            Text += P->objectName() + '=' + P->Caption() + '/' + QString::number(P->Color(), 16) + ' ';
+        return Text + ScreenText() + QString::number(Form->Engine().NextStep);
+    }
+
+    std::unique_ptr<TForm1> Form;
+};
+
+const std::array<bool, 5> Idle{true, false, false, true, false};
+const std::array<bool, 5> ByHand{false, true, true, false, true};
+const std::array<bool, 5> Automatic{false, false, true, false, true};
+
+}  // namespace
+
+TEST_F(LessonWindow, ControlsStandWhereTheLayoutPutsThem)
+{
+    // Name, parent, rectangle inside the parent: numbers from the layout.
+    const struct {
+        const char* Name;
+        const char* Parent;
+        QRect Rect;
+    } Rows[] = {
+        {"PageControl1", "", {0, 0, 972, 672}},
+        {"Panel7", "Демонстрация", {0, 0, 964, 27}},
+        {"Label4", "Panel7", {1, 1, 962, 25}},
+        {"Panel6", "Демонстрация", {0, 602, 964, 42}},
+        {"bbStart", "Panel6", {0, 1, 81, 40}},
+        {"bbNext", "Panel6", {81, 1, 75, 40}},
+        {"bbStop", "Panel6", {156, 1, 75, 40}},
+        {"bbAuto", "Panel6", {249, 1, 81, 40}},
+        {"bbPauseAuto", "Panel6", {330, 1, 81, 40}},
+        {"Label9", "Panel6", {781, 25, 180, 13}},
+        {"ScrollBox1", "Демонстрация", {0, 27, 441, 575}},
+        {"Panel2", "Демонстрация", {441, 27, 523, 575}},
+        {"Label3", "Panel2", {4, 2, 517, 23}},
+        {"Panel5", "Panel2", {1, 321, 521, 253}},
+        {"Label8", "Panel5", {3, 1, 517, 23}},
+        {"mOut", "Panel5", {0, 25, 521, 228}},
+        {"Label2", "Panel2", {97, 43, 124, 29}},
+        {"Label1", "Panel2", {329, 98, 21, 29}},
+        {"Label19", "Panel2", {422, 98, 21, 29}},
+        {"Label6", "Panel2", {329, 206, 26, 29}},
+        {"Label5", "Panel2", {10, 93, 12, 23}},
+        {"Label20", "Panel2", {10, 149, 12, 23}},
+        {"Label21", "Panel2", {10, 205, 12, 23}},
+        {"Label18", "Panel2", {46, 243, 12, 23}},
+        {"Label10", "Panel2", {103, 243, 12, 23}},
+        {"Label11", "Panel2", {161, 243, 12, 23}},
+        {"Label12", "Panel2", {218, 243, 12, 23}},
+        {"Label13", "Panel2", {276, 243, 12, 23}},
+        {"z_i", "Panel2", {356, 78, 60, 57}},
+        {"z_j", "Panel2", {449, 78, 60, 57}},
+        {"z_k", "Panel2", {356, 186, 60, 57}},
+        {"za11", "Panel2", {28, 78, 60, 57}},
+        {"za15", "Panel2", {254, 78, 60, 57}},
+        {"za23", "Panel2", {140, 132, 60, 57}},
+        {"za31", "Panel2", {28, 186, 60, 57}},
+        {"za35", "Panel2", {254, 186, 60, 57}},
+        {"Memo1", "TabSheet2", {0, 0, 964, 644}},
+    };
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        QWidget* W = Control(U(R.Name));
+        ASSERT_NE(W, nullptr);
+        EXPECT_EQ(W->geometry(), R.Rect);
+        if (*R.Parent)
+            EXPECT_EQ(W->parentWidget()->objectName(), U(R.Parent));
+        else
+            EXPECT_EQ(W->parentWidget(), Form.get());
+    }
+    EXPECT_EQ(Form->size(), QSize(972, 672));
+    EXPECT_EQ(Form->minimumSize(), QSize(972, 672));
+    EXPECT_EQ(Form->maximumSize(), QSize(972, 672));
+    EXPECT_EQ(Form->windowTitle(), U("Обработка двумерных массивов. Кол-во чисел больше 5."));
+    // Both pages have a client area of exactly 964 × 644.
+    EXPECT_EQ(Control(U("Демонстрация"))->size(), QSize(964, 644));
+    Form->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(Control(U("TabSheet2"))->size(), QSize(964, 644));
+    Form->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Form->PageControl1->tabText(0), U("Демонстрация"));
+    EXPECT_EQ(Form->PageControl1->tabText(1), U("Скопировать текст программы"));
+    EXPECT_EQ(Form->PageControl1->currentIndex(), 0);
+    // The listing: a 437 × 571 client area, the gutter, the spacer and the code.
+    EXPECT_EQ(Form->ScrollBox1->contentsRect(), QRect(2, 2, 437, 571));
+    EXPECT_EQ(Form->Panel8->pos(), QPoint(0, 0));
+    EXPECT_EQ(Control(U("NPanel"))->geometry().topLeft(), QPoint(1, 1));
+    EXPECT_EQ(Control(U("NPanel"))->width(), 30);
+    EXPECT_EQ(Control(U("Panel1"))->geometry().topLeft(), QPoint(31, 1));
+    EXPECT_EQ(Control(U("Panel1"))->width(), 15);
+    EXPECT_EQ(Control(U("CodePanel"))->geometry().topLeft(), QPoint(46, 1));
+    EXPECT_EQ(Control(U("CodePanel"))->geometry().right(), Form->Panel8->width() - 2);
+}
+
+TEST_F(LessonWindow, TextsFontsAndColoursAreTheLessons)
+{
+    const struct {
+        const char* Name;
+        const char* Caption;
+        const char* Family;
+        int Pixels;
+        bool Bold;
+    } Rows[] = {
+        {"Label4", "Задание: определить количество элементов этого массива значения которых больше 5.", "Tahoma",
+         11, false},
+        {"Label3", "Память:", "Tahoma", 19, false},
+        {"Label8", "Экран:", "Tahoma", 19, false},
+        {"Label2", "Массив А:", "Tahoma", 24, true},
+        {"Label1", "I:", "Tahoma", 24, true},
+        {"Label19", "J:", "Tahoma", 24, true},
+        {"Label6", "K:", "Tahoma", 24, true},
+        {"Label5", "1", "Tahoma", 19, true},
+        {"Label21", "3", "Tahoma", 19, true},
+        {"Label13", "5", "Tahoma", 19, true},
+    };
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        auto* Label = Control<QLabel>(U(R.Name));
+        ASSERT_NE(Label, nullptr);
+        EXPECT_EQ(Label->text(), U(R.Caption));
+        EXPECT_EQ(Label->font().family(), U(R.Family));
+        EXPECT_EQ(Label->font().pixelSize(), R.Pixels);
+        EXPECT_EQ(Label->font().bold(), R.Bold);
+    }
+    EXPECT_EQ(Form->font().family(), U("Tahoma"));
+    EXPECT_EQ(Form->font().pixelSize(), 11);
+    EXPECT_EQ(Form->mOut->font().family(), U("Courier New"));
+    EXPECT_EQ(Form->mOut->font().pixelSize(), 27);
+    EXPECT_TRUE(Form->mOut->font().bold());
+    EXPECT_EQ(Form->Memo1->font().pixelSize(), 24);
+    EXPECT_FALSE(Form->Memo1->font().bold());
+    // Tahoma is really drawn where it is installed, Wine's copy included.
+    EXPECT_EQ(QFontInfo(Control<QLabel>(U("Label2"))->font()).family(), U("Tahoma"));
+
+    // Headings light grey, other static labels in the window-text colour,
+    // although none of them takes mouse input.
+    EXPECT_EQ(Control(U("Label3"))->palette().color(QPalette::WindowText), Silver);
+    EXPECT_EQ(Control(U("Label8"))->palette().color(QPalette::WindowText), Silver);
+    EXPECT_EQ(Control(U("Label2"))->palette().color(QPalette::WindowText), Form->palette().color(QPalette::WindowText));
+    for (const char* Name : {"Label3", "Label8", "Label2", "Label1", "Label13"})
+        EXPECT_TRUE(Control(U(Name))->testAttribute(Qt::WA_TransparentForMouseEvents)) << Name;
+
+    EXPECT_EQ(Form->mOut->palette().color(QPalette::Base), QColor(255, 251, 240));
+    EXPECT_TRUE(Form->mOut->isReadOnly());
+    EXPECT_TRUE(Form->Memo1->isReadOnly());
+    EXPECT_EQ(ScreenText(), QString());
+
+    const std::array<const char*, 5> Captions{"Start", "Next", "Stop", "Auto", "Pause"};
+    const std::array<QPushButton*, 5> Buttons{Form->bbStart, Form->bbNext, Form->bbStop, Form->bbAuto,
+                                              Form->bbPauseAuto};
+    for (std::size_t n = 0; n < Buttons.size(); ++n) {
+        EXPECT_EQ(Buttons[n]->text(), U(Captions[n]));
+        EXPECT_FALSE(Buttons[n]->isDefault());
+        EXPECT_FALSE(Buttons[n]->autoDefault());
+    }
+    EXPECT_EQ(Enabled(), Idle);
+    EXPECT_FALSE(Form->Timer1->Enabled());
+    EXPECT_EQ(Form->Timer1->Interval(), 1000);
+    EXPECT_EQ(Form->Timer1->TimerType(), Qt::PreciseTimer);
+}
+
+TEST_F(LessonWindow, ListingShowsTheLessonNumberedAndColouredAtStart)
+{
+    const QStringList Lines = Form->Memo1->toPlainText().split('\n');
+    ASSERT_EQ(Lines.size(), 22);
+    EXPECT_EQ(Lines[1], U("var "));
+    EXPECT_EQ(Lines[14], U("  end;    "));
+    EXPECT_EQ(Lines[18], U("      if A[i, j] > 5 then  "));
+    EXPECT_EQ(Lines[20], U("  writeln('Ответ = ', k);"));
+
+    const auto Gutter = Control(U("NPanel"))->findChildren<QLabel*>();
+    ASSERT_EQ(Gutter.size(), 22);
+    ASSERT_EQ(Form->Listing().LineCount(), 22);
+    const QList<int> Blue{4, 7, 8, 9, 16, 17, 18, 19, 20};
+    for (int n = 1; n <= 22; ++n) {
+        SCOPED_TRACE(n);
+        QLabel* Code = Row(n);
+        QLabel* Number = Gutter[n - 1];
+        EXPECT_EQ(Code->text(), Lines[n - 1]);
+        EXPECT_EQ(Number->text(), QString::number(n));
+        // Each number is level with its line and flush right in the gutter.
+        EXPECT_EQ(Number->geometry().top(), Code->geometry().top());
+        EXPECT_EQ(Number->height(), Code->height());
+        EXPECT_TRUE(Number->alignment() & Qt::AlignRight);
+        EXPECT_EQ(Number->palette().color(QPalette::WindowText), GutterGrey);
+        EXPECT_EQ(Number->palette().color(QPalette::Window), White);
+        EXPECT_EQ(Background(n), White);
+        EXPECT_EQ(FontColor(n), Blue.contains(n) ? ::Blue : Black);
+        EXPECT_TRUE(Code->font().bold());
+        EXPECT_EQ(Code->font().pointSize(), 18);
+        if (n > 1) {
+            EXPECT_EQ(Code->geometry().top(), Row(n - 1)->geometry().bottom() + 1);
+        }
+    }
+    EXPECT_EQ(Form->Panel8->height(), 22 * Row(22)->height() + 20);
+    // Where the rows are taller than the scroll box, it scrolls to the last line.
+    if (Form->Panel8->height() > Form->ScrollBox1->viewport()->height()) {
+        EXPECT_TRUE(Form->ScrollBox1->verticalScrollBar()->isVisible());
+    }
+}
+
+TEST_F(LessonWindow, MemoryViewStartsUnassigned)
+{
+    const auto Panels = Form->findChildren<display::ValuePanel*>();
+    EXPECT_EQ(Panels.size(), 18);
+    for (auto* P : Panels) {
+        EXPECT_EQ(P->Caption(), U("?!")) << P->objectName().toStdString();
+        EXPECT_EQ(P->Color(), display::clInfoBk) << P->objectName().toStdString();
+        EXPECT_EQ(P->font().pixelSize(), 40);
+        EXPECT_TRUE(P->font().bold());
+        EXPECT_EQ(P->palette().color(QPalette::WindowText), Maroon);
+    }
+    // The cells are bound by name: za23 is A[2, 3].
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 5; ++c)
+            EXPECT_EQ(Form->Memory().Cell(r, c)->objectName(), QStringLiteral("za%1%2").arg(r).arg(c));
+    // Where neighbouring cells overlap, the later one lies in front.
+    const QPoint Overlap = Panel("za12")->mapTo(Form.get(), QPoint(1, 20));
+    EXPECT_EQ(Form->childAt(Overlap), Panel("za12"));
+    // The normal mark is the desktop's tooltip colour, and it is what is painted.
+    const QImage Shot = Panel("za23")->grab().toImage();
+    EXPECT_EQ(Shot.pixelColor(8, 8), Normal());
+}
+
+TEST_F(LessonWindow, AFullRunByClicksShowsEveryStage)
+{
+    Click(Form->bbStart);
+    EXPECT_EQ(Enabled(), ByHand);
+    EXPECT_EQ(Background(6), Yellow);
+    EXPECT_EQ(ScreenText(), U("\n\n\n"));
+    for (int n = 1; n <= 22; ++n)
+        EXPECT_EQ(FontColor(n), Black) << n;
+
+    Next(3);   // the first cell is filled
+    EXPECT_EQ(Panel("za11")->Caption(), U("2"));
+    EXPECT_EQ(Mark("za11"), Yellow);
+    EXPECT_EQ(Mark("z_i"), ReadMark);
+    EXPECT_EQ(Mark("z_j"), ReadMark);
+    EXPECT_EQ(Panel("z_i")->Caption(), U("1"));
+    EXPECT_EQ(Background(9), Yellow);
+    EXPECT_EQ(FontColor(7), Blue);
+    EXPECT_EQ(FontColor(8), Violet);
+    EXPECT_EQ(FontColor(9), Violet);
+    EXPECT_EQ(FontColor(10), Black);
+
+    NextUntil(50);   // the first element is written
+    EXPECT_EQ(ScreenText(), U("  2\n\n\n"));
+    EXPECT_EQ(Mark("za11"), ReadMark);
+    EXPECT_EQ(Background(13), Yellow);
+    EXPECT_EQ(FontColor(12), Violet);
+    EXPECT_EQ(FontColor(11), Blue);
+
+    // A[1, 4] = 5 is not counted: line 19 turns maroon, line 20 green.
+    while (!(Form->Engine().NextStep == 80 && Form->Engine().x_j == 4))
+        Next();
+    Next();
+    EXPECT_EQ(Mark("za14"), ReadMark);
+    EXPECT_EQ(FontColor(19), Maroon);
+    EXPECT_EQ(FontColor(20), Green);
+    EXPECT_EQ(Background(19), Yellow);
+    Next(2);   // the next cell, 6, is counted
+    EXPECT_EQ(FontColor(19), Green);
+    EXPECT_EQ(Form->Engine().NextStep, 85);
+    Next();
+    EXPECT_EQ(Panel("z_k")->Caption(), U("1"));
+    EXPECT_EQ(Mark("z_k"), Yellow);
+
+    NextUntil(110);   // the answer is on the screen
+    EXPECT_EQ(ScreenText(), U("  2  3  4  5  6\n  3  4  5  6  7\n  4  5  6  7  8\nОтвет = 6\n"));
+    EXPECT_EQ(Mark("z_k"), ReadMark);
+    EXPECT_EQ(Mark("z_i"), Normal());
+    EXPECT_EQ(Panel("z_i")->Caption(), U("4"));
+    EXPECT_EQ(Panel("z_j")->Caption(), U("6"));
+    EXPECT_EQ(Panel("za35")->Caption(), U("8"));
+    EXPECT_EQ(Background(21), Yellow);
+    EXPECT_EQ(Enabled(), ByHand);
+
+    Next();   // the end of the run stops it
+    EXPECT_EQ(ScreenText(),
+              U("  2  3  4  5  6\n  3  4  5  6  7\n  4  5  6  7  8\nОтвет = 6\nПрограмма закончена...\n"));
+    EXPECT_EQ(Enabled(), Idle);
+    for (auto* P : Form->findChildren<display::ValuePanel*>()) {
+        EXPECT_EQ(P->Caption(), U("?!"));
+        EXPECT_EQ(P->Color(), display::clInfoBk);
+    }
+    for (int n = 1; n <= 22; ++n) {
+        EXPECT_EQ(Background(n), White) << n;
+        EXPECT_EQ(FontColor(n), Black) << n;
+    }
+}
+
+TEST_F(LessonWindow, AutoRunStepsOnEveryTickUntilTheEnd)
+{
+    Click(Form->bbAuto);
+    EXPECT_EQ(Enabled(), Automatic);
+    EXPECT_TRUE(Form->Timer1->Enabled());
+    EXPECT_EQ(Form->Engine().NextStep, 5);
+    int Ticks = 0;
+    while (Form->Timer1->Enabled() && Ticks < 200) {
+        Form->Timer1Timer();
+        ++Ticks;
+        ASSERT_EQ(Form->Timer1->Enabled(), Form->Engine().Auto);
+    }
+    EXPECT_EQ(Ticks, 123);
+    EXPECT_EQ(Enabled(), Idle);
+    EXPECT_TRUE(ScreenText().endsWith(U("Ответ = 6\nПрограмма закончена...\n")));
+}
+
+TEST_F(LessonWindow, PauseSwitchesBetweenTimerAndHand)
+{
+    Click(Form->bbAuto);
+    Form->Timer1Timer();
+    Click(Form->bbPauseAuto);
+    EXPECT_EQ(Enabled(), ByHand);
+    EXPECT_FALSE(Form->Timer1->Enabled());
+    EXPECT_EQ(Form->Engine().NextStep, 7);
+    Next();   // Next goes on where the timer stopped
+    EXPECT_EQ(Form->Engine().NextStep, 10);
+    Click(Form->bbPauseAuto);
+    EXPECT_EQ(Enabled(), Automatic);
+    EXPECT_TRUE(Form->Timer1->Enabled());
+    EXPECT_EQ(Form->Engine().NextStep, 10);
+}
+
+TEST_F(LessonWindow, StopMidRowKeepsTheHalfPrintedRowAndResetsTheView)
+{
+    Click(Form->bbStart);
+    while (ScreenText() != U("  2  3  4  5  6\n  3  4\n\n"))
+        Next();
+    Click(Form->bbStop);
+    EXPECT_EQ(ScreenText(), U("  2  3  4  5  6\n  3  4\n\nПрограмма закончена...\n"));
+    EXPECT_EQ(Enabled(), Idle);
+    EXPECT_EQ(Form->Engine().NextStep, 0);
+    for (int n = 1; n <= 22; ++n) {
+        EXPECT_EQ(Background(n), White) << n;
+        EXPECT_EQ(FontColor(n), Black) << n;   // the start-up blue does not come back
+    }
+    EXPECT_EQ(Panel("za21")->Caption(), U("?!"));
+    EXPECT_EQ(Mark("za22"), Normal());
+}
+
+TEST_F(LessonWindow, StopWhileRunningAutomaticallyStopsTheTimer)
+{
+    Click(Form->bbAuto);
+    Form->Timer1Timer();
+    Click(Form->bbStop);
+    EXPECT_FALSE(Form->Timer1->Enabled());
+    EXPECT_FALSE(Form->Engine().Auto);
+    EXPECT_EQ(Enabled(), Idle);
+    EXPECT_EQ(ScreenText(), U("\n\n\nПрограмма закончена...\n"));
+}
+
+TEST_F(LessonWindow, ASecondRunLooksExactlyLikeTheFirst)
+{
+    auto Run = [&] {
+        QStringList Pictures;
+        Click(Form->bbStart);
+        Pictures << Picture();
+        while (Form->bbNext->isEnabled()) {
+            Next();
+            Pictures << Picture();
+        }
+        return Pictures;
+    };
+    const QStringList First = Run();
+    EXPECT_EQ(First.size(), 124);
+    EXPECT_EQ(Run(), First);   // after a finished run
+
+    Click(Form->bbStart);
+    NextUntil(40);
+    Next(3);
+    Click(Form->bbStop);
+    EXPECT_EQ(Run(), First);   // after a stopped one
+}
+
+TEST_F(LessonWindow, ClickingADisabledButtonChangesNothing)
+{
+    const QString Before = Picture();
+    for (QPushButton* Button : {Form->bbNext, Form->bbStop, Form->bbPauseAuto})
+        Click(Button);
+    EXPECT_EQ(Picture(), Before);
+    EXPECT_EQ(Enabled(), Idle);
+
+    Click(Form->bbAuto);
+    const QString Running = Picture();
+    for (QPushButton* Button : {Form->bbStart, Form->bbNext, Form->bbAuto})
+        Click(Button);
+    EXPECT_EQ(Picture(), Running);
+    EXPECT_EQ(Enabled(), Automatic);
+}
+
+TEST_F(LessonWindow, SwitchingPagesDoesNotPauseTheRun)
+{
+    Click(Form->bbAuto);
+    Form->PageControl1->setCurrentIndex(1);
+    Form->Timer1Timer();
+    Form->Timer1Timer();
+    EXPECT_TRUE(Form->Timer1->Enabled());
+    Form->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Form->Engine().NextStep, 10);
+    EXPECT_EQ(Background(8), Yellow);
+    EXPECT_EQ(Panel("z_j")->Caption(), U("1"));
+}
+
+TEST_F(LessonWindow, TabCyclesThroughTabRowScreenAndEnabledButtons)
+{
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Form->PageControl1->tabBar());
+    auto Chain = [&](int Steps) {
+        QStringList Names;
+        for (int n = 0; n < Steps; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            Names << QApplication::focusWidget()->objectName();
+        }
+        return Names;
+    };
+    const QString TabRow = Form->PageControl1->tabBar()->objectName();
+    EXPECT_EQ(Chain(4), (QStringList{"mOut", "bbStart", "bbAuto", TabRow}));
+    Click(Form->bbStart);
+    Form->PageControl1->tabBar()->setFocus();
+    EXPECT_EQ(Chain(5), (QStringList{"mOut", "bbNext", "bbStop", "bbPauseAuto", TabRow}));
+}
+
+TEST_F(LessonWindow, ScreenKeepsItsTextAgainstTyping)
+{
+    Click(Form->bbStart);
+    Next(4);
+    const QString Before = ScreenText();
+    Form->mOut->setFocus();
+    QTest::keyClicks(Form->mOut, "typed");
+    QTest::keyClick(Form->mOut, Qt::Key_Backspace);
+    EXPECT_EQ(ScreenText(), Before);
+}
+
+TEST_F(LessonWindow, IsCentredOnTheDesktop)
+{
+    const QRect Desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    // Placed again once the frame is known, so wait for that.
+    auto Centred = [&] {
+        return Form->frameGeometry().topLeft() == DesktopCentredTopLeft(Desktop, Form->frameGeometry().size());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(Centred, 2000));
+}
+
+TEST_F(LessonWindow, ClosingWhileRunningAutomaticallyTakesNoFurtherStep)
+{
+    Click(Form->bbAuto);
+    const int Step = Form->Engine().NextStep;
+    Form->close();
+    EXPECT_FALSE(Form->Timer1->Enabled());
+    QTest::qWait(50);
+    EXPECT_EQ(Form->Engine().NextStep, Step);
+}
+
+int main(int argc, char* argv[])
+{
+    // Test discovery runs this program at build time without the test's
+    // environment: without a platform a QApplication would abort.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QByteArray("/tmp/runtime-window-tests-") + QByteArray::number(getuid()));
+    QApplication Application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Remakes docs/screenshot.png: the window in the middle of a run, on a private
+# X server. Needs xvfb, xdotool and imagemagick (./test.sh installs them) and a
+# built program (./run.sh or ./test.sh builds it).
+#   tools/screenshot.sh [steps]    # Next clicks after Start; default 64
+set -euo pipefail
+cd "$(dirname "$0")/.."
+steps=${1:-64}
+program=build/app/array-lesson
+out=docs/screenshot.png
+display=:$((90 + RANDOM % 100))
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $app $xvfb 2>/dev/null || true' EXIT
+app=""
+export DISPLAY=$display
+sleep 1
+XDG_RUNTIME_DIR=$(mktemp -d) "$program" &
+app=$!
+window=$(xdotool search --sync --onlyvisible --name 'Обработка' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y: the window's client area
+
+# Buttons are 40 pixels high in the footer at y = 602 of a page that starts at (4, 24).
+click() { xdotool mousemove $((X + 4 + $1)) $((Y + 24 + 602 + 20)) click 1; sleep 0.05; }
+click 40          # Start
+for ((n = 0; n < steps; n++)); do
+    click 118     # Next
+done
+xdotool mousemove $((X + 700)) $((Y + 660))
+sleep 0.3
+import -window root -crop "972x672+$X+$Y" +repage "$out"
+echo "wrote $out"
