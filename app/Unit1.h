@@ -39,6 +39,7 @@ public:
     lesson::Lesson& Engine() { return Lesson; }
     const display::CodeListing& Listing() const { return CodeRows; }
     const display::MemoryView& Memory() const { return Cells; }
+    display::MemoryView& Memory() { return Cells; }
     QStringList ScreenLines() const { return Out.Lines(); }
 
     // The controls the handlers and operations use; the widget tree owns them.

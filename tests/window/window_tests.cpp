@@ -20,6 +20,7 @@
 #include "app/adapters/placement.h"
 #include "app/adapters/steptimer.h"
 #include "display/colors.h"
+#include "lesson/script.h"
 #include "display/valuepanel.h"
 
 // Readable failure messages for texts.
@@ -556,6 +557,94 @@ TEST_F(LessonWindow, ClosingWhileRunningAutomaticallyTakesNoFurtherStep)
     EXPECT_FALSE(Form->Timer1->Enabled());
     QTest::qWait(50);
     EXPECT_EQ(Form->Engine().NextStep, Step);
+}
+
+// The display operations on their own, with the arguments that name no line or
+// no cell: they change nothing there, and only what they say elsewhere.
+TEST_F(LessonWindow, ListingOperationsTouchOnlyWhatTheyName)
+{
+    display::Display& View = *Form;
+    View.HighlightLine(6);
+    View.HighlightLine(7);
+    for (int n = 1; n <= 22; ++n)
+        EXPECT_EQ(Background(n), n == 7 ? Yellow : White) << n;
+    View.HighlightLine(22);
+    EXPECT_EQ(Background(22), Yellow);
+    for (int Outside : {0, -1, 23}) {
+        View.HighlightLine(Outside);
+        for (int n = 1; n <= 22; ++n)
+            EXPECT_EQ(Background(n), White) << n << " after " << Outside;
+    }
+
+    // Font operations never touch a background, and the gutter keeps its grey.
+    View.HighlightLine(19);
+    View.ShowBlock(lesson::MakeLineSet({0, 3, 23, 255}));
+    for (int n = 1; n <= 22; ++n)
+        EXPECT_EQ(FontColor(n), n == 3 ? Blue : Black) << n;
+    View.ShowInnerBlock(lesson::NoLines);
+    EXPECT_EQ(FontColor(3), Blue);
+    View.ColorLine(19, display::clMaroon);
+    EXPECT_EQ(FontColor(19), Maroon);
+    View.ShowInnerBlock(lesson::CountInnerLines);
+    for (int n : {18, 19, 20})
+        EXPECT_EQ(FontColor(n), Violet) << n;
+    EXPECT_EQ(FontColor(3), Blue);
+    EXPECT_EQ(Background(19), Yellow);
+    for (QLabel* Number : Control(U("NPanel"))->findChildren<QLabel*>())
+        EXPECT_EQ(Number->palette().color(QPalette::WindowText), GutterGrey);
+}
+
+TEST_F(LessonWindow, MemoryOperationsMarkOnlyExistingBoxesAndCells)
+{
+    display::MemoryView& Memory = Form->Memory();
+    Memory.MarkPanel(display::Box::I, 2);
+    Memory.MarkPanel(display::Box::I, -2);
+    EXPECT_EQ(Panel("z_i")->Color(), display::clInfoBk);
+    Memory.MarkRead(display::Box::J);
+    EXPECT_EQ(Mark("z_j"), ReadMark);
+    Memory.MarkNormal(display::Box::J);
+    EXPECT_EQ(Mark("z_j"), Normal());
+    EXPECT_EQ(Panel("z_j")->Caption(), U("?!"));
+
+    display::Display& View = *Form;
+    View.ShowValue(display::Box::K, "0", true);
+    EXPECT_EQ(Panel("z_k")->Caption(), U("0"));
+    EXPECT_EQ(Mark("z_k"), Yellow);
+    View.ShowValue(display::Box::K, "?!", false);   // only the text changes
+    EXPECT_EQ(Mark("z_k"), Yellow);
+
+    View.MarkCellRead(2, 3);
+    for (auto Outside : {std::pair{0, 3}, {4, 1}, {2, 6}})
+        View.MarkCellRead(Outside.first, Outside.second);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 5; ++c)
+            EXPECT_EQ(Memory.Cell(r, c)->Color(), r == 2 && c == 3 ? display::clReadMark : display::clInfoBk);
+
+    View.SetCell(7, 3, 4, true);
+    EXPECT_EQ(Panel("za34")->Caption(), U("7"));
+    EXPECT_EQ(Mark("za34"), Yellow);
+    View.SetCell(-12, 3, 5, false);
+    EXPECT_EQ(Panel("za35")->Caption(), U("-12"));
+    EXPECT_EQ(Mark("za35"), Normal());
+    View.ClearCellMarks();
+    EXPECT_EQ(Panel("za34")->Caption(), U("7"));
+    EXPECT_EQ(Mark("za34"), Normal());
+    EXPECT_EQ(Mark("za23"), Normal());
+}
+
+TEST_F(LessonWindow, ScreenOperationsBuildTheRows)
+{
+    display::Display& View = *Form;
+    View.AddScreenLine("left over");
+    View.ClearScreen();
+    EXPECT_EQ(Form->ScreenLines(), QStringList());
+    for (int n = 0; n < 3; ++n)
+        View.AddScreenLine("");
+    View.AppendToScreenLine(0, "  2");
+    View.AppendToScreenLine(0, "  3");
+    EXPECT_EQ(Form->ScreenLines(), (QStringList{"  2  3", "", ""}));
+    View.AddScreenLine("Ответ = 6");
+    EXPECT_EQ(Form->ScreenLines(), (QStringList{"  2  3", "", "", U("Ответ = 6")}));
 }
 
 int main(int argc, char* argv[])
