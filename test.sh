@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds, and runs every test headless: once as
+# built for use, once more with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
@@ -9,7 +10,14 @@ ensure_packages $BUILD_PACKAGES $TEST_PACKAGES
 # CI treats every warning as an error; so does anyone who asks for it.
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
-build_in build -DLESSON_WERROR="$werror"
+jobs=$(nproc)
 
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+build_in build -DLESSON_WERROR="$werror"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+# Any sanitizer report, a leak at exit included, fails the test that caused it.
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+build_in build-asan -DLESSON_WERROR="$werror" -DLESSON_SANITIZE=ON
+ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -1,0 +1,196 @@
+// Thirty impatient students: long seeded sequences of clicks on any button,
+// enabled or not, timer ticks and page switches, on the real window. After every
+// event the window must be in one of its three run states and show exactly what
+// the lesson engine, driven the same way against a recording model, says it
+// should.
+//
+// The seed is printed; LESSON_RANDOM_SEED=<n> replays a failure and
+// LESSON_RANDOM_EVENTS=<n> makes a longer run by hand.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <iostream>
+#include <random>
+
+#include <unistd.h>
+
+#include "app/Unit1.h"
+#include "app/adapters/fixedpagetabwidget.h"
+#include "app/adapters/steptimer.h"
+#include "display/colors.h"
+#include "display/valuepanel.h"
+#include "lesson/script.h"
+#include "tests/recording_fakes.h"
+
+namespace {
+
+std::uint64_t EnvNumber(const char* Name, std::uint64_t Default)
+{
+    const QByteArray Value = qgetenv(Name);
+    bool Ok = false;
+    const std::uint64_t Number = Value.toULongLong(&Ok);
+    return Ok ? Number : Default;
+}
+
+const QStringList FinishedScreen{"  2  3  4  5  6", "  3  4  5  6  7", "  4  5  6  7  8",
+                                 QString::fromUtf8("Ответ = 6"), QString::fromUtf8("Программа закончена...")};
+
+enum Event { ClickStart, ClickNext, ClickStop, ClickAuto, ClickPause, Tick, SwitchPage, EventCount };
+
+class RandomClicks : public testing::Test {
+protected:
+    TForm1 Form;
+    fakes::Rig Model;   // the engine against a recording display: what should be shown
+
+    void SetUp() override
+    {
+        Model.Engine.Init();
+        Model.View.ShowBlock(lesson::InitialLines);   // what the window's creation shows
+        Form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    }
+
+    std::array<QPushButton*, 5> Buttons() const
+    {
+        return {Form.bbStart, Form.bbNext, Form.bbStop, Form.bbAuto, Form.bbPauseAuto};
+    }
+
+    void Apply(Event What)
+    {
+        if (What <= ClickPause) {
+            QPushButton* Button = Buttons()[static_cast<std::size_t>(What)];
+            // A click reaches the model only where the model's button is enabled;
+            // whether the two agree is checked after every event.
+            if (Model.Controls.Enabled[static_cast<std::size_t>(What)]) {
+                switch (What) {
+                case ClickStart: Model.Engine.Start(); break;
+                case ClickNext: Model.Engine.Next(); break;
+                case ClickStop: Model.Engine.Stop(); break;
+                case ClickAuto: Model.Engine.StartAuto(); break;
+                default: Model.Engine.PauseAuto(); break;
+                }
+            }
+            QTest::mouseClick(Button, Qt::LeftButton);
+        } else if (What == Tick) {
+            // A tick arrives only while the timer runs; it goes through the
+            // timer's own signal, as a real one does.
+            if (Model.Controls.Timer)
+                Model.Engine.TimerTick();
+            if (Form.Timer1->Enabled())
+                emit Form.Timer1->Tick();
+        } else {
+            Form.PageControl1->setCurrentIndex(1 - Form.PageControl1->currentIndex());
+        }
+    }
+
+    // The invariants of the run states, and the window against the model.
+    void Check(const std::string& Where)
+    {
+        const lesson::Lesson& Engine = Form.Engine();
+        ASSERT_EQ(Engine.Auto, Form.Timer1->Enabled()) << Where;
+        ASSERT_TRUE(lesson::IsState(Engine.NextStep)) << Where << " NextStep " << Engine.NextStep;
+
+        std::array<bool, 5> Enabled{};
+        for (std::size_t n = 0; n < 5; ++n)
+            Enabled[n] = Buttons()[n]->isEnabled();
+        const std::array<bool, 5> Idle{true, false, false, true, false};
+        const std::array<bool, 5> ByHand{false, true, true, false, true};
+        const std::array<bool, 5> Automatic{false, false, true, false, true};
+        const bool Known = Engine.Auto ? Enabled == Automatic : (Enabled == Idle || Enabled == ByHand);
+        ASSERT_TRUE(Known) << Where;
+        if (Enabled == Idle) {
+            ASSERT_EQ(Engine.NextStep, 0) << Where;
+        }
+
+        ASSERT_EQ(Enabled, Model.Controls.Enabled) << Where;
+        ASSERT_EQ(Engine.NextStep, Model.Engine.NextStep) << Where;
+        ASSERT_EQ(Engine.Auto, Model.Engine.Auto) << Where;
+
+        const QStringList Screen = Form.ScreenLines();
+        ASSERT_LE(Screen.size(), 5) << Where;
+        QStringList Expected;
+        for (const std::string& Line : Model.View.Screen)
+            Expected << QString::fromStdString(Line);
+        ASSERT_EQ(Screen, Expected) << Where;
+
+        for (int n = 1; n <= 22; ++n) {
+            const QPalette Row = Form.Listing().CodeLabel(n)->palette();
+            const fakes::CodeLine& Line = Model.View.Lines[static_cast<std::size_t>(n)];
+            ASSERT_EQ(Row.color(QPalette::Window), Line.Highlighted ? QColor(Qt::yellow) : QColor(Qt::white))
+                << Where << " line " << n;
+            ASSERT_EQ(Row.color(QPalette::WindowText), display::ToQColor(Line.Font, Row)) << Where << " line " << n;
+        }
+        const auto Colour = [](fakes::Mark M) {
+            return M == fakes::Mark::Read ? display::clReadMark
+                 : M == fakes::Mark::Written ? display::clWrittenMark
+                                             : display::clInfoBk;
+        };
+        for (display::Box Box : {display::Box::I, display::Box::J, display::Box::K}) {
+            const display::ValuePanel* Panel = Form.Memory().BoxPanel(Box);
+            ASSERT_EQ(Panel->Caption().toStdString(), Model.View.BoxOf(Box).Caption) << Where;
+            ASSERT_EQ(Panel->Color(), Colour(Model.View.BoxOf(Box).Background)) << Where;
+        }
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 5; ++c) {
+                const fakes::Shown& Cell = Model.View.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+                ASSERT_EQ(Form.Memory().Cell(r, c)->Caption().toStdString(), Cell.Caption) << Where;
+                ASSERT_EQ(Form.Memory().Cell(r, c)->Color(), Colour(Cell.Background)) << Where;
+            }
+    }
+};
+
+TEST_F(RandomClicks, AnySequenceKeepsTheWindowConsistent)
+{
+    const std::uint64_t Seed = EnvNumber("LESSON_RANDOM_SEED", std::random_device{}());
+    const std::uint64_t Events = EnvNumber("LESSON_RANDOM_EVENTS", 5000);
+    std::cout << "random clicks: seed " << Seed << ", " << Events << " events (LESSON_RANDOM_SEED=" << Seed
+              << " replays it)" << std::endl;
+    RecordProperty("seed", std::to_string(Seed));
+
+    std::mt19937_64 Random(Seed);
+    // Next and Tick come most often, so runs get far. Each run is, by a coin
+    // flipped while the window is idle, either patient (never stopped, so it
+    // reaches its end) or impatient (stopped at any stage).
+    std::discrete_distribution<int> Patient({3, 40, 0, 3, 3, 40, 2});
+    std::discrete_distribution<int> Impatient({4, 30, 3, 3, 4, 30, 2});
+    std::bernoulli_distribution Coin(0.5);
+    bool Patience = true;
+    int Finished = 0;
+    Check("at start");
+    for (std::uint64_t n = 0; n < Events; ++n) {
+        if (Form.bbStart->isEnabled())
+            Patience = Coin(Random);
+        const auto What = static_cast<Event>(Patience ? Patient(Random) : Impatient(Random));
+        const int Before = Form.Engine().NextStep;
+        Apply(What);
+        const std::string Where = "event " + std::to_string(n) + " (" + std::to_string(What) + ") of seed " +
+                                  std::to_string(Seed);
+        Check(Where);
+        if (HasFatalFailure())
+            return;
+        // A run that reached its end leaves exactly the lesson's screen.
+        if (Before == 110 && (What == ClickNext || What == Tick) && Form.Engine().NextStep == 0) {
+            ++Finished;
+            ASSERT_EQ(Form.ScreenLines(), FinishedScreen) << Where;
+        }
+    }
+    std::cout << "random clicks: " << Finished << " runs reached their end" << std::endl;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QByteArray("/tmp/runtime-random-clicks-") + QByteArray::number(getuid()));
+    QApplication Application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
