@@ -6,7 +6,8 @@ BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtes
     fonts-wine fonts-liberation2 fonts-dejavu-core"
 # What the tests need beyond that: an X server for the installed-program check,
 # the tools that drive and photograph it, and the MinGW resource compiler.
-TEST_PACKAGES="xvfb xauth xdotool imagemagick x11-utils binutils-mingw-w64-x86-64 dpkg-dev"
+TEST_PACKAGES="xvfb xauth xdotool imagemagick x11-utils binutils-mingw-w64-x86-64 dpkg-dev
+    desktop-file-utils"
 
 # Installs the named packages that are not installed yet; does nothing (and
 # needs no network) when all of them are there.

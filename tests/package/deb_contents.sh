@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds the .deb from a build tree into a scratch directory and checks its
+# control fields and its files without installing it (no root needed).
+#
+# usage: deb_contents.sh BUILD_DIR OUT_DIR VERSION
+set -u
+
+build=$1 out=$2 version=$3
+. "$(dirname "$0")/expected.sh"
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+rm -rf "$out"
+mkdir -p "$out"
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1; then
+    cat "$out/cpack.log"
+    echo "FAIL: cpack could not build the package"
+    exit 1
+fi
+deb=$out/array-lesson_${version}_$(dpkg --print-architecture).deb
+if [ ! -f "$deb" ]; then
+    echo "FAIL: no $deb; cpack made:"
+    ls "$out"
+    exit 1
+fi
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = array-lesson ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', expected $version"
+[ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
+missing=$(deb_missing_depends "$(field Depends)")
+[ -z "$missing" ] || fail "Depends lacks: $missing(it is: $(field Depends))"
+
+# Exactly the expected files: nothing missing, nothing from other targets.
+files=$(dpkg-deb -c "$deb" | grep -v '^d' | sed 's/.* \.\///' | sort)
+[ "$files" = "$(printf '%s\n' "$DEB_FILES" | sort)" ] || fail "the package holds
+$files
+expected
+$DEB_FILES"
+
+root=$out/root
+dpkg-deb -x "$deb" "$root"
+[ -x "$root/usr/bin/array-lesson" ] || fail "usr/bin/array-lesson is not executable"
+
+# The menu entry must point at what the package ships.
+desktop=$root/usr/share/applications/array-lesson.desktop
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+[ -n "$exec_name" ] && [ -x "$root/usr/bin/$exec_name" ] ||
+    fail "the desktop entry runs '$exec_name', which the package does not put in /usr/bin"
+[ -n "$icon_name" ] && ls "$root"/usr/share/icons/hicolor/*/apps/"$icon_name.png" >/dev/null 2>&1 ||
+    fail "the desktop entry's icon '$icon_name' is not among the package's icons"
+
+# An icon theme takes an icon's size from its directory; they must agree.
+if command -v identify >/dev/null; then
+    for png in "$root"/usr/share/icons/hicolor/*/apps/*.png; do
+        dir_size=$(basename "$(dirname "$(dirname "$png")")")
+        [ "$(identify -format '%wx%h' "$png")" = "$dir_size" ] ||
+            fail "${png#"$root"} is $(identify -format '%wx%h' "$png"), not $dir_size"
+    done
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "FAIL: $failures problem(s) in $deb"
+    exit 1
+fi
+echo "PASS: $(basename "$deb"): $(stat -c %s "$deb") bytes, fields and files as expected"
