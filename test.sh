@@ -26,5 +26,5 @@ fi
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
-build_in build-asan -DLESSON_WERROR="$werror" -DLESSON_SANITIZE=ON
+build_in build-asan -DLESSON_WERROR="$werror" -DLESSON_SANITIZE=ON -DLESSON_BENCHMARKS=OFF
 ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -34,23 +34,23 @@ void ValuePanel::paintEvent(QPaintEvent*)
 {
     QPainter Painter(this);
     const QPalette& Pal = palette();
-    QRect Box = rect().adjusted(0, 0, -1, -1);
+    QRect Box = rect();
 
     // One ring: top and left in one colour, bottom and right in the other.
+    // Filled rectangles: every step repaints these panels, and a 1-pixel
+    // fillRect costs a fraction of a drawn line.
     auto Ring = [&](const QColor& TopLeft, const QColor& BottomRight) {
-        Painter.setPen(TopLeft);
-        Painter.drawLine(Box.topLeft(), Box.topRight());
-        Painter.drawLine(Box.topLeft(), Box.bottomLeft());
-        Painter.setPen(BottomRight);
-        Painter.drawLine(Box.bottomLeft(), Box.bottomRight());
-        Painter.drawLine(Box.topRight(), Box.bottomRight());
+        Painter.fillRect(Box.left(), Box.top(), Box.width(), 1, TopLeft);
+        Painter.fillRect(Box.left(), Box.top(), 1, Box.height(), TopLeft);
+        Painter.fillRect(Box.left(), Box.bottom(), Box.width(), 1, BottomRight);
+        Painter.fillRect(Box.right(), Box.top(), 1, Box.height(), BottomRight);
         Box.adjust(1, 1, -1, -1);
     };
     Ring(Pal.color(QPalette::Mid), Pal.color(QPalette::Light));        // sunken edge, outer
     Ring(Pal.color(QPalette::Shadow), Pal.color(QPalette::Midlight));  // sunken edge, inner
     Ring(Pal.color(QPalette::Light), Pal.color(QPalette::Mid));        // raised bevel
 
-    Painter.fillRect(Box.adjusted(0, 0, 1, 1), ToQColor(Fill, Pal));
+    Painter.fillRect(Box, ToQColor(Fill, Pal));
     Painter.setPen(Pal.color(QPalette::WindowText));
     Painter.setFont(font());
     Painter.drawText(rect(), Qt::AlignCenter, Text);

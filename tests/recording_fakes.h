@@ -40,8 +40,11 @@ inline std::string SetText(const display::TLineSet& Lines)
 {
     std::string Text = "[";
     for (std::size_t n = 0; n < Lines.size(); ++n)
-        if (Lines.test(n))
-            Text += (Text.size() > 1 ? "," : "") + std::to_string(n);
+        if (Lines.test(n)) {
+            if (Text.size() > 1)
+                Text += ',';
+            Text += std::to_string(n);
+        }
     return Text + "]";
 }
 

@@ -29,6 +29,11 @@ void PrintTo(const QString& Text, std::ostream* Out)
     *Out << '"' << Text.toStdString() << '"';
 }
 
+void PrintTo(const QColor& Color, std::ostream* Out)
+{
+    *Out << Color.name(QColor::HexArgb).toStdString();
+}
+
 namespace {
 
 QString U(const char* Utf8)
@@ -265,6 +270,23 @@ TEST_F(LessonWindow, TextsFontsAndColoursAreTheLessons)
     EXPECT_EQ(Form->Timer1->TimerType(), Qt::PreciseTimer);
 }
 
+TEST_F(LessonWindow, ButtonsShowTheirDiscWithoutTheMagentaAround)
+{
+    for (QPushButton* Button : {Form->bbStart, Form->bbNext, Form->bbStop, Form->bbAuto, Form->bbPauseAuto}) {
+        SCOPED_TRACE(Button->objectName().toStdString());
+        ASSERT_FALSE(Button->icon().isNull());
+        EXPECT_EQ(Button->iconSize(), QSize(24, 24));
+        const QImage Image = Button->icon().pixmap(24, 24).toImage();
+        EXPECT_EQ(qAlpha(Image.pixel(0, 0)), 0);     // outside the disc: transparent
+        EXPECT_EQ(qAlpha(Image.pixel(0, 23)), 0);
+        EXPECT_EQ(qAlpha(Image.pixel(12, 11)), 255);  // the disc itself
+        // Disabled buttons get a look derived from the same image.
+        const QImage Disabled = Button->icon().pixmap(QSize(24, 24), QIcon::Disabled).toImage();
+        EXPECT_EQ(qAlpha(Disabled.pixel(0, 0)), 0);
+        EXPECT_NE(Disabled.pixel(11, 19), Image.pixel(11, 19));
+    }
+}
+
 TEST_F(LessonWindow, ListingShowsTheLessonNumberedAndColouredAtStart)
 {
     const QStringList Lines = Form->Memo1->toPlainText().split('\n');
@@ -326,6 +348,38 @@ TEST_F(LessonWindow, MemoryViewStartsUnassigned)
     // The normal mark is the desktop's tooltip colour, and it is what is painted.
     const QImage Shot = Panel("za23")->grab().toImage();
     EXPECT_EQ(Shot.pixelColor(8, 8), Normal());
+}
+
+TEST_F(LessonWindow, ValuePanelsDrawASunkenEdgeABevelAndTheirMark)
+{
+    Click(Form->bbStart);
+    Next(3);   // A[1, 1] is written: yellow
+    const QImage Shot = Panel("za11")->grab().toImage();
+    const QPalette Pal = Panel("za11")->palette();
+    ASSERT_EQ(Shot.size(), QSize(60, 57));
+    // From the outside in: the sunken edge (two rings), the raised bevel, then
+    // the panel's own colour up to the caption.
+    const struct {
+        QPoint TopLeft, BottomRight;
+        QColor Light, Dark;
+    } Rings[] = {
+        {{0, 0}, {59, 56}, Pal.color(QPalette::Mid), Pal.color(QPalette::Light)},
+        {{1, 1}, {58, 55}, Pal.color(QPalette::Shadow), Pal.color(QPalette::Midlight)},
+        {{2, 2}, {57, 54}, Pal.color(QPalette::Light), Pal.color(QPalette::Mid)},
+    };
+    for (const auto& R : Rings) {
+        EXPECT_EQ(Shot.pixel(R.TopLeft.x(), 20), R.Light.rgb()) << R.TopLeft.x();
+        EXPECT_EQ(Shot.pixel(20, R.TopLeft.y()), R.Light.rgb()) << R.TopLeft.y();
+        EXPECT_EQ(Shot.pixel(R.BottomRight.x(), 20), R.Dark.rgb()) << R.BottomRight.x();
+        EXPECT_EQ(Shot.pixel(20, R.BottomRight.y()), R.Dark.rgb()) << R.BottomRight.y();
+    }
+    EXPECT_EQ(Shot.pixel(3, 3), Yellow.rgb());
+    EXPECT_EQ(Shot.pixel(56, 53), Yellow.rgb());
+    // The caption is drawn in maroon in the middle.
+    bool Maroonish = false;
+    for (int x = 15; x < 45; ++x)
+        Maroonish |= Shot.pixel(x, 28) == Maroon.rgb();
+    EXPECT_TRUE(Maroonish);
 }
 
 TEST_F(LessonWindow, AFullRunByClicksShowsEveryStage)

@@ -1,0 +1,253 @@
+// Pacing: a whole Auto run in real time. In Auto the next step is due one
+// interval after the previous step ended; this measures how late or early each
+// one comes.
+//
+//   pacing_bench [--interval MS] [--csv FILE]
+//
+// How: the step timer's QTimer is a child of Timer1. An event filter on it sees
+// each timer event before the QTimer turns it into timeout -> Tick ->
+// Timer1Timer: that is when the step starts. A slot connected to Tick after the
+// window has made its own connection runs right after Timer1Timer returns: that
+// is when the step ends. The error of interval n is
+//     start(n) - end(n - 1) - interval,
+// with end(0) the end of the Auto click's handler. The painting the step causes
+// happens afterwards, inside the next interval, and does not move the timer.
+//
+// Floor: in the same run and the same event loop, a bare precise QTimer re-armed
+// the same way for as many intervals, half an interval out of phase, that makes
+// a small window of its own repaint on each tick (on X, painting after a tick
+// makes the next one later by itself). Its errors are what Qt's timers on this
+// machine allow any program that paints.
+
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QWidget>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "app/adapters/steptimer.h"
+#include "bench/benchutil.h"
+
+namespace {
+
+constexpr std::size_t Intervals = 123;   // ticks of a whole Auto run
+
+struct Interval {
+    long long Start = 0;   // ns, CLOCK_MONOTONIC
+    long long End = 0;
+    int State = 0;         // the state this step ran
+};
+
+class StepStarts final : public QObject {
+public:
+    StepStarts(QTimer* Timer, const lesson::Lesson& Engine) : Timer(Timer), Engine(Engine)
+    {
+        Timer->installEventFilter(this);
+    }
+    std::vector<Interval> Steps;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Timer && static_cast<QTimerEvent*>(Event)->timerId() == Timer->timerId())
+            Steps.push_back({bench::MonotonicNs(), 0, Engine.NextStep});
+        return false;
+    }
+
+private:
+    QTimer* Timer;
+    const lesson::Lesson& Engine;
+};
+
+class TimerFloor final : public QObject {
+public:
+    explicit TimerFloor(int IntervalMs) : IntervalMs(IntervalMs)
+    {
+        Window.setWindowTitle(QStringLiteral("pacing floor"));
+        Window.setFixedSize(200, 100);
+        Window.move(0, 0);
+        Timer.setTimerType(Qt::PreciseTimer);
+        Timer.setSingleShot(true);
+        Timer.setInterval(IntervalMs);
+        connect(&Timer, &QTimer::timeout, this, [this] {
+            ErrorMs.push_back(static_cast<double>(bench::MonotonicNs() - Armed - this->IntervalMs * 1'000'000LL) / 1e6);
+            if (ErrorMs.size() < Intervals)
+                Arm();
+            Window.update();
+            if (ErrorMs.size() == Intervals && Finished)
+                Finished();
+        });
+    }
+    void Show() { Window.show(); }
+    void Start() { QTimer::singleShot(IntervalMs / 2, Qt::PreciseTimer, this, [this] { Arm(); }); }
+    std::vector<double> ErrorMs;
+    std::function<void()> Finished;
+
+private:
+    void Arm()
+    {
+        Timer.start();
+        Armed = bench::MonotonicNs();
+    }
+
+    int IntervalMs;
+    QWidget Window;
+    QTimer Timer;
+    long long Armed = 0;
+};
+
+struct Errors {
+    double Mean, P95, Min, Max, Worst;   // Worst: the largest |error|
+};
+
+Errors Summarise(const std::vector<double>& ErrorMs)
+{
+    std::vector<double> AbsMs;
+    for (double Error : ErrorMs)
+        AbsMs.push_back(std::abs(Error));
+    return {bench::Mean(ErrorMs), bench::Percentile(AbsMs, 95), *std::min_element(ErrorMs.begin(), ErrorMs.end()),
+            *std::max_element(ErrorMs.begin(), ErrorMs.end()), bench::Max(AbsMs)};
+}
+
+void Print(const char* Label, const Errors& E)
+{
+    std::printf("%-20s %+9.3f %9.3f %+9.3f %+9.3f\n", Label, E.Mean, E.P95, E.Min, E.Max);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication Application(argc, argv);
+
+    int IntervalMs = 1000;
+    QString Csv;
+    const QStringList Args = QCoreApplication::arguments();
+    for (int i = 1; i < Args.size(); ++i) {
+        if (Args[i] == "--interval" && i + 1 < Args.size())
+            IntervalMs = std::max(2, Args[++i].toInt());
+        else if (Args[i] == "--csv" && i + 1 < Args.size())
+            Csv = Args[++i];
+        else {
+            std::fprintf(stderr, "usage: pacing_bench [--interval MS] [--csv FILE]\n");
+            return 2;
+        }
+    }
+
+    TForm1 Form;
+    TimerFloor Floor(IntervalMs);
+    Floor.Show();
+    Form.show();
+    if (!QTest::qWaitForWindowExposed(&Form)) {
+        std::fprintf(stderr, "the window was never shown\n");
+        return 1;
+    }
+    auto* Timer = Form.Timer1->findChild<QTimer*>();
+    if (!Timer) {
+        std::fprintf(stderr, "Timer1 has no QTimer child to watch\n");
+        return 1;
+    }
+    StepStarts Starts(Timer, Form.Engine());
+    Form.Timer1->SetInterval(IntervalMs);
+
+    long long AutoStart = 0, AutoEnd = 0;
+    bool Stray = false;
+    bool Done = false;
+    QObject::connect(Form.Timer1, &StepTimer::Tick, &Form, [&] {
+        const long long Now = bench::MonotonicNs();
+        if (Starts.Steps.empty() || Starts.Steps.back().End)
+            Stray = true;   // a tick without a timer event of its own
+        else
+            Starts.Steps.back().End = Now;
+        if (!Form.Timer1->Enabled()) {   // the last state stops the timer
+            Done = true;
+            if (Floor.ErrorMs.size() == Intervals)
+                QCoreApplication::quit();
+        }
+    });
+
+    std::fprintf(stderr, "Auto run, %zu intervals of %d ms: about %.0f s\n", Intervals, IntervalMs,
+                 static_cast<double>(Intervals) * IntervalMs / 1e3);
+    const std::string LoadBefore = bench::LoadAverage();
+    QTimer::singleShot(0, &Form, [&] {
+        AutoStart = bench::MonotonicNs();
+        Form.bbAutoClick();
+        AutoEnd = bench::MonotonicNs();
+        Floor.Start();
+    });
+    // Whichever ends last ends the run; the floor normally half an interval after.
+    Floor.Finished = [&] {
+        if (Done)
+            QCoreApplication::quit();
+    };
+    Application.exec();
+
+    const std::vector<Interval>& Steps = Starts.Steps;
+    if (Stray || Steps.size() != Intervals || !Steps.back().End || Floor.ErrorMs.size() != Intervals) {
+        std::fprintf(stderr, "the run did not end as expected: %zu steps, %zu floor intervals\n", Steps.size(),
+                     Floor.ErrorMs.size());
+        return 1;
+    }
+
+    std::vector<double> ErrorMs;
+    double OwnMs = static_cast<double>(AutoEnd - AutoStart) / 1e6;
+    long long PreviousEnd = AutoEnd;
+    std::size_t WorstAt = 0;
+    for (std::size_t n = 0; n < Steps.size(); ++n) {
+        ErrorMs.push_back(static_cast<double>(Steps[n].Start - PreviousEnd - IntervalMs * 1'000'000LL) / 1e6);
+        OwnMs += static_cast<double>(Steps[n].End - Steps[n].Start) / 1e6;
+        PreviousEnd = Steps[n].End;
+        if (std::abs(ErrorMs[n]) > std::abs(ErrorMs[WorstAt]))
+            WorstAt = n;
+    }
+    const double TotalMs = static_cast<double>(Steps.back().End - AutoStart) / 1e6;
+    const double IdealMs = static_cast<double>(Steps.size()) * IntervalMs + OwnMs;
+    const double Slack = 2.0;   // ms per interval
+
+    if (!Csv.isEmpty()) {
+        if (FILE* Out = std::fopen(qPrintable(Csv), "w")) {
+            std::fprintf(Out, "interval,state,start_ms,end_ms,error_ms,floor_error_ms\n");
+            for (std::size_t n = 0; n < Steps.size(); ++n)
+                std::fprintf(Out, "%zu,%d,%.3f,%.3f,%.3f,%.3f\n", n + 1, Steps[n].State,
+                             static_cast<double>(Steps[n].Start - AutoStart) / 1e6,
+                             static_cast<double>(Steps[n].End - AutoStart) / 1e6, ErrorMs[n], Floor.ErrorMs[n]);
+            std::fclose(Out);
+        }
+    }
+
+    const Errors Lesson = Summarise(ErrorMs);
+    const Errors Bare = Summarise(Floor.ErrorMs);
+    std::printf("Pacing: a whole Auto run in real time, %zu intervals of %d ms\n", Steps.size(), IntervalMs);
+    std::printf("%s (%s at the start), platform %s\n", bench::MachineLine(qVersion()).c_str(), LoadBefore.c_str(),
+                qPrintable(QGuiApplication::platformName()));
+    std::printf("error of an interval = step start (the timer event reaches the QTimer) - the previous\n"
+                "step's end (Timer1Timer returned) - %d ms. Floor: a bare precise QTimer re-armed alike,\n"
+                "repainting a small window on each tick, in the same event loop and run, half an\n"
+                "interval out of phase.\n\n",
+                IntervalMs);
+    std::printf("%-20s %9s %9s %9s %9s\n", "interval error, ms", "mean", "p95 |e|", "min", "max");
+    Print("lesson", Lesson);
+    Print("floor (bare QTimer)", Bare);
+    std::printf("worst interval of the lesson: #%zu, before state %d, %+.3f ms\n", WorstAt + 1, Steps[WorstAt].State,
+                ErrorMs[WorstAt]);
+    std::printf("steps' own time: %.2f ms in all (%zu ticks and the Auto click)\n", OwnMs, Steps.size());
+    std::printf("total run: %.3f s (Auto click to the end of the last step); %zu x %d ms + own time = %.3f s;\n"
+                "excess %+.1f ms (the sum of the errors)\n\n",
+                TotalMs / 1e3, Steps.size(), IntervalMs, IdealMs / 1e3, TotalMs - IdealMs);
+    const bool TotalMet = TotalMs - IdealMs <= Slack * static_cast<double>(Steps.size());
+    std::printf("target: worst error <= %.0f ms: %s (lesson %.3f ms; bare QTimer %.3f ms in the same run)\n", Slack,
+                Lesson.Worst <= Slack ? "MET" : "MISSED", Lesson.Worst, Bare.Worst);
+    std::printf("target: total within %zu x %d ms + own time (allowing %.0f ms per interval): %s (%+.1f ms)\n",
+                Steps.size(), IntervalMs, Slack, TotalMet ? "MET" : "MISSED", TotalMs - IdealMs);
+    return 0;
+}
