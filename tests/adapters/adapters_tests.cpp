@@ -31,7 +31,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-#include <unistd.h>
 
 // Readable failure messages for the Qt value types compared below.
 void PrintTo(const QRect& R, std::ostream* Out)
@@ -563,19 +562,3 @@ TEST(DialogFrame, FixedSizeWindowWithTitleCloseAndMenuOnly)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // Test discovery runs this program at build time with no environment at all; a
-    // QApplication would abort without a display, so pick the headless platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt creates this directory (0700) itself and then stays quiet about it.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR",
-                "/tmp/runtime-" + QByteArray::number(static_cast<qulonglong>(getuid())) + "-adapters-tests");
-
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication App(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -17,7 +17,6 @@
 #include <iostream>
 #include <random>
 
-#include <unistd.h>
 
 #include "app/Unit1.h"
 #include "app/adapters/fixedpagetabwidget.h"
@@ -183,14 +182,3 @@ TEST_F(RandomClicks, AnySequenceKeepsTheWindowConsistent)
 }
 
 }  // namespace
-
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QByteArray("/tmp/runtime-random-clicks-") + QByteArray::number(getuid()));
-    QApplication Application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

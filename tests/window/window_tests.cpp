@@ -13,7 +13,6 @@
 #include <QTabBar>
 #include <QTest>
 
-#include <unistd.h>
 
 #include "app/Unit1.h"
 #include "app/adapters/fixedpagetabwidget.h"
@@ -699,17 +698,4 @@ TEST_F(LessonWindow, ScreenOperationsBuildTheRows)
     EXPECT_EQ(Form->ScreenLines(), (QStringList{"  2  3", "", ""}));
     View.AddScreenLine("Ответ = 6");
     EXPECT_EQ(Form->ScreenLines(), (QStringList{"  2  3", "", "", U("Ответ = 6")}));
-}
-
-int main(int argc, char* argv[])
-{
-    // Test discovery runs this program at build time without the test's
-    // environment: without a platform a QApplication would abort.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QByteArray("/tmp/runtime-window-tests-") + QByteArray::number(getuid()));
-    QApplication Application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }
