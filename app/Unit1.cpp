@@ -60,28 +60,31 @@ struct LabelRow {
     int Height;
     bool Bold;
     TColor Color;
+    Qt::Alignment Align;
     bool Static;   // takes no mouse input, keeps its colour
 };
+
+const Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 const LabelRow Labels[] = {
     {"Label4", "Panel7",
      "Задание: определить количество элементов этого массива значения которых больше 5.",
-     {1, 1, 962, 25}, 11, false, display::clWindowText, false},
-    {"Label9", "Panel6", "Наглядное пособие по Паскалю", {781, 25, 180, 13}, 11, false, display::clWindowText, false},
-    {"Label3", "Panel2", "Память:", {4, 2, 517, 23}, 19, false, display::clSilver, true},
-    {"Label8", "Panel5", "Экран:", {3, 1, 517, 23}, 19, false, display::clSilver, true},
-    {"Label2", "Panel2", "Массив А:", {97, 43, 124, 29}, 24, true, display::clWindowText, true},
-    {"Label1", "Panel2", "I:", {329, 98, 21, 29}, 24, true, display::clWindowText, true},
-    {"Label19", "Panel2", "J:", {422, 98, 21, 29}, 24, true, display::clWindowText, true},
-    {"Label6", "Panel2", "K:", {329, 206, 26, 29}, 24, true, display::clWindowText, true},
-    {"Label5", "Panel2", "1", {10, 93, 12, 23}, 19, true, display::clWindowText, true},
-    {"Label20", "Panel2", "2", {10, 149, 12, 23}, 19, true, display::clWindowText, true},
-    {"Label21", "Panel2", "3", {10, 205, 12, 23}, 19, true, display::clWindowText, true},
-    {"Label18", "Panel2", "1", {46, 243, 12, 23}, 19, true, display::clWindowText, true},
-    {"Label10", "Panel2", "2", {103, 243, 12, 23}, 19, true, display::clWindowText, true},
-    {"Label11", "Panel2", "3", {161, 243, 12, 23}, 19, true, display::clWindowText, true},
-    {"Label12", "Panel2", "4", {218, 243, 12, 23}, 19, true, display::clWindowText, true},
-    {"Label13", "Panel2", "5", {276, 243, 12, 23}, 19, true, display::clWindowText, true},
+     {1, 1, 962, 25}, 11, false, display::clWindowText, Qt::AlignHCenter | Qt::AlignTop, false},
+    {"Label9", "Panel6", "Наглядное пособие по Паскалю", {781, 25, 180, 13}, 11, false, display::clWindowText, TopLeft, false},
+    {"Label3", "Panel2", "Память:", {4, 2, 517, 23}, 19, false, display::clSilver, TopLeft, true},
+    {"Label8", "Panel5", "Экран:", {3, 1, 517, 23}, 19, false, display::clSilver, TopLeft, true},
+    {"Label2", "Panel2", "Массив А:", {97, 43, 124, 29}, 24, true, display::clWindowText, TopLeft, true},
+    {"Label1", "Panel2", "I:", {329, 98, 21, 29}, 24, true, display::clWindowText, TopLeft, true},
+    {"Label19", "Panel2", "J:", {422, 98, 21, 29}, 24, true, display::clWindowText, TopLeft, true},
+    {"Label6", "Panel2", "K:", {329, 206, 26, 29}, 24, true, display::clWindowText, TopLeft, true},
+    {"Label5", "Panel2", "1", {10, 93, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
+    {"Label20", "Panel2", "2", {10, 149, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
+    {"Label21", "Panel2", "3", {10, 205, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
+    {"Label18", "Panel2", "1", {46, 243, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
+    {"Label10", "Panel2", "2", {103, 243, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
+    {"Label11", "Panel2", "3", {161, 243, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
+    {"Label12", "Panel2", "4", {218, 243, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
+    {"Label13", "Panel2", "5", {276, 243, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
 };
 
 // The boxes and cells, back to front: where neighbouring cells overlap, the
@@ -231,8 +234,7 @@ void TForm1::BuildControls()
         Label->setObjectName(Text(Row.Name));
         Label->setGeometry(Row.Rect);
         Label->setFont(display::PixelFont(Text(Tahoma), Row.Height, Row.Bold));
-        Label->setAlignment(Row.Name == std::string_view("Label4") ? Qt::AlignHCenter | Qt::AlignTop
-                                                                     : Qt::AlignLeft | Qt::AlignTop);
+        Label->setAlignment(Row.Align);
         display::SetFontColor(Label, Row.Color);
         Label->lower();
     }

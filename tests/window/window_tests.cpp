@@ -433,6 +433,10 @@ TEST_F(LessonWindow, AFullRunByClicksShowsEveryStage)
     EXPECT_EQ(Panel("za35")->Caption(), U("8"));
     EXPECT_EQ(Background(21), Yellow);
     EXPECT_EQ(Enabled(), ByHand);
+    // However tall the rows, the highlighted one is in view.
+    const QRect Visible = Form->ScrollBox1->viewport()->rect();
+    const QPoint Top = Row(21)->mapTo(Form->ScrollBox1->viewport(), QPoint(0, 0));
+    EXPECT_TRUE(Visible.contains(QRect(Top, Row(21)->size()).adjusted(0, 0, -Row(21)->width() + 1, 0)));
 
     Next();   // the end of the run stops it
     EXPECT_EQ(ScreenText(),
