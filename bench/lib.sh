@@ -21,14 +21,14 @@ bench_build() {
     }
 }
 
-# bench_display: makes sure DISPLAY names a running X server.
-BENCH_XVFB=""
+# bench_display: makes sure DISPLAY names a running X server, starting a
+# private Xvfb with the tests' helpers when none is given.
 BENCH_RUNTIME=""
+XS_DIR=""
+. tests/x11/xsession.sh
 bench_cleanup() {
-    if [ -n "$BENCH_XVFB" ]; then
-        kill "$BENCH_XVFB" 2>/dev/null || true
-        wait "$BENCH_XVFB" 2>/dev/null || true
-    fi
+    xs_cleanup
+    [ -n "$XS_DIR" ] && rm -rf "$XS_DIR"
     [ -n "$BENCH_RUNTIME" ] && rm -rf "$BENCH_RUNTIME"
     return 0
 }
@@ -41,19 +41,7 @@ bench_display() {
     fi
     [ -n "${DISPLAY:-}" ] && return 0
     ensure_packages xvfb
-    local fifo
-    fifo=$(mktemp -u /tmp/bench-xvfb.XXXXXX)
-    mkfifo "$fifo"
-    # -displayfd: Xvfb picks a free display number itself and writes it once ready.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-    BENCH_XVFB=$!
-    local number
-    read -r -t 20 number <"$fifo" || true
-    rm -f "$fifo"
-    if [ -z "$number" ]; then
-        echo "Xvfb did not start" >&2
-        return 1
-    fi
-    export DISPLAY=:$number
+    XS_DIR=$(mktemp -d /tmp/bench-xvfb.XXXXXX)
+    xs_start_server || return 1
     echo "private Xvfb on DISPLAY $DISPLAY"
 }

@@ -8,17 +8,13 @@ cd "$(dirname "$0")/.."
 steps=${1:-64}
 program=build/app/array-lesson
 out=docs/screenshot.png
-display=:$((90 + RANDOM % 100))
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $app $xvfb 2>/dev/null || true' EXIT
-app=""
-export DISPLAY=$display
-sleep 1
-XDG_RUNTIME_DIR=$(mktemp -d) "$program" &
-app=$!
-window=$(xdotool search --sync --onlyvisible --name 'Обработка' | head -1)
+XS_DIR=$(mktemp -d)
+. tests/x11/xsession.sh
+trap 'xs_cleanup; rm -rf "$XS_DIR"' EXIT
+xs_start_server
+xs_start_program "$program" screenshot
+window=$(xs_find_window)
 eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y: the window's client area
 
 # Buttons are 40 pixels high in the footer at y = 602 of a page that starts at (4, 24).
