@@ -18,6 +18,7 @@
 #include <QPoint>
 #include <QTemporaryDir>
 
+#include "rasterdiff.h"
 #include "tools/images/images.h"
 
 namespace {
@@ -43,7 +44,7 @@ unsigned Le32(const QByteArray& Data, int At)
     return Le16(Data, At) | Le16(Data, At + 2) << 16;
 }
 
-// Every image of a file, in the file's order, as ARGB32 so they compare.
+// Every image of a file, in the file's order, in the format the file holds.
 std::vector<QImage> ReadImages(const QString& Path)
 {
     std::vector<QImage> Result;
@@ -52,9 +53,17 @@ std::vector<QImage> ReadImages(const QString& Path)
     for (int I = 0; I < Count; ++I) {
         if (Count > 1)
             Reader.jumpToImage(I);
-        Result.push_back(Reader.read().convertToFormat(QImage::Format_ARGB32));
+        Result.push_back(Reader.read());
     }
     return Result;
+}
+
+// Qt's .ico reader hands out premultiplied pixels, and going back to straight
+// alpha rounds (0x70 at alpha 0xee comes back as 0x71). Premultiplying is exact
+// and the same for every reader, so pictures are compared that way.
+QImage Premultiplied(const QImage& Image)
+{
+    return Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // Distance of a pixel's centre from the disc's centre (12, 11).
@@ -249,16 +258,40 @@ TEST(Icon, EveryImageIsTransparentAroundAndOpaqueInTheMiddle)
     EXPECT_EQ(Sizes, (std::set<int>{16, 24, 32, 48}));
 }
 
-// The .ico writer is ours: what Qt reads back must be exactly what was drawn,
-// colours, alpha and row order alike.
-TEST(Icon, EntriesReadBackAsDrawn)
+// The .ico writer is ours: what Qt reads back must be exactly what went in,
+// colours, alpha and row order alike. The committed PNGs are the input, so the
+// round trip does not depend on how this machine's rasteriser rounds.
+TEST(Icon, WriterRoundTripsEveryPixel)
+{
+    std::vector<QImage> Pngs;
+    for (int N : images::IconSizes)
+        Pngs.push_back(QImage(Resources + QStringLiteral("/icon/hicolor/%1x%1/array-lesson.png").arg(N)));
+    for (const QImage& Png : Pngs)
+        ASSERT_FALSE(Png.isNull());
+
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Ico = Dir.filePath(QStringLiteral("written.ico"));
+    {
+        QFile File(Ico);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(images::EncodeIco(Pngs));
+    }
+    const std::vector<QImage> Read = ReadImages(Ico);
+    ASSERT_EQ(Read.size(), Pngs.size());
+    for (std::size_t I = 0; I < Read.size(); ++I)
+        EXPECT_TRUE(Premultiplied(Read[I]) == Premultiplied(Pngs[I])) << images::IconSizes[I] << " px";
+}
+
+// The committed .ico and the committed PNGs come from one drawing.
+TEST(Icon, EntriesAreTheCommittedPngs)
 {
     const std::vector<QImage> Read = ReadImages(IconPath);
     ASSERT_EQ(Read.size(), images::IconSizes.size());
     for (std::size_t I = 0; I < Read.size(); ++I) {
-        const QImage Drawn = images::DrawIcon(images::IconSizes[I]);
-        EXPECT_TRUE(Read[I] == Drawn.convertToFormat(QImage::Format_ARGB32))
-            << images::IconSizes[I] << " px";
+        const int N = images::IconSizes[I];
+        const QImage Png(Resources + QStringLiteral("/icon/hicolor/%1x%1/array-lesson.png").arg(N));
+        EXPECT_TRUE(Premultiplied(Read[I]) == Premultiplied(Png)) << N << " px";
     }
 }
 
@@ -275,7 +308,8 @@ TEST(Icon, FilesAreInTheResourcesUnderIcon)
 }
 
 // The committed files must be what the tool draws today, so a change to the
-// drawing code cannot be forgotten in resources/.
+// drawing code cannot be forgotten in resources/. Antialiased pixels may differ
+// by a few levels from one CPU to another; flat areas, sizes and formats may not.
 TEST(Regenerating, GivesTheCommittedImages)
 {
     QTemporaryDir Dir;
@@ -295,11 +329,48 @@ TEST(Regenerating, GivesTheCommittedImages)
         const std::vector<QImage> Committed = ReadImages(Resources + "/" + File);
         ASSERT_FALSE(Made.front().isNull()) << File.toStdString();
         ASSERT_EQ(Committed.size(), Made.size()) << File.toStdString();
-        for (std::size_t I = 0; I < Made.size(); ++I)
-            EXPECT_TRUE(Committed[I] == Made[I])
-                << File.toStdString() << " image " << I
-                << " differs: run cmake --build build --target images";
+        for (std::size_t I = 0; I < Made.size(); ++I) {
+            EXPECT_EQ(Made[I].format(), Committed[I].format()) << File.toStdString() << " image " << I;
+            const rasterdiff::Result Diff = rasterdiff::Compare(Committed[I], Made[I]);
+            EXPECT_TRUE(Diff.Matches()) << File.toStdString() << " image " << I << ": "
+                                        << Diff.FirstProblem.toStdString()
+                                        << "; run cmake --build build --target images";
+        }
     }
+}
+
+// The comparison itself: what another CPU's rounding does passes, a real change
+// to the drawing does not.
+TEST(Regenerating, ToleratesRoundingButNotChanges)
+{
+    const QImage Reference = images::DrawIcon(32);
+    ASSERT_FALSE(Reference.isNull());
+    // Edge pixels of the monitor (not flat) and a flat transparent corner.
+    auto IsEdge = [&](int X, int Y) { return qAlpha(Reference.pixel(X, Y)) != qAlpha(Reference.pixel(X + 1, Y)); };
+    std::vector<QPoint> Edges;
+    for (int Y = 1; Y < 31 && Edges.size() < 3; ++Y)
+        for (int X = 1; X < 30 && Edges.size() < 3; ++X)
+            if (IsEdge(X, Y))
+                Edges.push_back({X, Y});
+    ASSERT_EQ(Edges.size(), 3u);
+
+    auto Nudged = [&](int Levels, const std::vector<QPoint>& Where) {
+        QImage Copy = Reference.copy();
+        for (QPoint P : Where) {
+            const QRgb C = Copy.pixel(P);
+            const int Red = qRed(C) + Levels <= 255 ? qRed(C) + Levels : qRed(C) - Levels;
+            Copy.setPixel(P, qRgba(Red, qGreen(C), qBlue(C), qAlpha(C)));
+        }
+        return Copy;
+    };
+    EXPECT_TRUE(rasterdiff::Compare(Reference, Reference).Matches());
+    EXPECT_TRUE(rasterdiff::Compare(Reference, Nudged(1, Edges)).Matches()) << "the AVX-512 difference";
+    EXPECT_TRUE(rasterdiff::Compare(Reference, Nudged(4, Edges)).Matches());
+    EXPECT_FALSE(rasterdiff::Compare(Reference, Nudged(40, Edges)).Matches()) << "a changed drawing";
+    QImage Corner = Reference.copy();
+    Corner.setPixel(0, 0, qRgba(0, 0, 1, 1));
+    EXPECT_FALSE(rasterdiff::Compare(Reference, Corner).Matches()) << "a flat area must stay exact";
+    EXPECT_FALSE(rasterdiff::Compare(Reference, Reference.copy(0, 0, 31, 32)).Matches()) << "another size";
 }
 
 }  // namespace
