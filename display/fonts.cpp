@@ -29,12 +29,14 @@ QFont PixelFont(const QString& Family, int PixelHeight, bool Bold)
     return Font;
 }
 
+QFont CodeRowFont(bool TahomaAvailable)
+{
+    return PixelFont(TahomaAvailable ? QStringLiteral("Tahoma") : QApplication::font().family(), 24, true);
+}
+
 QFont CodeRowFont()
 {
-    QFont Font(QApplication::font().family());
-    Font.setPointSize(18);
-    Font.setBold(true);
-    return Font;
+    return CodeRowFont(EnsureTahoma());
 }
 
 }  // namespace display

@@ -15,8 +15,11 @@ bool EnsureTahoma();
 
 QFont PixelFont(const QString& Family, int PixelHeight, bool Bold);
 
-// The font of a code row: the toolkit's default face, 18 pt, bold; the window's
-// own font is not used.
-QFont CodeRowFont();
+// The font of a code row and its line number: Tahoma bold at 24 pixels (18 pt
+// at 96 dpi), the face a new font gets on the desktop the lesson was made for.
+// Where Tahoma is missing, the desktop's default face at the same size; its
+// rows may then be taller than the listing's box, which scrolls.
+QFont CodeRowFont(bool TahomaAvailable);
+QFont CodeRowFont();   // with EnsureTahoma()
 
 }  // namespace display

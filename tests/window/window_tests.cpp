@@ -19,6 +19,7 @@
 #include "app/adapters/placement.h"
 #include "app/adapters/steptimer.h"
 #include "display/colors.h"
+#include "display/fonts.h"
 #include "lesson/script.h"
 #include "display/valuepanel.h"
 
@@ -314,7 +315,8 @@ TEST_F(LessonWindow, ListingShowsTheLessonNumberedAndColouredAtStart)
         EXPECT_EQ(Background(n), White);
         EXPECT_EQ(FontColor(n), Blue.contains(n) ? ::Blue : Black);
         EXPECT_TRUE(Code->font().bold());
-        EXPECT_EQ(Code->font().pointSize(), 18);
+        EXPECT_EQ(Code->font().pixelSize(), 24);
+        EXPECT_EQ(Number->font(), Code->font());
         if (n > 1) {
             EXPECT_EQ(Code->geometry().top(), Row(n - 1)->geometry().bottom() + 1);
         }
@@ -324,6 +326,61 @@ TEST_F(LessonWindow, ListingShowsTheLessonNumberedAndColouredAtStart)
     if (Form->Panel8->height() > Form->ScrollBox1->viewport()->height()) {
         EXPECT_TRUE(Form->ScrollBox1->verticalScrollBar()->isVisible());
     }
+}
+
+// In Tahoma bold at 24 pixels, as on the desktop the lesson was made for, the
+// whole listing fits its box: no scroll bar, no clipped line, no clipped number.
+TEST_F(LessonWindow, ListingInTahomaFitsItsBoxWhole)
+{
+    ASSERT_TRUE(display::EnsureTahoma()) << "fonts-wine is a build dependency";
+    ASSERT_EQ(QFontInfo(Row(1)->font()).family(), U("Tahoma"));
+    EXPECT_EQ(Row(1)->height(), 24);
+    EXPECT_EQ(Form->Panel8->height(), 22 * 24 + 20);
+    EXPECT_LE(Form->Panel8->height(), Form->ScrollBox1->viewport()->height());
+    EXPECT_FALSE(Form->ScrollBox1->verticalScrollBar()->isVisible());
+
+    auto ShowsWhole = [](const QLabel* Label) {
+        return Label->fontMetrics().horizontalAdvance(Label->text()) <= Label->contentsRect().width();
+    };
+    EXPECT_EQ(Row(4)->text(), U("  A: array[1..3,1..5] of integer;"));
+    for (int n = 1; n <= 22; ++n)
+        EXPECT_TRUE(ShowsWhole(Row(n))) << "line " << n;
+    const auto Gutter = Control(U("NPanel"))->findChildren<QLabel*>();
+    ASSERT_EQ(Gutter.size(), 22);
+    EXPECT_EQ(Gutter.back()->text(), U("22"));
+    EXPECT_TRUE(ShowsWhole(Gutter.back()));
+}
+
+// Where the rows come out taller than the box (the desktop's face, when Tahoma
+// is missing), the box follows the highlighted line.
+TEST_F(LessonWindow, ListingTallerThanItsBoxKeepsTheCurrentLineInView)
+{
+    Form->ScrollBox1->setFixedHeight(200);   // as a taller face would make it
+    QTest::qWait(0);
+    auto InView = [&](int LineNo) {
+        const QRect Visible = Form->ScrollBox1->viewport()->rect();
+        const QPoint Top = Row(LineNo)->mapTo(Form->ScrollBox1->viewport(), QPoint(0, 0));
+        return Visible.contains(QRect(Top.x(), Top.y(), 1, Row(LineNo)->height()));
+    };
+    Click(Form->bbStart);
+    EXPECT_TRUE(InView(6));
+    NextUntil(110);
+    EXPECT_TRUE(InView(21));
+    Click(Form->bbStop);
+    Click(Form->bbStart);   // a new run goes back up
+    EXPECT_TRUE(InView(6));
+}
+
+TEST(CodeRowFont, IsTahomaBoldAt24PixelsElseTheDesktopFace)
+{
+    const QFont Tahoma = display::CodeRowFont(true);
+    EXPECT_EQ(Tahoma.family(), U("Tahoma"));
+    EXPECT_EQ(Tahoma.pixelSize(), 24);
+    EXPECT_TRUE(Tahoma.bold());
+    const QFont Fallback = display::CodeRowFont(false);
+    EXPECT_EQ(Fallback.family(), QApplication::font().family());
+    EXPECT_EQ(Fallback.pixelSize(), 24);
+    EXPECT_TRUE(Fallback.bold());
 }
 
 TEST_F(LessonWindow, MemoryViewStartsUnassigned)
