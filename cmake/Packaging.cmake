@@ -78,9 +78,9 @@ in memory, the variables and the program's output at every step.
 # dpkg-shlibdeps names the libraries the binary links, with the versions its
 # symbols need: libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6 and
 # libqt6widgets6. What it cannot see is named here: Qt's platform plugins,
-# loaded at run time, and the fonts the window is laid out for.
+# loaded at run time, Qt's own Russian texts, and the fonts the window is laid out for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-wine, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # The .deb installs under /usr. Set for that generator alone: the source

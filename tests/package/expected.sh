@@ -2,7 +2,7 @@
 # deb_check.sh so that the two agree.
 
 # Packages the control file's Depends must name (versions aside).
-DEB_DEPENDS_NAMES="libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins
+DEB_DEPENDS_NAMES="libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n
     fonts-wine fonts-liberation2 libc6 libstdc++6"
 
 # Every regular file the package installs, relative to /.

@@ -37,17 +37,20 @@ if ! "$windres" -J coff -O rc -i "$object" -o "$listing"; then
     exit 1
 fi
 
-# The icon group: named MAINICON, four 32-bit images, largest first.
-group=$(sed -n '/^"MAINICON" 14 /,/^END/p' "$listing")
-if [ -z "$group" ]; then
-    fail "no icon group named MAINICON"
-else
+# The icon groups: MAINICON for Explorer, IDI_ICON1 for Qt's window class, each
+# with four 32-bit images, largest first.
+for name in MAINICON IDI_ICON1; do
+    group=$(sed -n "/^\"$name\" 14 /,/^END/p" "$listing")
+    if [ -z "$group" ]; then
+        fail "no icon group named $name"
+        continue
+    fi
     sizes=$(printf '%s\n' "$group" | sed -n 's/^ *"\\\([0-7]*\)\\\([0-7]*\)\\000\\000", 1, \([0-9]*\),.*/\1x\2x\3/p' |
         while IFS=x read -r w h bits; do printf '%dx%dx%d ' "0$w" "0$h" "$bits"; done)
     [ "$sizes" = "48x48x32 32x32x32 24x24x32 16x16x32 " ] ||
-        fail "MAINICON holds [$sizes], expected 48, 32, 24 and 16 px at 32 bits"
-fi
-[ "$(grep -c '^[0-9]* 3 /\* RT_ICON \*/' "$listing")" -eq 4 ] || fail "expected 4 RT_ICON images"
+        fail "$name holds [$sizes], expected 48, 32, 24 and 16 px at 32 bits"
+done
+[ "$(grep -c '^[0-9]* 3 /\* RT_ICON \*/' "$listing")" -eq 8 ] || fail "expected 8 RT_ICON images, four per group"
 
 # The manifest: resource type 24 (RT_MANIFEST), id 1, byte for byte the file.
 manifest_file=$(dirname "$rc")/array-lesson.manifest

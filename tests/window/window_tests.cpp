@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,6 +16,7 @@
 
 
 #include "app/Unit1.h"
+#include "app/appsetup.h"
 #include "app/adapters/fixedpagetabwidget.h"
 #include "app/adapters/placement.h"
 #include "app/adapters/steptimer.h"
@@ -759,4 +761,40 @@ TEST_F(LessonWindow, ScreenOperationsBuildTheRows)
     EXPECT_EQ(Form->ScreenLines(), (QStringList{"  2  3", "", ""}));
     View.AddScreenLine("Ответ = 6");
     EXPECT_EQ(Form->ScreenLines(), (QStringList{"  2  3", "", "", U("Ответ = 6")}));
+}
+
+// The program's icon comes from the embedded PNGs, at every size the desktop
+// asks for, and the application hands it to the window.
+TEST(Application, IconHasEverySizeOfTheEmbeddedPngs)
+{
+    const QIcon Icon = ProgramIcon();
+    EXPECT_EQ(Icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+    for (int N : {16, 24, 32, 48}) {
+        const QImage Expected(QStringLiteral(":/icon/hicolor/%1x%1/array-lesson.png").arg(N));
+        ASSERT_FALSE(Expected.isNull()) << N;
+        EXPECT_TRUE(Icon.pixmap(N, N).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                    Expected.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << N << " px";
+    }
+}
+
+TEST(Application, SetUpGivesTheWindowItsIconAndQtsOwnTextsInRussian)
+{
+    SetUpApplication(*qApp);
+    TForm1 Form;
+    EXPECT_EQ(Form.windowIcon().availableSizes(), ProgramIcon().availableSizes());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), U("array-lesson"));
+
+    // The context menus of the screen and the copy page, whatever the system locale.
+    for (const char* Name : {"mOut", "Memo1"}) {
+        auto* Memo = Form.findChild<QPlainTextEdit*>(U(Name));
+        ASSERT_NE(Memo, nullptr);
+        std::unique_ptr<QMenu> Menu(Memo->createStandardContextMenu());
+        QStringList Texts;
+        for (QAction* Action : Menu->actions())
+            if (!Action->isSeparator())
+                Texts << Action->text().section(QLatin1Char('\t'), 0, 0);   // without the shortcut
+        EXPECT_TRUE(Texts.contains(U("&Копировать"))) << Name << ": " << Texts.join(U(", ")).toStdString();
+        EXPECT_TRUE(Texts.contains(U("Выделить всё"))) << Name << ": " << Texts.join(U(", ")).toStdString();
+    }
 }
