@@ -1,5 +1,7 @@
 #include "app/adapters/placement.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
@@ -20,6 +22,17 @@ QPoint DesktopCentredTopLeft(const QRect& Desktop, const QSize& Outer)
     return {Left, Top};
 }
 
+QPoint KeptInWorkArea(const QRect& Frame, const QRect& WorkArea)
+{
+    auto Axis = [](int Start, int Length, int AreaStart, int AreaLength) {
+        if (Length > AreaLength)
+            return Start;
+        return std::clamp(Start, AreaStart, AreaStart + AreaLength - Length);
+    };
+    return {Axis(Frame.left(), Frame.width(), WorkArea.left(), WorkArea.width()),
+            Axis(Frame.top(), Frame.height(), WorkArea.top(), WorkArea.height())};
+}
+
 namespace {
 
 void PlaceNow(QWidget* Window)
@@ -29,8 +42,11 @@ void PlaceNow(QWidget* Window)
         return;
     // Frame margins are only known once the window has been shown.
     const QSize Outer = Window->isVisible() ? Window->frameGeometry().size() : Window->size();
+    const QPoint Centred = DesktopCentredTopLeft(Screen->virtualGeometry(), Outer);
+    // The work area of all monitors together, so that a window centred across
+    // two of them stays there, only clear of their task bars.
     // move() positions a top-level window by its frame's top-left corner.
-    Window->move(DesktopCentredTopLeft(Screen->virtualGeometry(), Outer));
+    Window->move(KeptInWorkArea(QRect(Centred, Outer), Screen->availableVirtualGeometry()));
 }
 
 // Places the window a second time after its first show. On X11 the frame exists

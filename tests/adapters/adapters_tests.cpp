@@ -243,6 +243,37 @@ TEST(Placement, DesktopCentredTopLeft)
     }
 }
 
+// A 976 x 699 frame: the window's 972 x 672 with a title bar and borders.
+TEST(Placement, KeptInWorkAreaMovesTheLeastThatClearsTheTaskBars)
+{
+    const QSize Frame(976, 699);
+    struct Case
+    {
+        const char* Name;
+        QRect Desktop;
+        QRect WorkArea;
+        QPoint Expected;
+    };
+    const Case Cases[] = {
+        // Centred at y 35, the frame would end at 734, 14 px under the bar.
+        {"1366x768 laptop, 48 px task bar below", {0, 0, 1366, 768}, {0, 0, 1366, 720}, {195, 21}},
+        {"task bar above", {0, 0, 1366, 768}, {0, 48, 1366, 720}, {195, 48}},
+        {"wide task bar on the left", {0, 0, 1366, 768}, {240, 0, 1126, 768}, {240, 35}},
+        {"wide task bar on the right", {0, 0, 1366, 768}, {0, 0, 1126, 768}, {150, 35}},
+        {"clear of the bar already: centred as before", {0, 0, 1920, 1080}, {0, 0, 1920, 1032}, {472, 191}},
+        {"two monitors with a bar each: still centred across both", {0, 0, 3840, 1080}, {0, 0, 3840, 1032},
+         {1432, 191}},
+        // Too small a work area: the axis that does not fit keeps the centring rule.
+        {"work area lower than the frame", {0, 0, 1280, 720}, {0, 0, 1280, 680}, {152, 11}},
+        {"desktop smaller than the frame", {0, 0, 800, 600}, {0, 0, 800, 560}, {0, 0}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QPoint Centred = DesktopCentredTopLeft(C.Desktop, Frame);
+        EXPECT_EQ(KeptInWorkArea(QRect(Centred, Frame), C.WorkArea), C.Expected);
+    }
+}
+
 QPoint ExpectedCentre(const QWidget& Window)
 {
     return DesktopCentredTopLeft(QGuiApplication::primaryScreen()->virtualGeometry(),

@@ -6,11 +6,14 @@ XS_SERVER_PID=""
 XS_PROGRAM_PID=""
 XS_TITLE='Обработка'
 
-# Starts Xvfb on the first free display and exports DISPLAY.
+# xs_start_server [WIDTHxHEIGHT]: starts Xvfb on the first free display (a
+# 1280x1024 screen unless told otherwise) and exports DISPLAY. -noreset keeps
+# the server as it is when its last client leaves: a reset would drop what was
+# set on the root window and hold up the next program.
 xs_start_server() {
-    local number="" i
+    local number="" i size=${1:-1280x1024}
     : >"$XS_DIR/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp \
         3>"$XS_DIR/display" 2>"$XS_DIR/xvfb.log" &
     XS_SERVER_PID=$!
     # Xvfb writes the number once it accepts connections.
