@@ -244,8 +244,12 @@ void TForm1::BuildControls()
     mOut->setGeometry(0, 25, 521, 228);
     mOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The screen's cream is the lesson's own; its text keeps the desktop's
+    // colour only where that stays readable on cream.
     QPalette Cream = mOut->palette();
-    Cream.setColor(QPalette::Base, display::ToQColor(display::clCream, Cream));
+    const QColor CreamColor = display::ToQColor(display::clCream, Cream);
+    Cream.setColor(QPalette::Base, CreamColor);
+    Cream.setColor(QPalette::Text, display::ReadableAgainst(display::clWindowText, CreamColor, Cream));
     mOut->setPalette(Cream);
     Out.Attach(mOut);
 

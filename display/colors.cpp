@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace display {
 
 QColor ToQColor(TColor Color, const QPalette& Palette)
@@ -15,6 +18,42 @@ QColor ToQColor(TColor Color, const QPalette& Palette)
         }
     }
     return QColor(RedOf(Color), GreenOf(Color), BlueOf(Color));
+}
+
+double ContrastRatio(const QColor& A, const QColor& B)
+{
+    auto Luminance = [](const QColor& C) {
+        auto Linear = [](double Channel) {
+            return Channel <= 0.03928 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * Linear(C.redF()) + 0.7152 * Linear(C.greenF()) + 0.0722 * Linear(C.blueF());
+    };
+    const double La = Luminance(A);
+    const double Lb = Luminance(B);
+    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+
+namespace {
+
+// A system colour as Qt's own light palette gives it, which is how the lesson
+// looks on a plain light desktop.
+QColor OnLightDesktop(TColor Color)
+{
+    switch (Color) {
+    case clInfoBk: return {0xff, 0xff, 0xdc};
+    case clWindowText: return {0x00, 0x00, 0x00};
+    default: return {0xef, 0xef, 0xef};
+    }
+}
+
+}  // namespace
+
+QColor ReadableAgainst(TColor Color, const QColor& Fixed, const QPalette& Palette)
+{
+    const QColor Desktop = ToQColor(Color, Palette);
+    if (!IsSystemColor(Color) || ContrastRatio(Desktop, Fixed) >= MinTextContrast)
+        return Desktop;
+    return OnLightDesktop(Color);
 }
 
 namespace {

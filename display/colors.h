@@ -12,6 +12,17 @@ namespace display {
 
 QColor ToQColor(TColor Color, const QPalette& Palette);
 
+// The contrast ratio of two colours as WCAG defines it, from 1 to 21. Text
+// needs at least MinTextContrast against what it is drawn on.
+double ContrastRatio(const QColor& A, const QColor& B);
+inline constexpr double MinTextContrast = 4.5;
+
+// Color as drawn next to Fixed, a colour the lesson fixes: a text on a fixed
+// background, or a background behind a text of fixed colour. Where Color comes
+// from the desktop (a system colour) and would leave the text unreadable, as a
+// dark desktop's would, the colour a light desktop gives is used instead.
+QColor ReadableAgainst(TColor Color, const QColor& Fixed, const QPalette& Palette);
+
 // Sets the background (Window) and font (WindowText) roles in every colour group.
 void SetBackground(QWidget* Widget, TColor Color);
 void SetFontColor(QWidget* Widget, TColor Color);

@@ -50,8 +50,11 @@ void ValuePanel::paintEvent(QPaintEvent*)
     Ring(Pal.color(QPalette::Shadow), Pal.color(QPalette::Midlight));  // sunken edge, inner
     Ring(Pal.color(QPalette::Light), Pal.color(QPalette::Mid));        // raised bevel
 
-    Painter.fillRect(Box, ToQColor(Fill, Pal));
-    Painter.setPen(Pal.color(QPalette::WindowText));
+    // The caption's maroon is the lesson's; the normal mark is the desktop's
+    // tooltip colour only where maroon stays readable on it.
+    const QColor Caption = Pal.color(QPalette::WindowText);
+    Painter.fillRect(Box, ReadableAgainst(Fill, Caption, Pal));
+    Painter.setPen(Caption);
     Painter.setFont(font());
     Painter.drawText(rect(), Qt::AlignCenter, Text);
 }
