@@ -14,6 +14,8 @@
 
 #include "app/adapters/dialogframe.h"
 #include "app/adapters/fixedpagetabwidget.h"
+#include "app/adapters/focusfollower.h"
+#include "app/adapters/keyclickbutton.h"
 #include "app/adapters/placement.h"
 #include "app/adapters/staticlabel.h"
 #include "app/adapters/steptimer.h"
@@ -264,13 +266,12 @@ void TForm1::BuildControls()
 
     auto* Panel6 = findChild<QWidget*>(QStringLiteral("Panel6"));
     for (const ButtonRow& Row : Buttons) {
-        auto* Button = new QPushButton(Text(Row.Caption), Panel6);
+        auto* Button = new KeyClickButton(Text(Row.Caption), Panel6);
         Button->setObjectName(Text(Row.Name));
         Button->setGeometry(Row.Left, ButtonTop, Row.Width, ButtonHeight);
-        Button->setAutoDefault(false);
         Button->setIcon(Glyph(Row.Glyph));
         Button->setIconSize(QSize(24, 24));
-        connect(Button, &QPushButton::clicked, this, Row.OnClick);
+        connect(Button, &QPushButton::clicked, this, [this, Handler = Row.OnClick] { KeepingFocus(Handler); });
     }
     bbStart = findChild<QPushButton*>(QStringLiteral("bbStart"));
     bbNext = findChild<QPushButton*>(QStringLiteral("bbNext"));
@@ -291,7 +292,7 @@ void TForm1::BuildControls()
     Timer1 = new StepTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetInterval(1000);
-    connect(Timer1, &StepTimer::Tick, this, &TForm1::Timer1Timer);
+    connect(Timer1, &StepTimer::Tick, this, [this] { KeepingFocus(&TForm1::Timer1Timer); });
 
     // Keyboard order: the tab row, the screen, then the buttons. Panels,
     // labels and the scroll box never take the focus.
@@ -316,6 +317,17 @@ void TForm1::FormCreate()
     Panel8->setFixedHeight(CodeRows.PanelHeight());
     CodeRows.ShowBlock(lesson::InitialLines);
     Lesson.Init();
+}
+
+// Runs one handler. If it disabled the footer button that had the focus, the
+// focus goes on to the next enabled button of the footer, so that the keys that
+// pressed one button press the next: after Start, Next.
+void TForm1::KeepingFocus(void (TForm1::*Handler)())
+{
+    const QWidget* Focused = focusWidget();
+    (this->*Handler)();
+    if (QWidget* Next = FocusAfterDisabled({bbStart, bbNext, bbStop, bbAuto, bbPauseAuto}, Focused))
+        Next->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::bbStartClick()

@@ -83,6 +83,7 @@ protected:
 
 private:
     void BuildControls();
+    void KeepingFocus(void (TForm1::*Handler)());
     QPushButton* ButtonOf(lesson::Button Which) const;
 
     display::CodeListing CodeRows;

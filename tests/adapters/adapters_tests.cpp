@@ -3,6 +3,8 @@
 
 #include "app/adapters/dialogframe.h"
 #include "app/adapters/fixedpagetabwidget.h"
+#include "app/adapters/focusfollower.h"
+#include "app/adapters/keyclickbutton.h"
 #include "app/adapters/placement.h"
 #include "app/adapters/staticlabel.h"
 #include "app/adapters/steptimer.h"
@@ -28,6 +30,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -590,6 +593,94 @@ TEST(DialogFrame, FixedSizeWindowWithTitleCloseAndMenuOnly)
     Window.resize(ClientSize - QSize(150, 90));
     QTest::qWait(50);
     EXPECT_EQ(Window.size(), ClientSize);
+}
+
+// ---------------------------------------------------------------------------------
+// KeyClickButton
+
+// Return and Enter click the button that has the focus, once per press; a button
+// without the focus, or a chord, leaves them to others.
+TEST(KeyClickButton, ReturnAndEnterClickOnlyTheFocusedButton)
+{
+    QWidget Window;
+    auto* Layout = new QVBoxLayout(&Window);
+    auto* Focused = new KeyClickButton("Focused");
+    auto* Other = new KeyClickButton("Other");
+    Layout->addWidget(Focused);
+    Layout->addWidget(Other);
+    Window.show();
+    QApplication::setActiveWindow(&Window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    Focused->setFocus();
+    QSignalSpy FocusedClicks(Focused, &QPushButton::clicked);
+    QSignalSpy OtherClicks(Other, &QPushButton::clicked);
+
+    struct Case
+    {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        bool AutoRepeat;
+        int Clicks;
+    };
+    const Case Cases[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier, false, 1},
+        {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier, false, 1},
+        {"Space, as any button", Qt::Key_Space, Qt::NoModifier, false, 1},
+        {"Return held down", Qt::Key_Return, Qt::NoModifier, true, 0},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false, 0},
+        {"Alt+Enter", Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier, false, 0},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        FocusedClicks.clear();
+        QTest::sendKeyEvent(QTest::Press, Focused, C.Key, QString(), C.Modifiers);
+        if (C.AutoRepeat) {
+            QKeyEvent Repeat(QEvent::KeyPress, C.Key, C.Modifiers, QString(), true);
+            QApplication::sendEvent(Focused, &Repeat);
+            FocusedClicks.clear();   // the first press of a held key clicks; its repeats must not
+            QApplication::sendEvent(Focused, &Repeat);
+        }
+        QTest::sendKeyEvent(QTest::Release, Focused, C.Key, QString(), C.Modifiers);
+        EXPECT_EQ(FocusedClicks.count(), C.Clicks);
+    }
+    EXPECT_EQ(OtherClicks.count(), 0);
+    EXPECT_FALSE(Focused->isDefault());
+    EXPECT_FALSE(Focused->autoDefault());
+}
+
+// ---------------------------------------------------------------------------------
+// FocusAfterDisabled
+
+TEST(FocusAfterDisabled, GoesToTheNextEnabledWidgetOfTheRowWrappingRound)
+{
+    QWidget Parent;
+    QList<QWidget*> Row;
+    for (int I = 0; I < 5; ++I)
+        Row << new QPushButton(QString::number(I), &Parent);
+    QWidget Outside(&Parent);
+    struct Case
+    {
+        const char* Name;
+        std::array<bool, 5> Enabled;
+        int Focused;        // index in Row, -1: the widget outside it
+        int Expected;       // index in Row, -1: nullptr
+    };
+    const Case Cases[] = {
+        {"the next one", {false, true, true, false, true}, 0, 1},
+        {"skips disabled ones", {false, false, false, true, false}, 1, 3},
+        {"wraps round", {true, false, false, true, false}, 4, 0},
+        {"still enabled: stays", {false, true, true, false, true}, 2, -1},
+        {"nothing else enabled", {false, false, false, false, false}, 3, -1},
+        {"not in the row", {true, true, true, true, true}, -1, -1},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        for (int I = 0; I < 5; ++I)
+            Row[I]->setEnabled(C.Enabled[static_cast<std::size_t>(I)]);
+        const QWidget* Focused = C.Focused < 0 ? &Outside : Row[C.Focused];
+        EXPECT_EQ(FocusAfterDisabled(Row, Focused), C.Expected < 0 ? nullptr : Row[C.Expected]);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Thirty impatient students: long seeded sequences of clicks on any button,
-// enabled or not, timer ticks and page switches, on the real window. After every
+// enabled or not, keys on whatever has the focus, timer ticks and page
+// switches, on the real window. After every
 // event the window must be in one of its three run states and show exactly what
 // the lesson engine, driven the same way against a recording model, says it
 // should.
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <iostream>
 #include <random>
 
@@ -39,7 +41,20 @@ std::uint64_t EnvNumber(const char* Name, std::uint64_t Default)
 const QStringList FinishedScreen{"  2  3  4  5  6", "  3  4  5  6  7", "  4  5  6  7  8",
                                  QString::fromUtf8("Ответ = 6"), QString::fromUtf8("Программа закончена...")};
 
-enum Event { ClickStart, ClickNext, ClickStop, ClickAuto, ClickPause, Tick, SwitchPage, EventCount };
+enum Event {
+    ClickStart,
+    ClickNext,
+    ClickStop,
+    ClickAuto,
+    ClickPause,
+    Tick,
+    SwitchPage,
+    KeySpace,    // on whatever has the focus
+    KeyReturn,
+    KeyEnter,
+    KeyTab,
+    EventCount
+};
 
 class RandomClicks : public testing::Test {
 protected:
@@ -51,7 +66,8 @@ protected:
         Model.Engine.Init();
         Model.View.ShowBlock(lesson::InitialLines);   // what the window's creation shows
         Form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        QApplication::setActiveWindow(&Form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
     }
 
     std::array<QPushButton*, 5> Buttons() const
@@ -59,21 +75,42 @@ protected:
         return {Form.bbStart, Form.bbNext, Form.bbStop, Form.bbAuto, Form.bbPauseAuto};
     }
 
+    // The model's side of a press on a footer button: only an enabled one acts.
+    void PressInModel(std::size_t Which)
+    {
+        if (!Model.Controls.Enabled[Which])
+            return;
+        switch (Which) {
+        case 0: Model.Engine.Start(); break;
+        case 1: Model.Engine.Next(); break;
+        case 2: Model.Engine.Stop(); break;
+        case 3: Model.Engine.StartAuto(); break;
+        default: Model.Engine.PauseAuto(); break;
+        }
+    }
+
     void Apply(Event What)
     {
+        if (What >= KeySpace) {
+            QWidget* Focused = Form.focusWidget() ? Form.focusWidget() : &Form;
+            if (What != KeyTab) {
+                const auto Row = Buttons();
+                const auto At = std::find(Row.begin(), Row.end(), Focused);
+                if (At != Row.end())
+                    PressInModel(static_cast<std::size_t>(At - Row.begin()));
+            }
+            const Qt::Key Key = What == KeySpace ? Qt::Key_Space
+                              : What == KeyReturn ? Qt::Key_Return
+                              : What == KeyEnter  ? Qt::Key_Enter
+                                                  : Qt::Key_Tab;
+            QTest::keyClick(Focused, Key, What == KeyEnter ? Qt::KeypadModifier : Qt::NoModifier);
+            return;
+        }
         if (What <= ClickPause) {
             QPushButton* Button = Buttons()[static_cast<std::size_t>(What)];
             // A click reaches the model only where the model's button is enabled;
             // whether the two agree is checked after every event.
-            if (Model.Controls.Enabled[static_cast<std::size_t>(What)]) {
-                switch (What) {
-                case ClickStart: Model.Engine.Start(); break;
-                case ClickNext: Model.Engine.Next(); break;
-                case ClickStop: Model.Engine.Stop(); break;
-                case ClickAuto: Model.Engine.StartAuto(); break;
-                default: Model.Engine.PauseAuto(); break;
-                }
-            }
+            PressInModel(static_cast<std::size_t>(What));
             QTest::mouseClick(Button, Qt::LeftButton);
         } else if (What == Tick) {
             // A tick arrives only while the timer runs; it goes through the
@@ -107,6 +144,10 @@ protected:
         }
 
         ASSERT_EQ(Enabled, Model.Controls.Enabled) << Where;
+        // The focus never rests on a disabled footer button.
+        for (QPushButton* Button : Buttons())
+            ASSERT_FALSE(Form.focusWidget() == Button && !Button->isEnabled())
+                << Where << " focus on disabled " << Button->objectName().toStdString();
         ASSERT_EQ(Engine.NextStep, Model.Engine.NextStep) << Where;
         ASSERT_EQ(Engine.Auto, Model.Engine.Auto) << Where;
 
@@ -155,8 +196,9 @@ TEST_F(RandomClicks, AnySequenceKeepsTheWindowConsistent)
     // Next and Tick come most often, so runs get far. Each run is, by a coin
     // flipped while the window is idle, either patient (never stopped, so it
     // reaches its end) or impatient (stopped at any stage).
-    std::discrete_distribution<int> Patient({3, 40, 0, 3, 3, 40, 2});
-    std::discrete_distribution<int> Impatient({4, 30, 3, 3, 4, 30, 2});
+    // Weights: Start, Next, Stop, Auto, Pause, Tick, page, Space, Return, Enter, Tab.
+    std::discrete_distribution<int> Patient({3, 30, 0, 3, 3, 30, 2, 8, 6, 3, 3});
+    std::discrete_distribution<int> Impatient({4, 24, 3, 3, 4, 24, 2, 6, 6, 2, 4});
     std::bernoulli_distribution Coin(0.5);
     bool Patience = true;
     int Finished = 0;

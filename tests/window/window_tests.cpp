@@ -933,3 +933,72 @@ TEST(DarkDesktop, ContrastRatioIsWcags)
     EXPECT_NEAR(display::ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
     EXPECT_NEAR(display::ContrastRatio(QColor(128, 0, 0), QColor(255, 255, 220)), 10.74, 0.01);
 }
+
+// The keyboard alone plays a whole run: Tab to Start, then Space or Return on
+// whatever button the focus moves to.
+TEST_F(LessonWindow, AWholeRunFromTheKeyboard)
+{
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    auto Focused = [] { return QApplication::focusWidget(); };
+    QTest::keyClick(Focused(), Qt::Key_Tab);   // the screen
+    QTest::keyClick(Focused(), Qt::Key_Tab);   // Start
+    ASSERT_EQ(Focused(), Form->bbStart);
+
+    QTest::keyClick(Focused(), Qt::Key_Space);
+    EXPECT_EQ(Enabled(), ByHand);
+    EXPECT_EQ(Focused(), Form->bbNext) << "Start is disabled; the focus goes on to Next";
+    int Steps = 1;
+    const Qt::Key Keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+    while (Form->bbNext->isEnabled() && Steps < 200) {
+        ASSERT_EQ(Focused(), Form->bbNext) << "after step " << Steps;
+        const Qt::Key Key = Keys[Steps % 3];
+        QTest::keyClick(Focused(), Key, Key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        ++Steps;
+    }
+    EXPECT_EQ(Steps, 124);
+    EXPECT_EQ(Enabled(), Idle);
+    EXPECT_TRUE(ScreenText().endsWith(U("Ответ = 6\nПрограмма закончена...\n")));
+    EXPECT_EQ(Focused(), Form->bbAuto) << "the first enabled button after Next";
+}
+
+// Return is no default key: with the focus elsewhere it clicks nothing.
+TEST_F(LessonWindow, ReturnClicksOnlyAFocusedButton)
+{
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    const QString Before = Picture();
+    for (QWidget* Target : {static_cast<QWidget*>(Form->mOut), static_cast<QWidget*>(Form->PageControl1->tabBar())}) {
+        Target->setFocus();
+        QTest::keyClick(Target, Qt::Key_Return);
+        QTest::keyClick(Target, Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    EXPECT_EQ(Picture(), Before);
+    EXPECT_EQ(Enabled(), Idle);
+    for (QPushButton* Button : {Form->bbStart, Form->bbNext, Form->bbStop, Form->bbAuto, Form->bbPauseAuto})
+        EXPECT_FALSE(Button->isDefault() || Button->autoDefault()) << Button->objectName().toStdString();
+}
+
+// Wherever a handler disables the focused button, the focus moves on to the next
+// enabled one of the footer, and a tick that ends the run does the same.
+TEST_F(LessonWindow, FocusMovesOnFromAButtonItsOwnClickDisabled)
+{
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    auto Press = [](QPushButton* Button) {
+        Button->setFocus();
+        QTest::keyClick(Button, Qt::Key_Space);
+    };
+    Press(Form->bbAuto);
+    EXPECT_EQ(QApplication::focusWidget(), Form->bbPauseAuto);
+    Press(Form->bbPauseAuto);   // still enabled: the focus stays
+    EXPECT_EQ(QApplication::focusWidget(), Form->bbPauseAuto);
+    Press(Form->bbStop);
+    EXPECT_EQ(QApplication::focusWidget(), Form->bbAuto);
+    // An automatic run that ends by itself, the focus on Pause.
+    Press(Form->bbAuto);
+    ASSERT_EQ(QApplication::focusWidget(), Form->bbPauseAuto);
+    while (Form->Timer1->Enabled())
+        emit Form->Timer1->Tick();
+    EXPECT_EQ(QApplication::focusWidget(), Form->bbStart) << "wrapping round from Pause";
+}
