@@ -13,7 +13,7 @@ werror=OFF
 jobs=$(nproc)
 
 export QT_QPA_PLATFORM=offscreen
-build_in build -DLESSON_WERROR="$werror"
+build_in build -DBUILD_TESTING=ON -DLESSON_BENCHMARKS=ON -DLESSON_WERROR="$werror"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # In CI only, as it installs a system package for a moment: the .deb installs,
@@ -26,5 +26,5 @@ fi
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
-build_in build-asan -DLESSON_WERROR="$werror" -DLESSON_SANITIZE=ON -DLESSON_BENCHMARKS=OFF
+build_in build-asan -DBUILD_TESTING=ON -DLESSON_WERROR="$werror" -DLESSON_SANITIZE=ON -DLESSON_BENCHMARKS=OFF
 ctest --test-dir build-asan --output-on-failure -j "$jobs"

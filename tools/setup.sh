@@ -2,12 +2,13 @@
 # Sourced, not run.
 
 # What building and running the program needs, from Debian's or Ubuntu's archive.
-BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
+BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-wine fonts-liberation2 fonts-dejavu-core qt6-translations-l10n"
-# What the tests need beyond that: an X server for the installed-program check,
-# the tools that drive and photograph it, and the MinGW resource compiler.
-TEST_PACKAGES="xvfb xauth xdotool imagemagick x11-utils binutils-mingw-w64-x86-64 dpkg-dev
-    desktop-file-utils"
+# What the tests need beyond that: GoogleTest, an X server for the checks of the
+# real program, the tools that drive and photograph it, and the MinGW resource
+# compiler.
+TEST_PACKAGES="libgtest-dev xvfb xauth xdotool imagemagick x11-utils binutils-mingw-w64-x86-64
+    dpkg-dev desktop-file-utils"
 
 # Installs the named packages that are not installed yet; does nothing (and
 # needs no network) when all of them are there.

@@ -64,14 +64,16 @@ xs_wait_exit() {
     return "$status"
 }
 
+# Safe under set -e (scripts call it from their EXIT trap): a killed program's
+# status must not end the cleanup before the server is stopped.
 xs_cleanup() {
     if [ -n "$XS_PROGRAM_PID" ] && kill -0 "$XS_PROGRAM_PID" 2>/dev/null; then
-        kill -KILL "$XS_PROGRAM_PID" 2>/dev/null
-        wait "$XS_PROGRAM_PID" 2>/dev/null
+        kill -KILL "$XS_PROGRAM_PID" 2>/dev/null || true
+        wait "$XS_PROGRAM_PID" 2>/dev/null || true
     fi
     if [ -n "$XS_SERVER_PID" ]; then
-        kill "$XS_SERVER_PID" 2>/dev/null
-        wait "$XS_SERVER_PID" 2>/dev/null
+        kill "$XS_SERVER_PID" 2>/dev/null || true
+        wait "$XS_SERVER_PID" 2>/dev/null || true
     fi
     XS_PROGRAM_PID="" XS_SERVER_PID=""
 }
