@@ -3,7 +3,7 @@
 
 # What building and running the program needs, from Debian's or Ubuntu's archive.
 BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
-    fonts-wine fonts-liberation2 fonts-dejavu-core"
+    fonts-wine fonts-liberation2 fonts-dejavu-core scdoc"
 # What the tests need beyond that: an X server for the installed-program check,
 # the tools that drive and photograph it, and the MinGW resource compiler.
 TEST_PACKAGES="xvfb xauth xdotool imagemagick x11-utils binutils-mingw-w64-x86-64 dpkg-dev
