@@ -8,6 +8,9 @@ BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtes
 # the tools that drive and photograph it, and the MinGW resource compiler.
 TEST_PACKAGES="xvfb xauth xdotool imagemagick x11-utils binutils-mingw-w64-x86-64 dpkg-dev
     desktop-file-utils"
+# What only CI needs, for the check that installs the .deb: Debian's package
+# checker, and man to read the installed manual page.
+CI_PACKAGES="lintian man-db"
 
 # Installs the named packages that are not installed yet; does nothing (and
 # needs no network) when all of them are there.
