@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
 
-ensure_packages $BUILD_PACKAGES $TEST_PACKAGES
+ci_packages=""
+[ "${CI:-}" = "true" ] && ci_packages=$CI_PACKAGES
+ensure_packages $BUILD_PACKAGES $TEST_PACKAGES $ci_packages
 
 # CI treats every warning as an error; so does anyone who asks for it.
 werror=OFF

@@ -53,12 +53,102 @@ if(LESSON_DESKTOP_FILE_VALIDATE)
         FAIL_REGULAR_EXPRESSION "error:;warning:;hint:")
 endif()
 
+# --- Debian's documents: manual page, changelog, copyright -----------------
+# Every .deb carries a copyright file and a changelog under
+# /usr/share/doc/<package>, and every program a manual page; lintian holds
+# the package to that.
+set(LESSON_DEB_MAINTAINER "ArrayLesson developers <array-lesson@example.org>"
+    CACHE STRING "Maintainer of the .deb: the project's name and address, not a person's")
+if(NOT LESSON_DEB_MAINTAINER MATCHES "^[^<>@]+ <[^<>@ ]+@[^<>@ ]+>$")
+    message(FATAL_ERROR "LESSON_DEB_MAINTAINER must read 'Name <address>', not '${LESSON_DEB_MAINTAINER}'")
+endif()
+
+if(UNIX)
+    set(LESSON_LINUX_DIR ${PROJECT_SOURCE_DIR}/resources/linux)
+    set(LESSON_DOC_DIR ${PROJECT_BINARY_DIR}/packaging/doc)
+    set(LESSON_DEB_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/array-lesson)
+    # The package is native (no Debian revision), so its changelog is
+    # changelog.gz, not changelog.Debian.gz.
+    set(LESSON_CHANGELOG ${LESSON_LINUX_DIR}/changelog)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+        ${PROJECT_SOURCE_DIR}/LICENSE ${LESSON_CHANGELOG})
+
+    # The copyright file in Debian's machine-readable format, with the
+    # copyright line and the licence text taken from LICENSE, so that the two
+    # cannot drift apart.
+    file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE license_lines)
+    set(LESSON_COPYRIGHT "")
+    set(LESSON_LICENSE_TEXT "")
+    foreach(line IN LISTS license_lines)
+        string(STRIP "${line}" line)
+        if(LESSON_COPYRIGHT STREQUAL "")
+            if(line MATCHES "^Copyright \\([cC]\\) (.+)$")
+                set(LESSON_COPYRIGHT "${CMAKE_MATCH_1}")
+            endif()
+        elseif(line STREQUAL "")
+            # An empty line in a field is written as " ."; leading ones go.
+            if(NOT LESSON_LICENSE_TEXT STREQUAL "")
+                string(APPEND LESSON_LICENSE_TEXT " .\n")
+            endif()
+        else()
+            string(APPEND LESSON_LICENSE_TEXT " ${line}\n")
+        endif()
+    endforeach()
+    if(LESSON_COPYRIGHT STREQUAL "" OR LESSON_LICENSE_TEXT STREQUAL "")
+        message(FATAL_ERROR "LICENSE has no 'Copyright (c) ...' line followed by the licence text")
+    endif()
+    string(REGEX REPLACE "( \\.\n)+$" "" LESSON_LICENSE_TEXT "${LESSON_LICENSE_TEXT}")
+    string(REGEX REPLACE "\n$" "" LESSON_LICENSE_TEXT "${LESSON_LICENSE_TEXT}")
+    configure_file(${LESSON_LINUX_DIR}/copyright.in ${LESSON_DOC_DIR}/copyright @ONLY)
+
+    # The manual page is dated by the release, the changelog's latest entry,
+    # not by the day it was built, so that rebuilding gives the same bytes.
+    file(STRINGS ${LESSON_CHANGELOG} trailer REGEX "^ -- " LIMIT_COUNT 1)
+    if(NOT trailer MATCHES "^ -- .+>  (.+)$")
+        message(FATAL_ERROR "${LESSON_CHANGELOG}: no ' -- Name <address>  Date' line")
+    endif()
+    execute_process(COMMAND date -u -d "${CMAKE_MATCH_1}" +%s
+        OUTPUT_VARIABLE LESSON_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${LESSON_CHANGELOG}: cannot read the date '${CMAKE_MATCH_1}'")
+    endif()
+
+    # array-lesson(1), from its scdoc source; the version comes from here.
+    find_program(LESSON_SCDOC scdoc)
+    if(NOT LESSON_SCDOC)
+        message(FATAL_ERROR "scdoc makes the manual page: install it (apt-get install scdoc)")
+    endif()
+    configure_file(${LESSON_LINUX_DIR}/array-lesson.1.scd.in ${LESSON_DOC_DIR}/array-lesson.1.scd @ONLY)
+    set(compress_doc ${PROJECT_SOURCE_DIR}/cmake/CompressDoc.cmake)
+    add_custom_command(OUTPUT ${LESSON_DOC_DIR}/array-lesson.1.gz
+        COMMAND ${CMAKE_COMMAND} -DSCDOC=${LESSON_SCDOC}
+            -DSOURCE_DATE_EPOCH=${LESSON_RELEASE_EPOCH}
+            -DINPUT=${LESSON_DOC_DIR}/array-lesson.1.scd
+            -DOUTPUT=${LESSON_DOC_DIR}/array-lesson.1.gz -P ${compress_doc}
+        DEPENDS ${LESSON_DOC_DIR}/array-lesson.1.scd ${LESSON_CHANGELOG} ${compress_doc}
+        COMMENT "Making the manual page array-lesson(1)"
+        VERBATIM)
+    add_custom_command(OUTPUT ${LESSON_DOC_DIR}/changelog.gz
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${LESSON_CHANGELOG}
+            -DOUTPUT=${LESSON_DOC_DIR}/changelog.gz -P ${compress_doc}
+        DEPENDS ${LESSON_CHANGELOG} ${compress_doc}
+        VERBATIM)
+    add_custom_target(deb_docs ALL
+        DEPENDS ${LESSON_DOC_DIR}/array-lesson.1.gz ${LESSON_DOC_DIR}/changelog.gz)
+
+    install(FILES ${LESSON_DOC_DIR}/array-lesson.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${LESSON_DOC_DIR}/changelog.gz ${LESSON_DOC_DIR}/copyright
+        DESTINATION ${LESSON_DEB_DOCDIR})
+endif()
+
 # --- Debian package --------------------------------------------------------
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME array-lesson)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "ArrayLesson developers")
-set(CPACK_PACKAGE_CONTACT "ArrayLesson developers")
+set(CPACK_PACKAGE_CONTACT "${LESSON_DEB_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_NAME array-lesson)

@@ -3,12 +3,15 @@
 
 # What building and running the program needs, from Debian's or Ubuntu's archive.
 BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-wine fonts-liberation2 fonts-dejavu-core qt6-translations-l10n"
+    fonts-wine fonts-liberation2 fonts-dejavu-core qt6-translations-l10n scdoc"
 # What the tests need beyond that: GoogleTest, an X server for the checks of the
 # real program, the tools that drive and photograph it, and the MinGW resource
 # compiler.
 TEST_PACKAGES="libgtest-dev xvfb xauth xdotool imagemagick x11-utils binutils-mingw-w64-x86-64
     dpkg-dev desktop-file-utils"
+# What only CI needs, for the check that installs the .deb: Debian's package
+# checker, and man to read the installed manual page.
+CI_PACKAGES="lintian man-db"
 
 # Installs the named packages that are not installed yet; does nothing (and
 # needs no network) when all of them are there.

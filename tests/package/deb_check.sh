@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the .deb, installs it on this machine, checks what dpkg records and
-# what lands on disk, runs the INSTALLED program on a private X server and
-# closes its window as a user would, then removes the package again together
-# with anything its installation pulled in. Needs root (or sudo) and changes
-# system packages while it runs, so only CI runs it.
+# Builds the .deb and has lintian check it, installs it on this machine,
+# checks what dpkg records, what lands on disk and that man shows its manual
+# page, runs the INSTALLED program on a private X server and closes its
+# window as a user would, then removes the package again together with
+# anything its installation pulled in. Needs root (or sudo), lintian and
+# man-db, and changes system packages while it runs, so only CI runs it.
 #
 # usage: deb_check.sh BUILD_DIR XCLOSE [VERSION]
 #   BUILD_DIR: a configured and built tree (it holds CPackConfig.cmake)
@@ -68,7 +69,7 @@ finish() {
         echo "FAIL: deb_check: $failures problem(s)"
         exit 1
     fi
-    echo "PASS: deb_check: the package installs, runs, closes cleanly and removes"
+    echo "PASS: deb_check: lintian accepts the package; it installs, its manual page shows, it runs, closes cleanly and removes"
     exit 0
 }
 
@@ -81,6 +82,9 @@ if [ -n "$sudo" ] && ! command -v sudo >/dev/null; then
     exit 1
 fi
 [ -x "$xclose" ] || { echo "FAIL: $xclose is not an executable"; exit 1; }
+for tool in lintian man; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
 
 # 1. The package, built in the build directory (it stays there for CI to keep).
 deb=array-lesson_${version}_$(dpkg --print-architecture).deb
@@ -96,7 +100,19 @@ if [ ! -f "$build/$deb" ]; then
 fi
 pass "cpack made $deb ($(stat -c %s "$build/$deb") bytes)"
 
-# 2. Install it the way a user would; apt fetches missing dependencies.
+# 2. Debian's package checker: any error or warning fails. Its tags are
+#    printed either way, the informational ones too.
+lintian --fail-on error,warning --display-info "$build/$deb" 2>&1 |
+    grep -v '^running with root privileges' >"$XS_DIR/lintian.log"
+lintian_status=${PIPESTATUS[0]}
+sed 's/^/    /' "$XS_DIR/lintian.log"
+if [ "$lintian_status" -eq 0 ]; then
+    pass "lintian: no errors or warnings"
+else
+    fail "lintian found errors or warnings in $deb (exit code $lintian_status)"
+fi
+
+# 3. Install it the way a user would; apt fetches missing dependencies.
 installed_packages >"$XS_DIR/packages.before"
 touched_packages=true
 if ! (cd "$build" && $sudo apt-get install -y -q "./$deb") >"$XS_DIR/install.log" 2>&1; then
@@ -106,7 +122,7 @@ if ! (cd "$build" && $sudo apt-get install -y -q "./$deb") >"$XS_DIR/install.log
 fi
 pass "apt-get installed ./$deb"
 
-# 3. What dpkg records.
+# 4. What dpkg records.
 status=$(dpkg -s array-lesson)
 printf '%s\n' "$status" | grep -qx 'Status: install ok installed' || fail "dpkg does not list array-lesson as installed"
 installed_version=$(printf '%s\n' "$status" | sed -n 's/^Version: //p')
@@ -123,7 +139,7 @@ else
     fail "dpkg -s: Depends lacks $missing(it is: $depends)"
 fi
 
-# 4. The files, each on disk and owned by the package.
+# 5. The files, each on disk and owned by the package.
 before_files=$failures
 while IFS= read -r file; do
     if [ ! -f "/$file" ]; then
@@ -136,7 +152,21 @@ done <<<"$DEB_FILES"
 [ "$(command -v array-lesson)" = /usr/bin/array-lesson ] || fail "array-lesson on PATH is '$(command -v array-lesson)'"
 [ "$failures" -eq "$before_files" ] && pass "installed files: $(echo $DEB_FILES | wc -w) in place"
 
-# 5. The installed program starts, shows its window and ends with exit code 0
+# 6. man finds the installed page and shows it, NAME line and version.
+man_path=$(man -w array-lesson 2>&1)
+if [ "$man_path" != /usr/share/man/man1/array-lesson.1.gz ]; then
+    fail "man -w array-lesson gives '$man_path', not the package's page"
+elif ! MANPAGER=cat MANWIDTH=80 man array-lesson >"$XS_DIR/man.txt" 2>&1; then
+    fail "man array-lesson failed:"
+    cat "$XS_DIR/man.txt"
+elif ! grep -q '^ *array-lesson - ' "$XS_DIR/man.txt" || ! grep -q "array-lesson $version " "$XS_DIR/man.txt"; then
+    fail "man array-lesson shows no NAME line or no version $version:"
+    cat "$XS_DIR/man.txt"
+else
+    pass "man array-lesson shows the installed manual page ($(wc -l <"$XS_DIR/man.txt") lines)"
+fi
+
+# 7. The installed program starts, shows its window and ends with exit code 0
 #    when the window is closed. It runs from / with a clean library path, so
 #    nothing from the build tree can stand in for what the package installed.
 if xs_start_server; then
@@ -169,7 +199,7 @@ else
     fail "could not start Xvfb"
 fi
 
-# 6. Leave the machine as it was.
+# 8. Leave the machine as it was.
 touched_packages=false
 if remove_installed && ! is_installed && [ ! -e /usr/bin/array-lesson ]; then
     pass "removed array-lesson; the installed package set is as before"

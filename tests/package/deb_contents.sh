@@ -34,6 +34,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
 missing=$(deb_missing_depends "$(field Depends)")
 [ -z "$missing" ] || fail "Depends lacks: $missing(it is: $(field Depends))"
+maintainer_form='^[^<>@]+ <[^<>@ ]+@[^<>@ ]+>$'
+[[ "$(field Maintainer)" =~ $maintainer_form ]] ||
+    fail "Maintainer is '$(field Maintainer)', not 'Name <address>'"
 
 # Exactly the expected files: nothing missing, nothing from other targets.
 files=$(dpkg-deb -c "$deb" | grep -v '^d' | sed 's/.* \.\///' | sort)
@@ -54,6 +57,34 @@ icon_name=$(sed -n 's/^Icon=//p' "$desktop")
     fail "the desktop entry runs '$exec_name', which the package does not put in /usr/bin"
 [ -n "$icon_name" ] && ls "$root"/usr/share/icons/hicolor/*/apps/"$icon_name.png" >/dev/null 2>&1 ||
     fail "the desktop entry's icon '$icon_name' is not among the package's icons"
+
+# The documents Debian asks for. The changelog's latest entry is this
+# version; the manual page is dated by that entry, not by the day it was
+# built, so the package builds the same bytes again; the copyright file
+# carries the notice and the text of LICENSE.
+license=$(dirname "$0")/../../LICENSE
+gzip -dc "$root/usr/share/doc/array-lesson/changelog.gz" >"$out/changelog"
+changelog() { dpkg-parsechangelog -l "$out/changelog" -S "$1" 2>>"$out/changelog.err"; }
+entry="$(changelog Source) $(changelog Version)"
+[ "$entry" = "array-lesson $version" ] ||
+    fail "the changelog's latest entry is for '$entry', not 'array-lesson $version'"
+[ -s "$out/changelog.err" ] && fail "dpkg-parsechangelog: $(cat "$out/changelog.err")"
+release=$(date -u -d "$(changelog Date)" +%F)
+title=$(gzip -dc "$root/usr/share/man/man1/array-lesson.1.gz" | grep -m 1 '^\.TH ')
+[ "$title" = ".TH \"array-lesson\" \"1\" \"$release\" \"array-lesson $version\" \"User Commands\"" ] ||
+    fail "the manual page's title line is '$title', expected array-lesson(1), dated $release, of version $version"
+copyright=$root/usr/share/doc/array-lesson/copyright
+notice=$(sed -n 's/^Copyright ([cC]) //p' "$license")
+grep -qxF "Copyright: $notice" "$copyright" || fail "the copyright file lacks 'Copyright: $notice'"
+# The last "License: Expat" opens the paragraph with the text, one space in
+# and " ." for an empty line.
+shipped=$(awk '/^License: Expat$/ { text = ""; inside = 1; next }
+    inside && /^ / { text = text substr($0, 2) "\n"; next }
+    { inside = 0 }
+    END { printf "%s", text }' "$copyright" | sed 's/^\.$//')
+[ "$shipped" = "$(sed '1,/^Copyright/d' "$license" | sed '/./,$!d')" ] ||
+    fail "the copyright file's licence text is not the one in LICENSE:
+$shipped"
 
 # An icon theme takes an icon's size from its directory; they must agree.
 if command -v identify >/dev/null; then

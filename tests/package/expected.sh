@@ -8,10 +8,13 @@ DEB_DEPENDS_NAMES="libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-tra
 # Every regular file the package installs, relative to /.
 DEB_FILES="usr/bin/array-lesson
 usr/share/applications/array-lesson.desktop
+usr/share/doc/array-lesson/changelog.gz
+usr/share/doc/array-lesson/copyright
 usr/share/icons/hicolor/16x16/apps/array-lesson.png
 usr/share/icons/hicolor/24x24/apps/array-lesson.png
 usr/share/icons/hicolor/32x32/apps/array-lesson.png
-usr/share/icons/hicolor/48x48/apps/array-lesson.png"
+usr/share/icons/hicolor/48x48/apps/array-lesson.png
+usr/share/man/man1/array-lesson.1.gz"
 
 # deb_missing_depends DEPENDS: prints the names from DEB_DEPENDS_NAMES that
 # the Depends value (comma-separated, with version constraints) lacks.
