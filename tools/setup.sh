@@ -8,6 +8,10 @@ BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtes
 # the tools that drive and photograph it, and the MinGW resource compiler.
 TEST_PACKAGES="xvfb xauth xdotool imagemagick x11-utils binutils-mingw-w64-x86-64 dpkg-dev
     desktop-file-utils"
+# For CI only, installed by test.sh when CI=true: the engine cross-compiled
+# for Windows and its tests run under Wine (tools/windows_engine.sh), with
+# GoogleTest built from source by the same compiler.
+CI_PACKAGES="g++-mingw-w64-x86-64-posix wine64 googletest"
 
 # Installs the named packages that are not installed yet; does nothing (and
 # needs no network) when all of them are there.
