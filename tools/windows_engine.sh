@@ -44,14 +44,16 @@ trap cleanup EXIT
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 
+# Deadlines far beyond the few seconds each takes, so that a Wine that hangs
+# fails the run instead of holding CI until its own limit.
 log=build-windows/wine.log
-if ! "$wine" wineboot --init >"$log" 2>&1; then
+if ! timeout 300 "$wine" wineboot --init >"$log" 2>&1; then
     cat "$log"
     echo "FAIL: Wine could not set up a prefix in $WINEPREFIX"
     exit 1
 fi
 status=0
-"$wine" build-windows/lesson_tests.exe >"$log" 2>&1 || status=$?
+timeout 300 "$wine" build-windows/lesson_tests.exe >"$log" 2>&1 || status=$?
 # A Windows program ends its lines with CR LF.
 output=$(tr -d '\r' <"$log")
 
@@ -60,6 +62,7 @@ fail() {
     echo "FAIL: $*"
     exit 1
 }
+[ "$status" -ne 124 ] || fail "lesson_tests.exe did not end within 300 s under Wine"
 [ "$status" -eq 0 ] || fail "lesson_tests.exe exited with $status under Wine"
 passed=$(printf '%s\n' "$output" | sed -n 's/^\[       OK \] \([^ ]*\) .*/\1/p' | sort)
 [ -n "$passed" ] || fail "lesson_tests.exe ran no tests"
