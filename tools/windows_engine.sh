@@ -32,13 +32,18 @@ build_in build-windows -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake
 wine=${WINE:-/usr/lib/wine/wine64}
 wineserver=${WINESERVER:-$(dirname "$wine")/wineserver}
 
-WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/lesson-wine.XXXXXX")
-export WINEPREFIX
+# The prefix, and the folder where wineserver keeps its socket (under
+# TMPDIR, named anew for every prefix), both go in one folder that is
+# removed afterwards.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/lesson-wine.XXXXXX")
 cleanup() {
     "$wineserver" -k 2>/dev/null || true
-    rm -rf "$WINEPREFIX"
+    rm -rf "$scratch"
 }
+# Set before the trap, so that it never stops the wineserver of another prefix.
+export WINEPREFIX=$scratch/prefix TMPDIR=$scratch/tmp
 trap cleanup EXIT
+mkdir "$TMPDIR"
 # No debug channels; no offer to download Mono or Gecko, which the tests do
 # not use; and no display, so a developer's desktop shows no Wine window.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -49,7 +54,7 @@ unset DISPLAY WAYLAND_DISPLAY
 log=build-windows/wine.log
 if ! timeout 300 "$wine" wineboot --init >"$log" 2>&1; then
     cat "$log"
-    echo "FAIL: Wine could not set up a prefix in $WINEPREFIX"
+    echo "FAIL: Wine could not set up its prefix"
     exit 1
 fi
 status=0
