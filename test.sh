@@ -5,9 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
 
-ci_packages=""
-[ "${CI:-}" = "true" ] && ci_packages=$CI_PACKAGES
-ensure_packages $BUILD_PACKAGES $TEST_PACKAGES $ci_packages
+packages="$BUILD_PACKAGES $TEST_PACKAGES"
+[ "${CI:-}" = "true" ] && packages="$packages $CI_PACKAGES"
+ensure_packages $packages
 
 # CI treats every warning as an error; so does anyone who asks for it.
 werror=OFF
@@ -22,6 +22,12 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # its program starts and closes cleanly, and it is removed again.
 if [ "${CI:-}" = "true" ]; then
     tests/package/deb_check.sh build build/tests/x11/xclose
+fi
+
+# In CI only, as MinGW-w64 and Wine are a large install that developers need
+# not make: the engine cross-compiled for Windows passes the same tests there.
+if [ "${CI:-}" = "true" ]; then
+    tools/windows_engine.sh build/tests/lesson_tests -DLESSON_WERROR="$werror"
 fi
 
 # Any sanitizer report, a leak at exit included, fails the test that caused it.

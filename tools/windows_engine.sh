@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The lesson engine on Windows: cross-compiles the engine, its tests and the
+# Windows resources with MinGW-w64 in build-windows/, then runs lesson_tests.exe
+# under Wine. Part of CI (test.sh with CI=true); the window is not built, as
+# no Qt for Windows can be installed here.
+#
+# usage: tools/windows_engine.sh [REFERENCE [CMAKE_OPTION...]]
+#   REFERENCE:    the Linux build's lesson_tests. Every test it lists must
+#                 pass on Windows, so a test that is left out of the Windows
+#                 build or skipped there fails this too.
+#   CMAKE_OPTION: more options for the Windows tree, e.g. -DLESSON_WERROR=ON
+#
+# Wine runs in a prefix of its own, made for this run and removed after it,
+# so no state of an earlier run can hide a fault. Setting one up costs a few
+# seconds (wineboot); it is the bulk of the time this takes when nothing
+# changed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/setup.sh
+
+reference=${1:-}
+[ $# -gt 0 ] && shift
+
+ensure_packages $CI_PACKAGES
+# Release, as a Windows build is shipped: without debug information, which
+# nobody reads here, a new tree builds in two thirds of the time.
+build_in build-windows -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DLESSON_ENGINE_ONLY=ON "$@"
+
+# Debian's wine64 without its recommended wrapper package: the loader is
+# not on PATH.
+wine=${WINE:-/usr/lib/wine/wine64}
+wineserver=${WINESERVER:-$(dirname "$wine")/wineserver}
+
+# The prefix, and the folder where wineserver keeps its socket (under
+# TMPDIR, named anew for every prefix), both go in one folder that is
+# removed afterwards.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/lesson-wine.XXXXXX")
+cleanup() {
+    "$wineserver" -k 2>/dev/null || true
+    rm -rf "$scratch"
+}
+# Set before the trap, so that it never stops the wineserver of another prefix.
+export WINEPREFIX=$scratch/prefix TMPDIR=$scratch/tmp
+trap cleanup EXIT
+mkdir "$TMPDIR"
+# No debug channels; no offer to download Mono or Gecko, which the tests do
+# not use; and no display, so a developer's desktop shows no Wine window.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+
+# Deadlines far beyond the few seconds each takes, so that a Wine that hangs
+# fails the run instead of holding CI until its own limit.
+log=build-windows/wine.log
+if ! timeout 300 "$wine" wineboot --init >"$log" 2>&1; then
+    cat "$log"
+    echo "FAIL: Wine could not set up its prefix"
+    exit 1
+fi
+status=0
+timeout 300 "$wine" build-windows/lesson_tests.exe >"$log" 2>&1 || status=$?
+# A Windows program ends its lines with CR LF.
+output=$(tr -d '\r' <"$log")
+
+fail() {
+    printf '%s\n' "$output"
+    echo "FAIL: $*"
+    exit 1
+}
+[ "$status" -ne 124 ] || fail "lesson_tests.exe did not end within 300 s under Wine"
+[ "$status" -eq 0 ] || fail "lesson_tests.exe exited with $status under Wine"
+passed=$(printf '%s\n' "$output" | sed -n 's/^\[       OK \] \([^ ]*\) .*/\1/p' | sort)
+[ -n "$passed" ] || fail "lesson_tests.exe ran no tests"
+if [ -n "$reference" ]; then
+    # --gtest_list_tests prints each suite, then its tests indented, some
+    # followed by a comment on their parameter.
+    [ -x "$reference" ] || fail "no test program $reference to compare with"
+    expected=$("$reference" --gtest_list_tests | awk '
+        /^[^ ]/ { suite = $1 }
+        /^  / && (suite $1) !~ /DISABLED_/ { print suite $1 }' | sort)
+    missing=$(comm -23 <(printf '%s\n' "$expected") <(printf '%s\n' "$passed"))
+    [ -z "$missing" ] || fail "tests of $reference that did not pass on Windows:
+$missing"
+fi
+echo "PASS: lesson_tests.exe under Wine: $(printf '%s\n' "$passed" | wc -l) tests passed"
