@@ -18,6 +18,7 @@ QPoint DesktopCentredTopLeft(const QRect& Desktop, const QSize& Outer);
 QPoint KeptInWorkArea(const QRect& Frame, const QRect& WorkArea);
 
 // Centres a top-level window, frame included, on the bounding rectangle of all
-// monitors, then keeps it clear of the task bars (KeptInWorkArea). Call it once; if the window is not shown yet it is placed again after
-// its first show, when the window manager has told us the frame size.
+// monitors, then keeps it clear of the task bars (KeptInWorkArea). Call it once;
+// if the window is not shown yet it is placed again after its first show, when
+// the window manager has told us the frame size.
 void PlaceOnDesktopCentre(QWidget* Window);

@@ -35,6 +35,7 @@ struct Layout {
     bool Shading;  // gradients and highlights, only where there is room for them
 };
 
+// clang-format off: one size per row, its fields in the order of Layout.
 const Layout Layouts[] = {
     {48, {5, 3}, {45, 7}, {45, 33}, {5, 37}, 3, 4, {21, 33, 6, 7}, {12, 39, 24, 6},
      {25, 20}, 12, 3.5, 8.5, 2.0, true},
@@ -45,6 +46,7 @@ const Layout Layouts[] = {
     {16, {1, 0}, {16, 2}, {16, 11}, {1, 13}, 0, 2, {7, 12, 3, 3}, {4, 14, 9, 2},
      {8.5, 6.5}, 0, 2, 3, 1, false},
 };
+// clang-format on
 
 const QColor Outline(96, 102, 112);
 const QColor SilverLight(236, 238, 242);
