@@ -43,15 +43,15 @@ struct PanelRow {
     const char* Parent;
     QRect Rect;
     Bevel Outer;
-    bool OwnBackground;   // paints plain button face instead of its parent's background
+    bool OwnBackground;  // paints plain button face instead of its parent's background
 };
 
 // Panels of the first page (the scroll box and its panels are built apart).
 const PanelRow Panels[] = {
-    {"Panel7", "Демонстрация", {0, 0, 964, 27}, Bevel::Raised, false},      // header
-    {"Panel6", "Демонстрация", {0, 602, 964, 42}, Bevel::Raised, false},    // footer with the buttons
-    {"Panel2", "Демонстрация", {441, 27, 523, 575}, Bevel::Raised, true},   // memory area
-    {"Panel5", "Panel2", {1, 321, 521, 253}, Bevel::None, false},           // screen box
+    {"Panel7", "Демонстрация", {0, 0, 964, 27}, Bevel::Raised, false},     // header
+    {"Panel6", "Демонстрация", {0, 602, 964, 42}, Bevel::Raised, false},   // footer with the buttons
+    {"Panel2", "Демонстрация", {441, 27, 523, 575}, Bevel::Raised, true},  // memory area
+    {"Panel5", "Panel2", {1, 321, 521, 253}, Bevel::None, false},          // screen box
 };
 
 struct LabelRow {
@@ -63,16 +63,30 @@ struct LabelRow {
     bool Bold;
     TColor Color;
     Qt::Alignment Align;
-    bool Static;   // takes no mouse input, keeps its colour
+    bool Static;  // takes no mouse input, keeps its colour
 };
 
 const Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 const LabelRow Labels[] = {
-    {"Label4", "Panel7",
+    {"Label4",
+     "Panel7",
      "Задание: определить количество элементов этого массива значения которых больше 5.",
-     {1, 1, 962, 25}, 11, false, display::clWindowText, Qt::AlignHCenter | Qt::AlignTop, false},
-    {"Label9", "Panel6", "Наглядное пособие по Паскалю", {781, 25, 180, 13}, 11, false, display::clWindowText, TopLeft, false},
+     {1, 1, 962, 25},
+     11,
+     false,
+     display::clWindowText,
+     Qt::AlignHCenter | Qt::AlignTop,
+     false},
+    {"Label9",
+     "Panel6",
+     "Наглядное пособие по Паскалю",
+     {781, 25, 180, 13},
+     11,
+     false,
+     display::clWindowText,
+     TopLeft,
+     false},
     {"Label3", "Panel2", "Память:", {4, 2, 517, 23}, 19, false, display::clSilver, TopLeft, true},
     {"Label8", "Panel5", "Экран:", {3, 1, 517, 23}, 19, false, display::clSilver, TopLeft, true},
     {"Label2", "Panel2", "Массив А:", {97, 43, 124, 29}, 24, true, display::clWindowText, TopLeft, true},
@@ -98,9 +112,9 @@ struct ValueRow {
 };
 
 const ValueRow ValuePanels[] = {
-    {"z_i", 356, 78},   {"za11", 28, 78},   {"za12", 83, 78},   {"za13", 140, 78},  {"za14", 197, 78},
-    {"za15", 254, 78},  {"z_j", 449, 78},   {"za21", 28, 132},  {"za22", 83, 132},  {"za23", 140, 132},
-    {"za24", 197, 132}, {"za25", 254, 132}, {"za31", 28, 186},  {"za32", 83, 186},  {"za33", 140, 186},
+    {"z_i", 356, 78},   {"za11", 28, 78},   {"za12", 83, 78},  {"za13", 140, 78}, {"za14", 197, 78},
+    {"za15", 254, 78},  {"z_j", 449, 78},   {"za21", 28, 132}, {"za22", 83, 132}, {"za23", 140, 132},
+    {"za24", 197, 132}, {"za25", 254, 132}, {"za31", 28, 186}, {"za32", 83, 186}, {"za33", 140, 186},
     {"za34", 197, 186}, {"za35", 254, 186}, {"z_k", 356, 186},
 };
 const QSize ValuePanelSize{60, 57};
@@ -156,7 +170,8 @@ QIcon Glyph(const char* Resource)
     if (Image.isNull())
         return {};
     const QImage Pixels = Image.toImage();
-    Image.setMask(QBitmap::fromImage(Pixels.createMaskFromColor(Pixels.pixel(0, Pixels.height() - 1), Qt::MaskInColor)));
+    Image.setMask(QBitmap::fromImage(
+        Pixels.createMaskFromColor(Pixels.pixel(0, Pixels.height() - 1), Qt::MaskInColor)));
     return QIcon(Image);
 }
 
@@ -175,7 +190,8 @@ QPlainTextEdit* NewMemo(const char* Name, QWidget* Parent, const QFont& Font)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* Parent) : QWidget(Parent)
+TForm1::TForm1(QWidget* Parent)
+    : QWidget(Parent)
 {
     BuildControls();
     FormCreate();
@@ -214,10 +230,10 @@ void TForm1::BuildControls()
     ScrollBox1->setGeometry(0, 27, 441, 575);
     ScrollBox1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
-    ScrollBox1->setWidgetResizable(true);   // the panel keeps the scroll box's width
+    ScrollBox1->setWidgetResizable(true);  // the panel keeps the scroll box's width
     Panel8 = NewPanel(QStringLiteral("Panel8"), nullptr, Bevel::Raised);
     auto* Columns = new QHBoxLayout(Panel8);
-    Columns->setContentsMargins(0, 0, 0, 0);   // the bevel already keeps them 1 pixel in
+    Columns->setContentsMargins(0, 0, 0, 0);  // the bevel already keeps them 1 pixel in
     Columns->setSpacing(0);
     NPanel = NewWhitePanel("NPanel", Panel8);
     NPanel->setFixedWidth(30);
@@ -232,7 +248,8 @@ void TForm1::BuildControls()
     // Labels first: they lie beneath the panels, as plain text on the parent.
     for (const LabelRow& Row : Labels) {
         QWidget* Parent = findChild<QWidget*>(Text(Row.Parent));
-        QLabel* Label = Row.Static ? new StaticLabel(Text(Row.Caption), Parent) : new QLabel(Text(Row.Caption), Parent);
+        QLabel* Label =
+            Row.Static ? new StaticLabel(Text(Row.Caption), Parent) : new QLabel(Text(Row.Caption), Parent);
         Label->setObjectName(Text(Row.Name));
         Label->setGeometry(Row.Rect);
         Label->setFont(display::PixelFont(Text(Tahoma), Row.Height, Row.Bold));
@@ -271,7 +288,8 @@ void TForm1::BuildControls()
         Button->setGeometry(Row.Left, ButtonTop, Row.Width, ButtonHeight);
         Button->setIcon(Glyph(Row.Glyph));
         Button->setIconSize(QSize(24, 24));
-        connect(Button, &QPushButton::clicked, this, [this, Handler = Row.OnClick] { KeepingFocus(Handler); });
+        connect(Button, &QPushButton::clicked, this,
+                [this, Handler = Row.OnClick] { KeepingFocus(Handler); });
     }
     bbStart = findChild<QPushButton*>(QStringLiteral("bbStart"));
     bbNext = findChild<QPushButton*>(QStringLiteral("bbNext"));

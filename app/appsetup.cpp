@@ -15,7 +15,8 @@ QIcon ProgramIcon()
 bool LoadQtTranslation(QApplication& Application, const QString& Language)
 {
     auto* Translator = new QTranslator(&Application);
-    if (!Translator->load(QStringLiteral("qtbase_") + Language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!Translator->load(QStringLiteral("qtbase_") + Language,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete Translator;
         return false;
     }

@@ -107,8 +107,8 @@ inline std::string LoadAverage()
 // "machine: <cpu>, <n> cores, Qt <version>, <build> build, <date>, load <l>"
 inline std::string MachineLine(const std::string& QtVersion)
 {
-    return "machine: " + CpuModel() + ", " + std::to_string(Cores()) + " cores, Qt " + QtVersion + ", " +
-           LESSON_BUILD_TYPE + " build, " + Today() + ", load average " + LoadAverage();
+    return "machine: " + CpuModel() + ", " + std::to_string(Cores()) + " cores, Qt " + QtVersion + ", "
+           + LESSON_BUILD_TYPE + " build, " + Today() + ", load average " + LoadAverage();
 }
 
 }  // namespace bench

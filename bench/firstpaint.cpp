@@ -8,7 +8,8 @@
 
 #include "bench/benchutil.h"
 
-FirstPaintProbe::FirstPaintProbe(QWidget* Window) : Window(Window)
+FirstPaintProbe::FirstPaintProbe(QWidget* Window)
+    : Window(Window)
 {
     qApp->installEventFilter(this);
 }
@@ -18,8 +19,8 @@ bool FirstPaintProbe::eventFilter(QObject* Watched, QEvent* Event)
     // The first paint event of any of the window's widgets opens the first
     // frame. The repaint manager paints all of them and flushes the backing
     // store in one go, so a call queued now runs once the frame is complete.
-    if (!Seen && Event->type() == QEvent::Paint && Watched->isWidgetType() &&
-        static_cast<QWidget*>(Watched)->window() == Window) {
+    if (!Seen && Event->type() == QEvent::Paint && Watched->isWidgetType()
+        && static_cast<QWidget*>(Watched)->window() == Window) {
         Seen = true;
         QMetaObject::invokeMethod(this, &FirstPaintProbe::FrameDone, Qt::QueuedConnection);
     }

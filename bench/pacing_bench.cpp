@@ -38,17 +38,19 @@
 
 namespace {
 
-constexpr std::size_t Intervals = 123;   // ticks of a whole Auto run
+constexpr std::size_t Intervals = 123;  // ticks of a whole Auto run
 
 struct Interval {
-    long long Start = 0;   // ns, CLOCK_MONOTONIC
+    long long Start = 0;  // ns, CLOCK_MONOTONIC
     long long End = 0;
-    int State = 0;         // the state this step ran
+    int State = 0;  // the state this step ran
 };
 
 class StepStarts final : public QObject {
 public:
-    StepStarts(QTimer* Timer, const lesson::Lesson& Engine) : Timer(Timer), Engine(Engine)
+    StepStarts(QTimer* Timer, const lesson::Lesson& Engine)
+        : Timer(Timer)
+        , Engine(Engine)
     {
         Timer->installEventFilter(this);
     }
@@ -69,7 +71,8 @@ private:
 
 class TimerFloor final : public QObject {
 public:
-    explicit TimerFloor(int IntervalMs) : IntervalMs(IntervalMs)
+    explicit TimerFloor(int IntervalMs)
+        : IntervalMs(IntervalMs)
     {
         Window.setWindowTitle(QStringLiteral("pacing floor"));
         Window.setFixedSize(200, 100);
@@ -78,7 +81,8 @@ public:
         Timer.setSingleShot(true);
         Timer.setInterval(IntervalMs);
         connect(&Timer, &QTimer::timeout, this, [this] {
-            ErrorMs.push_back(static_cast<double>(bench::MonotonicNs() - Armed - this->IntervalMs * 1'000'000LL) / 1e6);
+            ErrorMs.push_back(
+                static_cast<double>(bench::MonotonicNs() - Armed - this->IntervalMs * 1'000'000LL) / 1e6);
             if (ErrorMs.size() < Intervals)
                 Arm();
             Window.update();
@@ -87,7 +91,10 @@ public:
         });
     }
     void Show() { Window.show(); }
-    void Start() { QTimer::singleShot(IntervalMs / 2, Qt::PreciseTimer, this, [this] { Arm(); }); }
+    void Start()
+    {
+        QTimer::singleShot(IntervalMs / 2, Qt::PreciseTimer, this, [this] { Arm(); });
+    }
     std::vector<double> ErrorMs;
     std::function<void()> Finished;
 
@@ -105,7 +112,7 @@ private:
 };
 
 struct Errors {
-    double Mean, P95, Min, Max, Worst;   // Worst: the largest |error|
+    double Mean, P95, Min, Max, Worst;  // Worst: the largest |error|
 };
 
 Errors Summarise(const std::vector<double>& ErrorMs)
@@ -113,7 +120,8 @@ Errors Summarise(const std::vector<double>& ErrorMs)
     std::vector<double> AbsMs;
     for (double Error : ErrorMs)
         AbsMs.push_back(std::abs(Error));
-    return {bench::Mean(ErrorMs), bench::Percentile(AbsMs, 95), *std::min_element(ErrorMs.begin(), ErrorMs.end()),
+    return {bench::Mean(ErrorMs), bench::Percentile(AbsMs, 95),
+            *std::min_element(ErrorMs.begin(), ErrorMs.end()),
             *std::max_element(ErrorMs.begin(), ErrorMs.end()), bench::Max(AbsMs)};
 }
 
@@ -166,10 +174,10 @@ int main(int argc, char* argv[])
     QObject::connect(Form.Timer1, &StepTimer::Tick, &Form, [&] {
         const long long Now = bench::MonotonicNs();
         if (Starts.Steps.empty() || Starts.Steps.back().End)
-            Stray = true;   // a tick without a timer event of its own
+            Stray = true;  // a tick without a timer event of its own
         else
             Starts.Steps.back().End = Now;
-        if (!Form.Timer1->Enabled()) {   // the last state stops the timer
+        if (!Form.Timer1->Enabled()) {  // the last state stops the timer
             Done = true;
             if (Floor.ErrorMs.size() == Intervals)
                 QCoreApplication::quit();
@@ -194,8 +202,8 @@ int main(int argc, char* argv[])
 
     const std::vector<Interval>& Steps = Starts.Steps;
     if (Stray || Steps.size() != Intervals || !Steps.back().End || Floor.ErrorMs.size() != Intervals) {
-        std::fprintf(stderr, "the run did not end as expected: %zu steps, %zu floor intervals\n", Steps.size(),
-                     Floor.ErrorMs.size());
+        std::fprintf(stderr, "the run did not end as expected: %zu steps, %zu floor intervals\n",
+                     Steps.size(), Floor.ErrorMs.size());
         return 1;
     }
 
@@ -212,7 +220,7 @@ int main(int argc, char* argv[])
     }
     const double TotalMs = static_cast<double>(Steps.back().End - AutoStart) / 1e6;
     const double IdealMs = static_cast<double>(Steps.size()) * IntervalMs + OwnMs;
-    const double Slack = 2.0;   // ms per interval
+    const double Slack = 2.0;  // ms per interval
 
     if (!Csv.isEmpty()) {
         if (FILE* Out = std::fopen(qPrintable(Csv), "w")) {
@@ -220,7 +228,8 @@ int main(int argc, char* argv[])
             for (std::size_t n = 0; n < Steps.size(); ++n)
                 std::fprintf(Out, "%zu,%d,%.3f,%.3f,%.3f,%.3f\n", n + 1, Steps[n].State,
                              static_cast<double>(Steps[n].Start - AutoStart) / 1e6,
-                             static_cast<double>(Steps[n].End - AutoStart) / 1e6, ErrorMs[n], Floor.ErrorMs[n]);
+                             static_cast<double>(Steps[n].End - AutoStart) / 1e6, ErrorMs[n],
+                             Floor.ErrorMs[n]);
             std::fclose(Out);
         }
     }
@@ -228,8 +237,8 @@ int main(int argc, char* argv[])
     const Errors Lesson = Summarise(ErrorMs);
     const Errors Bare = Summarise(Floor.ErrorMs);
     std::printf("Pacing: a whole Auto run in real time, %zu intervals of %d ms\n", Steps.size(), IntervalMs);
-    std::printf("%s (%s at the start), platform %s\n", bench::MachineLine(qVersion()).c_str(), LoadBefore.c_str(),
-                qPrintable(QGuiApplication::platformName()));
+    std::printf("%s (%s at the start), platform %s\n", bench::MachineLine(qVersion()).c_str(),
+                LoadBefore.c_str(), qPrintable(QGuiApplication::platformName()));
     std::printf("error of an interval = step start (the timer event reaches the QTimer) - the previous\n"
                 "step's end (Timer1Timer returned) - %d ms. Floor: a bare precise QTimer re-armed alike,\n"
                 "repainting a small window on each tick, in the same event loop and run, half an\n"
@@ -238,16 +247,18 @@ int main(int argc, char* argv[])
     std::printf("%-20s %9s %9s %9s %9s\n", "interval error, ms", "mean", "p95 |e|", "min", "max");
     Print("lesson", Lesson);
     Print("floor (bare QTimer)", Bare);
-    std::printf("worst interval of the lesson: #%zu, before state %d, %+.3f ms\n", WorstAt + 1, Steps[WorstAt].State,
-                ErrorMs[WorstAt]);
+    std::printf("worst interval of the lesson: #%zu, before state %d, %+.3f ms\n", WorstAt + 1,
+                Steps[WorstAt].State, ErrorMs[WorstAt]);
     std::printf("steps' own time: %.2f ms in all (%zu ticks and the Auto click)\n", OwnMs, Steps.size());
-    std::printf("total run: %.3f s (Auto click to the end of the last step); %zu x %d ms + own time = %.3f s;\n"
-                "excess %+.1f ms (the sum of the errors)\n\n",
-                TotalMs / 1e3, Steps.size(), IntervalMs, IdealMs / 1e3, TotalMs - IdealMs);
+    std::printf(
+        "total run: %.3f s (Auto click to the end of the last step); %zu x %d ms + own time = %.3f s;\n"
+        "excess %+.1f ms (the sum of the errors)\n\n",
+        TotalMs / 1e3, Steps.size(), IntervalMs, IdealMs / 1e3, TotalMs - IdealMs);
     const bool TotalMet = TotalMs - IdealMs <= Slack * static_cast<double>(Steps.size());
-    std::printf("target: worst error <= %.0f ms: %s (lesson %.3f ms; bare QTimer %.3f ms in the same run)\n", Slack,
-                Lesson.Worst <= Slack ? "MET" : "MISSED", Lesson.Worst, Bare.Worst);
-    std::printf("target: total within %zu x %d ms + own time (allowing %.0f ms per interval): %s (%+.1f ms)\n",
-                Steps.size(), IntervalMs, Slack, TotalMet ? "MET" : "MISSED", TotalMs - IdealMs);
+    std::printf("target: worst error <= %.0f ms: %s (lesson %.3f ms; bare QTimer %.3f ms in the same run)\n",
+                Slack, Lesson.Worst <= Slack ? "MET" : "MISSED", Lesson.Worst, Bare.Worst);
+    std::printf(
+        "target: total within %zu x %d ms + own time (allowing %.0f ms per interval): %s (%+.1f ms)\n",
+        Steps.size(), IntervalMs, Slack, TotalMet ? "MET" : "MISSED", TotalMs - IdealMs);
     return 0;
 }

@@ -34,8 +34,8 @@ extern char** environ;
 namespace {
 
 struct Sample {
-    double Ms = 0;       // process start to first frame
-    double RssMiB = 0;   // peak resident set of the whole run
+    double Ms = 0;      // process start to first frame
+    double RssMiB = 0;  // peak resident set of the whole run
 };
 
 struct Reply {
@@ -180,16 +180,20 @@ int main(int argc, char* argv[])
     std::printf("%s, platform %s\n", bench::MachineLine(Said.Qt).c_str(), Said.Platform.c_str());
     std::printf("%d runs of each, in rotation, after one warm-up run of each\n\n", Runs);
     std::printf("%-22s %12s %12s %18s\n", "", "median ms", "worst ms", "median max RSS MiB");
-    std::printf("%-22s %12.1f %12.1f %18.1f\n", "lesson (startup_probe)", R.MedianMs, R.WorstMs, R.MedianRssMiB);
-    std::printf("%-22s %12.1f %12.1f %18.1f\n", "floor (startup_floor)", F.MedianMs, F.WorstMs, F.MedianRssMiB);
+    std::printf("%-22s %12.1f %12.1f %18.1f\n", "lesson (startup_probe)", R.MedianMs, R.WorstMs,
+                R.MedianRssMiB);
+    std::printf("%-22s %12.1f %12.1f %18.1f\n", "floor (startup_floor)", F.MedianMs, F.WorstMs,
+                F.MedianRssMiB);
     std::printf("%-22s %11.2fx %11.2fx %17.2fx\n", "ratio lesson / floor", TimeRatio, WorstRatio, RssRatio);
-    std::printf("%-22s %12.1f %12.1f %18.1f   (reference: fonts set up)\n", "floor with one label", L.MedianMs,
-                L.WorstMs, L.MedianRssMiB);
+    std::printf("%-22s %12.1f %12.1f %18.1f   (reference: fonts set up)\n", "floor with one label",
+                L.MedianMs, L.WorstMs, L.MedianRssMiB);
     std::printf("%-22s %11.2fx %11.2fx %17.2fx\n\n", "ratio lesson / that", R.MedianMs / L.MedianMs,
                 R.WorstMs / L.WorstMs, R.MedianRssMiB / L.MedianRssMiB);
     std::printf("target: within %.2fx of the floor: time %s (%.2fx of median), memory %s (%.2fx)\n", Target,
-                TimeRatio <= Target ? "MET" : "MISSED", TimeRatio, RssRatio <= Target ? "MET" : "MISSED", RssRatio);
+                TimeRatio <= Target ? "MET" : "MISSED", TimeRatio, RssRatio <= Target ? "MET" : "MISSED",
+                RssRatio);
     if (Said.Platform != "xcb")
-        std::printf("note: platform %s, not xcb: not the real program's display path\n", Said.Platform.c_str());
+        std::printf("note: platform %s, not xcb: not the real program's display path\n",
+                    Said.Platform.c_str());
     return 0;
 }

@@ -42,28 +42,32 @@
 
 namespace {
 
-constexpr int StepsPerRun = 124;   // Start and 123 Next
+constexpr int StepsPerRun = 124;  // Start and 123 Next
 
 enum class Mode { Program, Repaint };
 
 struct Step {
     Mode How;
-    int State;   // the state the step ran
-    double Us;      // wall time
-    double CpuUs;   // this thread's CPU time
+    int State;     // the state the step ran
+    double Us;     // wall time
+    double CpuUs;  // this thread's CPU time
 };
 
 // Counts the paint events of the window's widgets, to tell how much a step painted.
 class PaintCounter final : public QObject {
 public:
-    explicit PaintCounter(QWidget* Window) : Window(Window) { qApp->installEventFilter(this); }
+    explicit PaintCounter(QWidget* Window)
+        : Window(Window)
+    {
+        qApp->installEventFilter(this);
+    }
     long Count = 0;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
-        if (Event->type() == QEvent::Paint && Watched->isWidgetType() &&
-            static_cast<QWidget*>(Watched)->window() == Window)
+        if (Event->type() == QEvent::Paint && Watched->isWidgetType()
+            && static_cast<QWidget*>(Watched)->window() == Window)
             ++Count;
         return false;
     }
@@ -116,8 +120,8 @@ RunResult OneRun(TForm1& Form, PaintCounter& Paints, Mode How, bool Collect)
             CALLGRIND_TOGGLE_COLLECT;
         const long long CpuEnd = bench::ThreadCpuNs();
         const long long End = bench::MonotonicNs();
-        Result.Steps.push_back(
-            {How, State, static_cast<double>(End - Begin) / 1e3, static_cast<double>(CpuEnd - CpuBegin) / 1e3});
+        Result.Steps.push_back({How, State, static_cast<double>(End - Begin) / 1e3,
+                                static_cast<double>(CpuEnd - CpuBegin) / 1e3});
         // Whatever the repaint left queued is not part of the next step.
         if (How == Mode::Repaint)
             RunUntilIdle();
@@ -147,10 +151,10 @@ void Report(Mode How, const std::vector<Step>& Steps, long Paints, long Passes, 
     }
     if (!Worst)
         return;
-    std::printf("%-24s %10.0f %8.0f %9.0f   state %d\n", Name(How), bench::Median(Us), bench::Percentile(Us, 95),
-                Worst->Us, Worst->State);
-    std::printf("%-24s %10.0f %8.0f %9.0f\n", "    its CPU time", bench::Median(CpuUs), bench::Percentile(CpuUs, 95),
-                bench::Max(CpuUs));
+    std::printf("%-24s %10.0f %8.0f %9.0f   state %d\n", Name(How), bench::Median(Us),
+                bench::Percentile(Us, 95), Worst->Us, Worst->State);
+    std::printf("%-24s %10.0f %8.0f %9.0f\n", "    its CPU time", bench::Median(CpuUs),
+                bench::Percentile(CpuUs, 95), bench::Max(CpuUs));
 
     std::vector<std::pair<double, int>> Slowest;
     for (const auto& [State, Times] : ByState)
@@ -194,7 +198,8 @@ int main(int argc, char* argv[])
         } else if (Args[i] == "--callgrind")
             Callgrind = true;
         else {
-            std::fprintf(stderr, "usage: step_bench [--runs N] [--mode program|repaint|both] [--callgrind]\n");
+            std::fprintf(stderr,
+                         "usage: step_bench [--runs N] [--mode program|repaint|both] [--callgrind]\n");
             return 2;
         }
     }
@@ -240,11 +245,12 @@ int main(int argc, char* argv[])
     std::printf("%s, platform %s%s\n", bench::MachineLine(qVersion()).c_str(),
                 qPrintable(QGuiApplication::platformName()),
                 QGuiApplication::platformName() == "xcb" ? qPrintable(" on DISPLAY " + Display) : "");
-    std::printf("%d runs x %d steps per mode after one warm-up run (its worst step: %.0f us, state %d)\n", Runs,
-                StepsPerRun, ColdWorst->Us, ColdWorst->State);
+    std::printf("%d runs x %d steps per mode after one warm-up run (its worst step: %.0f us, state %d)\n",
+                Runs, StepsPerRun, ColdWorst->Us, ColdWorst->State);
     if (Callgrind)
         std::printf("callgrind_steps %zu\n", Steps.size());
-    std::printf("\n%-24s %10s %8s %9s   %s\n", "step time, microseconds", "median", "p95", "worst", "worst step");
+    std::printf("\n%-24s %10s %8s %9s   %s\n", "step time, microseconds", "median", "p95", "worst",
+                "worst step");
     for (Mode How : Modes)
         Report(How, Steps, PaintsOf[How], PassesOf[How], Runs);
 
@@ -261,8 +267,8 @@ int main(int argc, char* argv[])
         }
         std::printf("  %-24s %s: worst %.2f ms = %.0f %% of a frame (its CPU time at most %.2f ms)\n",
                     How == Mode::Program ? Name(How) : "upper bound",
-                    Worst <= FrameUs / 2 ? "MET" : (Worst < FrameUs ? "NOT WELL UNDER" : "MISSED"), Worst / 1e3,
-                    100 * Worst / FrameUs, WorstCpu / 1e3);
+                    Worst <= FrameUs / 2 ? "MET" : (Worst < FrameUs ? "NOT WELL UNDER" : "MISSED"),
+                    Worst / 1e3, 100 * Worst / FrameUs, WorstCpu / 1e3);
     }
     return 0;
 }

@@ -13,7 +13,7 @@ namespace {
 QLabel* AddRow(QWidget* Panel, const QString& Text, const QFont& Font)
 {
     auto* Row = new QLabel(Text, Panel);
-    Row->setTextFormat(Qt::PlainText);   // "A[i, j] > 5" is text, never markup
+    Row->setTextFormat(Qt::PlainText);  // "A[i, j] > 5" is text, never markup
     Row->setFont(Font);
     // A row as wide as its column, clipping a long line as a fixed-width
     // listing does, instead of widening the listing.

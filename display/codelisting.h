@@ -29,10 +29,10 @@ public:
     void ColorLine(int LineNo, TColor Color);
 
     int LineCount() const { return static_cast<int>(ACodeString.size()); }
-    QLabel* CodeLabel(int LineNo) const;   // nullptr for a line that does not exist
+    QLabel* CodeLabel(int LineNo) const;  // nullptr for a line that does not exist
 
 private:
-    std::vector<QLabel*> ACodeString;   // index k is line k + 1; the panels own the labels
+    std::vector<QLabel*> ACodeString;  // index k is line k + 1; the panels own the labels
 };
 
 }  // namespace display

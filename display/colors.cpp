@@ -64,8 +64,8 @@ void SetRole(QWidget* Widget, QPalette::ColorRole Role, TColor Color)
 {
     QPalette Palette = Widget->palette();
     const QColor Wanted = ToQColor(Color, Palette);
-    if (Palette.isBrushSet(QPalette::Active, Role) && Palette.color(Role) == Wanted &&
-        Palette.color(QPalette::Disabled, Role) == Wanted)
+    if (Palette.isBrushSet(QPalette::Active, Role) && Palette.color(Role) == Wanted
+        && Palette.color(QPalette::Disabled, Role) == Wanted)
         return;
     Palette.setColor(Role, Wanted);
     Widget->setPalette(Palette);

@@ -10,9 +10,9 @@
 
 namespace display {
 
-using TLineSet = std::bitset<256>;   // bit n stands for line n
-using TColor = std::uint32_t;        // $00BBGGRR, or $FF0000nn for a system colour
-enum class Box { I, J, K };          // the boxes z_i, z_j, z_k
+using TLineSet = std::bitset<256>;  // bit n stands for line n
+using TColor = std::uint32_t;       // $00BBGGRR, or $FF0000nn for a system colour
+enum class Box { I, J, K };         // the boxes z_i, z_j, z_k
 
 // Explicit colours are $00BBGGRR (red in the low byte); a high byte of $FF names
 // a system colour of the desktop by its index.
@@ -29,18 +29,31 @@ inline constexpr TColor clReadMark = 0x0080C2FF;    // light orange
 inline constexpr TColor clGutterGrey = 0x00E9E9E9;  // line numbers of the listing
 inline constexpr TColor clWindowText = 0xFF000008;
 inline constexpr TColor clBtnFace = 0xFF00000F;
-inline constexpr TColor clInfoBk = 0xFF000018;      // the desktop's tooltip colour: the normal mark
+inline constexpr TColor clInfoBk = 0xFF000018;  // the desktop's tooltip colour: the normal mark
 inline constexpr TColor clWrittenMark = clYellow;
 
-inline constexpr bool IsSystemColor(TColor Color) { return (Color >> 24) == 0xFF; }
-inline constexpr int RedOf(TColor Color) { return static_cast<int>(Color & 0xFF); }
-inline constexpr int GreenOf(TColor Color) { return static_cast<int>((Color >> 8) & 0xFF); }
-inline constexpr int BlueOf(TColor Color) { return static_cast<int>((Color >> 16) & 0xFF); }
+inline constexpr bool IsSystemColor(TColor Color)
+{
+    return (Color >> 24) == 0xFF;
+}
+inline constexpr int RedOf(TColor Color)
+{
+    return static_cast<int>(Color & 0xFF);
+}
+inline constexpr int GreenOf(TColor Color)
+{
+    return static_cast<int>((Color >> 8) & 0xFF);
+}
+inline constexpr int BlueOf(TColor Color)
+{
+    return static_cast<int>((Color >> 16) & 0xFF);
+}
 
 // Lines are numbered from 1; a line above 255 can never be a member.
 inline bool IsMember(const TLineSet& Lines, int LineNo)
 {
-    return LineNo >= 1 && LineNo < static_cast<int>(Lines.size()) && Lines.test(static_cast<std::size_t>(LineNo));
+    return LineNo >= 1 && LineNo < static_cast<int>(Lines.size())
+           && Lines.test(static_cast<std::size_t>(LineNo));
 }
 
 class Display {
@@ -55,7 +68,7 @@ public:
     virtual void ShowValue(Box Panel, const std::string& Text, bool Mark) = 0;
     virtual void ClearCellMarks() = 0;
     virtual void MarkCellRead(int Row, int Col) = 0;
-    virtual void SetCell(int Value, int Row, int Col, bool Mark) = 0;   // shows Value in the cell
+    virtual void SetCell(int Value, int Row, int Col, bool Mark) = 0;            // shows Value in the cell
     virtual void SetCellCaption(int Row, int Col, const std::string& Text) = 0;  // Stop's "?!"
     virtual void ClearScreen() = 0;
     virtual void AddScreenLine(const std::string& Text) = 0;

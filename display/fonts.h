@@ -20,6 +20,6 @@ QFont PixelFont(const QString& Family, int PixelHeight, bool Bold);
 // Where Tahoma is missing, the desktop's default face at the same size; its
 // rows may then be taller than the listing's box, which scrolls.
 QFont CodeRowFont(bool TahomaAvailable);
-QFont CodeRowFont();   // with EnsureTahoma()
+QFont CodeRowFont();  // with EnsureTahoma()
 
 }  // namespace display

@@ -18,7 +18,8 @@ ValuePanel* FindPanel(const QWidget* Form, const QString& Name)
 
 bool MemoryView::Bind(const QWidget* Form)
 {
-    std::array<ValuePanel*, 3> FoundBoxes{FindPanel(Form, QStringLiteral("z_i")), FindPanel(Form, QStringLiteral("z_j")),
+    std::array<ValuePanel*, 3> FoundBoxes{FindPanel(Form, QStringLiteral("z_i")),
+                                          FindPanel(Form, QStringLiteral("z_j")),
                                           FindPanel(Form, QStringLiteral("z_k"))};
     std::array<std::array<ValuePanel*, 5>, 3> FoundCells{};
     for (int Row = 1; Row <= 3; ++Row)

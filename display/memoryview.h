@@ -22,25 +22,25 @@ public:
     // children of Form; returns false, binding nothing, if one is missing.
     bool Bind(const QWidget* Form);
 
-    void MarkPanel(Box Panel, int Mode);   // any mode but -1, 0 and 1 changes nothing
+    void MarkPanel(Box Panel, int Mode);  // any mode but -1, 0 and 1 changes nothing
     void MarkRead(Box Panel) { MarkPanel(Panel, ReadMark); }
     void MarkNormal(Box Panel) { MarkPanel(Panel, NormalMark); }
     void MarkWritten(Box Panel) { MarkPanel(Panel, WrittenMark); }
     void ShowValue(Box Panel, const std::string& Text, bool Mark);
 
     void ClearCellMarks();
-    void MarkCell(int Row, int Col, TColor Color);   // no such cell: nothing changes
+    void MarkCell(int Row, int Col, TColor Color);  // no such cell: nothing changes
     void MarkCellRead(int Row, int Col) { MarkCell(Row, Col, clReadMark); }
     void MarkCellWritten(int Row, int Col) { MarkCell(Row, Col, clWrittenMark); }
     void SetCell(int Value, int Row, int Col, bool Mark);
     void SetCellCaption(int Row, int Col, const std::string& Text);
 
-    ValuePanel* Cell(int Row, int Col) const;   // nullptr outside 1..3, 1..5
+    ValuePanel* Cell(int Row, int Col) const;  // nullptr outside 1..3, 1..5
     ValuePanel* BoxPanel(Box Panel) const { return Boxes[static_cast<std::size_t>(Panel)]; }
 
 private:
     std::array<ValuePanel*, 3> Boxes{};
-    std::array<std::array<ValuePanel*, 5>, 3> ZA{};   // ZA[row - 1][col - 1]
+    std::array<std::array<ValuePanel*, 5>, 3> ZA{};  // ZA[row - 1][col - 1]
 };
 
 }  // namespace display

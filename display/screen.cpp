@@ -30,7 +30,7 @@ void Screen::AppendToScreenLine(int Index, const std::string& Text)
 QStringList Screen::Lines() const
 {
     QStringList Result = Out->toPlainText().split(QLatin1Char('\n'));
-    Result.removeLast();   // the empty piece after the last line break
+    Result.removeLast();  // the empty piece after the last line break
     return Result;
 }
 

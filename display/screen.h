@@ -17,7 +17,7 @@ public:
 
     void ClearScreen();
     void AddScreenLine(const std::string& Text);
-    void AppendToScreenLine(int Index, const std::string& Text);   // no such line: nothing changes
+    void AppendToScreenLine(int Index, const std::string& Text);  // no such line: nothing changes
 
     QStringList Lines() const;
 

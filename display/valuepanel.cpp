@@ -6,9 +6,10 @@
 
 namespace display {
 
-ValuePanel::ValuePanel(QWidget* Parent) : QWidget(Parent)
+ValuePanel::ValuePanel(QWidget* Parent)
+    : QWidget(Parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);   // it fills every pixel itself
+    setAttribute(Qt::WA_OpaquePaintEvent);  // it fills every pixel itself
     QPalette Palette = palette();
     Palette.setColor(QPalette::WindowText, ToQColor(clMaroon, Palette));
     setPalette(Palette);

@@ -20,7 +20,10 @@ bool IsState(int Value)
     return std::find(StateNumbers.begin(), StateNumbers.end(), Value) != StateNumbers.end();
 }
 
-Lesson::Lesson(display::Display& view, Controls& controls) : View(view), Ctl(controls) {}
+Lesson::Lesson(display::Display& view, Controls& controls)
+    : View(view)
+    , Ctl(controls)
+{}
 
 void Lesson::SetI(int Value)
 {
@@ -85,7 +88,7 @@ void Lesson::StartAuto()
     SetButtons(false, false, true, false, true);
     Auto = true;
     NextStep = 0;
-    DoStep();   // state 0's re-arm starts the first full interval
+    DoStep();  // state 0's re-arm starts the first full interval
 }
 
 void Lesson::PauseAuto()
@@ -133,7 +136,7 @@ void Lesson::Stop()
 void Lesson::DoStep()
 {
     switch (NextStep) {
-    case 0:   // randomize: the run starts, the screen gets its three rows
+    case 0:  // randomize: the run starts, the screen gets its three rows
         View.HighlightLine(6);
         View.ClearScreen();
         View.AddScreenLine("");
@@ -142,20 +145,20 @@ void Lesson::DoStep()
         View.ShowBlock(NoLines);
         NextStep = 5;
         break;
-    case 5:   // fill loop over i: entry
+    case 5:  // fill loop over i: entry
         View.HighlightLine(7);
         SetI(1);
         View.ShowBlock(FillLines);
         NextStep = 7;
         break;
-    case 7:   // fill loop over j: entry
+    case 7:  // fill loop over j: entry
         View.HighlightLine(8);
         View.ShowInnerBlock(FillInnerLines);
         View.MarkNormal(Box::I);
         SetJ(1);
         NextStep = 10;
         break;
-    case 10:   // A[i, j] := i + j
+    case 10:  // A[i, j] := i + j
         View.HighlightLine(9);
         View.MarkNormal(Box::I);
         View.MarkNormal(Box::J);
@@ -165,34 +168,34 @@ void Lesson::DoStep()
         View.MarkRead(Box::J);
         NextStep = 18;
         break;
-    case 18:   // fill loop over j: next pass
+    case 18:  // fill loop over j: next pass
         View.HighlightLine(8);
         View.ClearCellMarks();
         SetJ(x_j + 1);
         NextStep = x_j > 5 ? 20 : 10;
         break;
-    case 20:   // fill loop over i: next pass
+    case 20:  // fill loop over i: next pass
         View.HighlightLine(7);
         View.ShowBlock(FillLines);
         View.ClearCellMarks();
         SetI(x_i + 1);
         NextStep = x_i > 3 ? 30 : 7;
         break;
-    case 30:   // print loop over i: entry
+    case 30:  // print loop over i: entry
         View.HighlightLine(10);
         View.MarkNormal(Box::J);
         SetI(1);
         View.ShowBlock(PrintLines);
         NextStep = 35;
         break;
-    case 35:   // print loop over j: entry
+    case 35:  // print loop over j: entry
         View.HighlightLine(12);
         View.ShowInnerBlock(PrintInnerLines);
         View.MarkNormal(Box::I);
         SetJ(1);
         NextStep = 40;
         break;
-    case 40:   // write(A[i, j]:3)
+    case 40:  // write(A[i, j]:3)
         View.HighlightLine(13);
         View.MarkNormal(Box::I);
         View.MarkNormal(Box::J);
@@ -201,13 +204,13 @@ void Lesson::DoStep()
         View.AppendToScreenLine(x_i - 1, FormatElement(A(x_i, x_j)));
         NextStep = 50;
         break;
-    case 50:   // print loop over j: next pass
+    case 50:  // print loop over j: next pass
         View.HighlightLine(12);
         View.ClearCellMarks();
         SetJ(x_j + 1);
         NextStep = x_j > 5 ? 53 : 40;
         break;
-    case 53:   // writeln: the next row is already on the screen
+    case 53:  // writeln: the next row is already on the screen
         View.HighlightLine(14);
         View.ClearCellMarks();
         View.MarkNormal(Box::I);
@@ -215,14 +218,14 @@ void Lesson::DoStep()
         View.ShowBlock(PrintLines);
         NextStep = 55;
         break;
-    case 55:   // print loop over i: next pass
+    case 55:  // print loop over i: next pass
         View.HighlightLine(10);
         View.ShowBlock(PrintLines);
         View.ClearCellMarks();
         SetI(x_i + 1);
         NextStep = x_i > 3 ? 60 : 35;
         break;
-    case 60:   // k := 0
+    case 60:  // k := 0
         View.HighlightLine(16);
         View.MarkNormal(Box::I);
         View.MarkNormal(Box::J);
@@ -231,7 +234,7 @@ void Lesson::DoStep()
         View.ShowBlock(NoLines);
         NextStep = 70;
         break;
-    case 70:   // count loop over i: entry
+    case 70:  // count loop over i: entry
         View.HighlightLine(17);
         View.MarkNormal(Box::J);
         View.MarkNormal(Box::K);
@@ -239,14 +242,14 @@ void Lesson::DoStep()
         View.ShowBlock(CountLines);
         NextStep = 75;
         break;
-    case 75:   // count loop over j: entry
+    case 75:  // count loop over j: entry
         View.HighlightLine(18);
         View.ShowInnerBlock(CountInnerLines);
         View.MarkNormal(Box::I);
         SetJ(1);
         NextStep = 80;
         break;
-    case 80:   // if A[i, j] > 5: green when counted, maroon when not
+    case 80:  // if A[i, j] > 5: green when counted, maroon when not
         View.HighlightLine(19);
         View.MarkNormal(Box::I);
         View.MarkNormal(Box::J);
@@ -261,7 +264,7 @@ void Lesson::DoStep()
             View.ColorLine(19, display::clMaroon);
         }
         break;
-    case 85:   // inc(k)
+    case 85:  // inc(k)
         View.HighlightLine(20);
         View.ClearCellMarks();
         View.MarkNormal(Box::I);
@@ -269,7 +272,7 @@ void Lesson::DoStep()
         SetK(x_k + 1);
         NextStep = 90;
         break;
-    case 90:   // count loop over j: next pass
+    case 90:  // count loop over j: next pass
         View.HighlightLine(18);
         View.ShowInnerBlock(CountInnerLines);
         View.MarkNormal(Box::K);
@@ -277,7 +280,7 @@ void Lesson::DoStep()
         SetJ(x_j + 1);
         NextStep = x_j > 5 ? 95 : 80;
         break;
-    case 95:   // count loop over i: next pass
+    case 95:  // count loop over i: next pass
         View.HighlightLine(17);
         View.ShowBlock(CountLines);
         View.ClearCellMarks();
@@ -285,7 +288,7 @@ void Lesson::DoStep()
         SetI(x_i + 1);
         NextStep = x_i > 3 ? 100 : 75;
         break;
-    case 100:   // writeln('Ответ = ', k)
+    case 100:  // writeln('Ответ = ', k)
         View.HighlightLine(21);
         View.ShowBlock(NoLines);
         View.ClearCellMarks();
@@ -294,10 +297,10 @@ void Lesson::DoStep()
         View.AddScreenLine(FormatAnswer(x_k));
         NextStep = 110;
         break;
-    case 110:   // end of the run: the same as the Stop button, and no re-arm
+    case 110:  // end of the run: the same as the Stop button, and no re-arm
         Stop();
         return;
-    default:   // not a state: nothing at all happens
+    default:  // not a state: nothing at all happens
         return;
     }
     // Re-arm: in automatic mode the next step comes one full interval after

@@ -13,7 +13,7 @@ namespace lesson {
 
 enum class Button { Start, Next, Stop, Auto, PauseAuto };
 
-class Controls {   // the five buttons and the step timer, as the window provides them
+class Controls {  // the five buttons and the step timer, as the window provides them
 public:
     virtual ~Controls() = default;
     virtual void SetButtonEnabled(Button Which, bool Enabled) = 0;
@@ -35,23 +35,23 @@ private:
 };
 
 // The numbers of the 21 states, in the order a run first reaches them.
-inline constexpr std::array<int, 21> StateNumbers = {
-    0, 5, 7, 10, 18, 20, 30, 35, 40, 50, 53, 55, 60, 70, 75, 80, 85, 90, 95, 100, 110};
+inline constexpr std::array<int, 21> StateNumbers = {0,  5,  7,  10, 18, 20, 30, 35, 40,  50, 53,
+                                                     55, 60, 70, 75, 80, 85, 90, 95, 100, 110};
 
 bool IsState(int Value);
 
 class Lesson {
 public:
     Lesson(display::Display& view, Controls& controls);
-    void Init();        // the last steps of FormCreate
-    void Start();       // bbStartClick
-    void Next();        // bbNextClick
-    void Stop();        // bbStopClick, also state 110
-    void StartAuto();   // bbAutoClick
-    void PauseAuto();   // bbPauseAutoClick
-    void TimerTick();   // Timer1Timer
+    void Init();       // the last steps of FormCreate
+    void Start();      // bbStartClick
+    void Next();       // bbNextClick
+    void Stop();       // bbStopClick, also state 110
+    void StartAuto();  // bbAutoClick
+    void PauseAuto();  // bbPauseAutoClick
+    void TimerTick();  // Timer1Timer
     void DoStep();
-    int NextStep = 0;   // public: the window and tests read it, tests set it
+    int NextStep = 0;  // public: the window and tests read it, tests set it
     bool Auto = false;
 
     // The lesson variables. No run resets them: each run writes every one of

@@ -45,8 +45,8 @@ inline constexpr display::TLineSet InitialLines{LowLines({4, 7, 8, 9, 16, 17, 18
 inline constexpr std::string_view ClosingLine = "Программа закончена...";
 inline constexpr std::string_view Unassigned = "?!";
 
-std::string FormatElement(int Value);   // the lesson's write(x:3): "%3d"
-std::string FormatAnswer(int K);        // "Ответ = %d"
-std::string IntToStr(int Value);        // plain decimal, no blanks
+std::string FormatElement(int Value);  // the lesson's write(x:3): "%3d"
+std::string FormatAnswer(int K);       // "Ответ = %d"
+std::string IntToStr(int Value);       // plain decimal, no blanks
 
 }  // namespace lesson

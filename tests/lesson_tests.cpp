@@ -46,7 +46,7 @@ std::vector<int> RunByHand(Rig& R)
 
 TEST(LessonScript, TextHasTheLessonsLinesWithTheirBlanks)
 {
-    const int Lengths[lesson::LineCount] = {12, 4, 19, 33, 5, 12, 20, 22, 23, 20, 7,
+    const int Lengths[lesson::LineCount] = {12, 4,  19, 33, 5, 12, 20, 22, 23, 20, 7,
                                             22, 23, 12, 10, 9, 20, 22, 27, 15, 25, 4};
     for (int n = 0; n < lesson::LineCount; ++n)
         EXPECT_EQ(CharCount(lesson::LessonText[n]), Lengths[n]) << "line " << n + 1;
@@ -92,10 +92,9 @@ TEST(StepMachine, FullRunByHandPlaysTheLessonIn124Steps)
     std::map<int, int> Visits;
     for (int State : Performed)
         ++Visits[State];
-    const std::map<int, int> Expected = {
-        {0, 1},   {5, 1},   {7, 3},   {10, 15}, {18, 15}, {20, 3},  {30, 1},
-        {35, 3},  {40, 15}, {50, 15}, {53, 3},  {55, 3},  {60, 1},  {70, 1},
-        {75, 3},  {80, 15}, {85, 6},  {90, 15}, {95, 3},  {100, 1}, {110, 1}};
+    const std::map<int, int> Expected = {{0, 1},  {5, 1},   {7, 3},   {10, 15}, {18, 15}, {20, 3},  {30, 1},
+                                         {35, 3}, {40, 15}, {50, 15}, {53, 3},  {55, 3},  {60, 1},  {70, 1},
+                                         {75, 3}, {80, 15}, {85, 6},  {90, 15}, {95, 3},  {100, 1}, {110, 1}};
     EXPECT_EQ(Visits, Expected);
 
     std::vector<std::string> Final = PrintedRows;
@@ -163,23 +162,23 @@ TEST(StepMachine, CountsExactlyTheSixCellsAboveFive)
             Maroon = R.Log.back();
     }
     EXPECT_EQ(Counted, (std::vector<std::string>{"1,5", "2,4", "2,5", "3,3", "3,4", "3,5"}));
-    EXPECT_EQ(Maroon, "ColorLine(19,maroon)");   // 5 is not greater than 5
+    EXPECT_EQ(Maroon, "ColorLine(19,maroon)");  // 5 is not greater than 5
 }
 
 TEST(StepMachine, FirstFillStepShowsTheFirstCellAndTheLoopColours)
 {
     Rig R;
     R.Engine.Start();
-    for (int n = 0; n < 3; ++n)   // states 5, 7 and 10
+    for (int n = 0; n < 3; ++n)  // states 5, 7 and 10
         R.Engine.Next();
     EXPECT_EQ(R.View.Cells[1][1].Caption, "2");
     EXPECT_EQ(R.View.Cells[1][1].Background, Mark::Written);
     EXPECT_EQ(R.View.BoxOf(display::Box::I).Background, Mark::Read);
     EXPECT_EQ(R.View.BoxOf(display::Box::J).Background, Mark::Read);
     for (int n = 1; n <= 22; ++n) {
-        const display::TColor Expected = n == 7 ? display::clBlue
-                                       : (n == 8 || n == 9) ? display::clViolet
-                                                            : display::clBlack;
+        const display::TColor Expected = n == 7               ? display::clBlue
+                                         : (n == 8 || n == 9) ? display::clViolet
+                                                              : display::clBlack;
         EXPECT_EQ(R.View.Lines[n].Font, Expected) << "line " << n;
         EXPECT_EQ(R.View.Lines[n].Highlighted, n == 9) << "line " << n;
     }
@@ -190,7 +189,7 @@ struct StateCase {
     const char* Name;
     int State;
     int I, J, K;
-    int Cell;      // the value of A[I, J] before the step
+    int Cell;  // the value of A[I, J] before the step
     bool Auto;
     int NextState;
     std::vector<std::string> Ops;
@@ -222,46 +221,138 @@ TEST_P(OneState, PerformsItsOperationsInOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     StateTable, OneState,
-    testing::Values(
-        StateCase{"State0StartsTheRunAndRearmsInAuto", 0, 9, 9, 9, 0, true, 5,
-                  {"HighlightLine(6)", "ClearScreen", "AddScreenLine(\"\")", "AddScreenLine(\"\")",
-                   "AddScreenLine(\"\")", "ShowBlock[]", "Timer=1"}},
-        StateCase{"State10FillsACellByHand", 10, 1, 1, 0, 0, false, 18,
-                  {"HighlightLine(9)", "MarkNormal(i)", "MarkNormal(j)", "ClearCellMarks",
-                   "SetCell(2,1,1,1)", "MarkRead(i)", "MarkRead(j)"}},
-        StateCase{"State18LeavesTheFillRowAfterColumnFive", 18, 2, 5, 0, 7, false, 20,
-                  {"HighlightLine(8)", "ClearCellMarks", "ShowValue(j,\"6\",1)"}},
-        StateCase{"State20GoesBackForTheNextRow", 20, 1, 6, 0, 0, false, 7,
-                  {"HighlightLine(7)", "ShowBlock[7,8,9]", "ClearCellMarks", "ShowValue(i,\"2\",1)"}},
-        StateCase{"State40AppendsTheElementToItsRow", 40, 2, 3, 0, 5, false, 50,
-                  {"HighlightLine(13)", "MarkNormal(i)", "MarkNormal(j)", "ClearCellMarks",
-                   "MarkCellRead(2,3)", "AppendToScreenLine(1,\"  5\")"}},
-        StateCase{"State80CountsAValueAboveFive", 80, 3, 3, 0, 6, true, 85,
-                  {"HighlightLine(19)", "MarkNormal(i)", "MarkNormal(j)", "ClearCellMarks",
-                   "MarkCellRead(3,3)", "ColorLine(20,green)", "ColorLine(19,green)", "Timer=1"}},
-        StateCase{"State80SkipsFiveItself", 80, 1, 4, 0, 5, false, 90,
-                  {"HighlightLine(19)", "MarkNormal(i)", "MarkNormal(j)", "ClearCellMarks",
-                   "MarkCellRead(1,4)", "ColorLine(20,green)", "ColorLine(19,maroon)"}},
-        StateCase{"State95LeavesTheCountLoop", 95, 3, 6, 6, 8, false, 100,
-                  {"HighlightLine(17)", "ShowBlock[17,18,19,20]", "ClearCellMarks", "MarkNormal(j)",
-                   "ShowValue(i,\"4\",1)"}},
-        StateCase{"State100PrintsTheAnswer", 100, 4, 6, 6, 0, false, 110,
-                  {"HighlightLine(21)", "ShowBlock[]", "ClearCellMarks", "MarkNormal(i)", "MarkRead(k)",
-                   "AddScreenLine(\"Ответ = 6\")"}},
-        StateCase{"State110StopsWithoutRearming", 110, 4, 6, 6, 0, true, 0,
-                  {"Timer=0", "HighlightLine(0)", "Start=1", "Next=0", "Stop=0", "Auto=1", "PauseAuto=0",
-                   "ShowValue(i,\"?!\",0)", "MarkNormal(i)", "ShowValue(j,\"?!\",0)", "MarkNormal(j)",
-                   "ShowValue(k,\"?!\",0)", "MarkNormal(k)", "ShowBlock[]", "ClearCellMarks",
-                   "SetCellCaption(1,1,\"?!\")", "SetCellCaption(1,2,\"?!\")", "SetCellCaption(1,3,\"?!\")",
-                   "SetCellCaption(1,4,\"?!\")", "SetCellCaption(1,5,\"?!\")", "SetCellCaption(2,1,\"?!\")",
-                   "SetCellCaption(2,2,\"?!\")", "SetCellCaption(2,3,\"?!\")", "SetCellCaption(2,4,\"?!\")",
-                   "SetCellCaption(2,5,\"?!\")", "SetCellCaption(3,1,\"?!\")", "SetCellCaption(3,2,\"?!\")",
-                   "SetCellCaption(3,3,\"?!\")", "SetCellCaption(3,4,\"?!\")", "SetCellCaption(3,5,\"?!\")",
-                   "AddScreenLine(\"Программа закончена...\")"}},
-        // Values that are not states: nothing is drawn, nothing changes, no re-arm.
-        StateCase{"Value19DoesNothing", 19, 1, 1, 0, 0, true, 19, {}},
-        StateCase{"ValueMinus1DoesNothing", -1, 1, 1, 0, 0, true, -1, {}},
-        StateCase{"Value111DoesNothing", 111, 1, 1, 0, 0, true, 111, {}}),
+    testing::Values(StateCase{"State0StartsTheRunAndRearmsInAuto",
+                              0,
+                              9,
+                              9,
+                              9,
+                              0,
+                              true,
+                              5,
+                              {"HighlightLine(6)", "ClearScreen", "AddScreenLine(\"\")",
+                               "AddScreenLine(\"\")", "AddScreenLine(\"\")", "ShowBlock[]", "Timer=1"}},
+                    StateCase{"State10FillsACellByHand",
+                              10,
+                              1,
+                              1,
+                              0,
+                              0,
+                              false,
+                              18,
+                              {"HighlightLine(9)", "MarkNormal(i)", "MarkNormal(j)", "ClearCellMarks",
+                               "SetCell(2,1,1,1)", "MarkRead(i)", "MarkRead(j)"}},
+                    StateCase{"State18LeavesTheFillRowAfterColumnFive",
+                              18,
+                              2,
+                              5,
+                              0,
+                              7,
+                              false,
+                              20,
+                              {"HighlightLine(8)", "ClearCellMarks", "ShowValue(j,\"6\",1)"}},
+                    StateCase{
+                        "State20GoesBackForTheNextRow",
+                        20,
+                        1,
+                        6,
+                        0,
+                        0,
+                        false,
+                        7,
+                        {"HighlightLine(7)", "ShowBlock[7,8,9]", "ClearCellMarks", "ShowValue(i,\"2\",1)"}},
+                    StateCase{"State40AppendsTheElementToItsRow",
+                              40,
+                              2,
+                              3,
+                              0,
+                              5,
+                              false,
+                              50,
+                              {"HighlightLine(13)", "MarkNormal(i)", "MarkNormal(j)", "ClearCellMarks",
+                               "MarkCellRead(2,3)", "AppendToScreenLine(1,\"  5\")"}},
+                    StateCase{"State80CountsAValueAboveFive",
+                              80,
+                              3,
+                              3,
+                              0,
+                              6,
+                              true,
+                              85,
+                              {"HighlightLine(19)", "MarkNormal(i)", "MarkNormal(j)", "ClearCellMarks",
+                               "MarkCellRead(3,3)", "ColorLine(20,green)", "ColorLine(19,green)", "Timer=1"}},
+                    StateCase{"State80SkipsFiveItself",
+                              80,
+                              1,
+                              4,
+                              0,
+                              5,
+                              false,
+                              90,
+                              {"HighlightLine(19)", "MarkNormal(i)", "MarkNormal(j)", "ClearCellMarks",
+                               "MarkCellRead(1,4)", "ColorLine(20,green)", "ColorLine(19,maroon)"}},
+                    StateCase{"State95LeavesTheCountLoop",
+                              95,
+                              3,
+                              6,
+                              6,
+                              8,
+                              false,
+                              100,
+                              {"HighlightLine(17)", "ShowBlock[17,18,19,20]", "ClearCellMarks",
+                               "MarkNormal(j)", "ShowValue(i,\"4\",1)"}},
+                    StateCase{"State100PrintsTheAnswer",
+                              100,
+                              4,
+                              6,
+                              6,
+                              0,
+                              false,
+                              110,
+                              {"HighlightLine(21)", "ShowBlock[]", "ClearCellMarks", "MarkNormal(i)",
+                               "MarkRead(k)", "AddScreenLine(\"Ответ = 6\")"}},
+                    StateCase{"State110StopsWithoutRearming",
+                              110,
+                              4,
+                              6,
+                              6,
+                              0,
+                              true,
+                              0,
+                              {"Timer=0",
+                               "HighlightLine(0)",
+                               "Start=1",
+                               "Next=0",
+                               "Stop=0",
+                               "Auto=1",
+                               "PauseAuto=0",
+                               "ShowValue(i,\"?!\",0)",
+                               "MarkNormal(i)",
+                               "ShowValue(j,\"?!\",0)",
+                               "MarkNormal(j)",
+                               "ShowValue(k,\"?!\",0)",
+                               "MarkNormal(k)",
+                               "ShowBlock[]",
+                               "ClearCellMarks",
+                               "SetCellCaption(1,1,\"?!\")",
+                               "SetCellCaption(1,2,\"?!\")",
+                               "SetCellCaption(1,3,\"?!\")",
+                               "SetCellCaption(1,4,\"?!\")",
+                               "SetCellCaption(1,5,\"?!\")",
+                               "SetCellCaption(2,1,\"?!\")",
+                               "SetCellCaption(2,2,\"?!\")",
+                               "SetCellCaption(2,3,\"?!\")",
+                               "SetCellCaption(2,4,\"?!\")",
+                               "SetCellCaption(2,5,\"?!\")",
+                               "SetCellCaption(3,1,\"?!\")",
+                               "SetCellCaption(3,2,\"?!\")",
+                               "SetCellCaption(3,3,\"?!\")",
+                               "SetCellCaption(3,4,\"?!\")",
+                               "SetCellCaption(3,5,\"?!\")",
+                               "AddScreenLine(\"Программа закончена...\")"}},
+                    // Values that are not states: nothing is drawn, nothing changes, no re-arm.
+                    StateCase{"Value19DoesNothing", 19, 1, 1, 0, 0, true, 19, {}},
+                    StateCase{"ValueMinus1DoesNothing", -1, 1, 1, 0, 0, true, -1, {}},
+                    StateCase{"Value111DoesNothing", 111, 1, 1, 0, 0, true, 111, {}}),
     [](const testing::TestParamInfo<StateCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(StepMachine, RearmsAfterEveryStateButTheLastOnlyInAuto)
@@ -289,7 +380,7 @@ namespace {
 struct RunState {
     const char* Name;
     bool Auto, Timer;
-    std::array<bool, 5> Buttons;   // Start, Next, Stop, Auto, PauseAuto
+    std::array<bool, 5> Buttons;  // Start, Next, Stop, Auto, PauseAuto
 };
 const RunState Idle{"idle", false, false, {true, false, false, true, false}};
 const RunState ByHand{"by hand", false, false, {false, true, true, false, true}};
@@ -313,9 +404,9 @@ TEST(RunControl, EveryHandlerLeavesOneOfTheThreeRunStates)
         const RunState& Then;
         int NextStep;
     } Steps[] = {
-        {Init, Idle, 0},       {Start, ByHand, 5},    {Next, ByHand, 7},     {Pause, Automatic, 7},
-        {Tick, Automatic, 10}, {Pause, ByHand, 10},   {Next, ByHand, 18},    {Stop, Idle, 0},
-        {Auto, Automatic, 5},  {Tick, Automatic, 7},  {Stop, Idle, 0},       {Start, ByHand, 5},
+        {Init, Idle, 0},       {Start, ByHand, 5},   {Next, ByHand, 7},  {Pause, Automatic, 7},
+        {Tick, Automatic, 10}, {Pause, ByHand, 10},  {Next, ByHand, 18}, {Stop, Idle, 0},
+        {Auto, Automatic, 5},  {Tick, Automatic, 7}, {Stop, Idle, 0},    {Start, ByHand, 5},
         {Pause, Automatic, 5}, {Stop, Idle, 0},
     };
     Rig R;

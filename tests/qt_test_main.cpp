@@ -14,7 +14,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt creates this directory (0700) itself and then stays quiet about it.
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", "/tmp/runtime-" + QByteArray::number(static_cast<qulonglong>(getuid())) + "-tests");
+        qputenv("XDG_RUNTIME_DIR",
+                "/tmp/runtime-" + QByteArray::number(static_cast<qulonglong>(getuid())) + "-tests");
     QApplication Application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

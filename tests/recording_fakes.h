@@ -69,12 +69,14 @@ struct CodeLine {
 class RecordingDisplay final : public display::Display {
 public:
     std::vector<std::string>& Log;
-    std::array<CodeLine, 23> Lines{};   // index = line number, 0 unused
+    std::array<CodeLine, 23> Lines{};  // index = line number, 0 unused
     std::array<Shown, 3> Boxes{};
-    std::array<std::array<Shown, 6>, 4> Cells{};   // [row][col], 1-based
+    std::array<std::array<Shown, 6>, 4> Cells{};  // [row][col], 1-based
     std::vector<std::string> Screen;
 
-    explicit RecordingDisplay(std::vector<std::string>& log) : Log(log) {}
+    explicit RecordingDisplay(std::vector<std::string>& log)
+        : Log(log)
+    {}
 
     Shown& BoxOf(display::Box Panel) { return Boxes[static_cast<std::size_t>(Panel)]; }
     static bool IsCell(int Row, int Col) { return Row >= 1 && Row <= 3 && Col >= 1 && Col <= 5; }
@@ -135,15 +137,17 @@ public:
     }
     void SetCell(int Value, int Row, int Col, bool Written) override
     {
-        Log.push_back("SetCell(" + std::to_string(Value) + "," + std::to_string(Row) + "," +
-                      std::to_string(Col) + "," + (Written ? "1" : "0") + ")");
-        Cells.at(static_cast<std::size_t>(Row)).at(static_cast<std::size_t>(Col)).Caption = std::to_string(Value);
+        Log.push_back("SetCell(" + std::to_string(Value) + "," + std::to_string(Row) + ","
+                      + std::to_string(Col) + "," + (Written ? "1" : "0") + ")");
+        Cells.at(static_cast<std::size_t>(Row)).at(static_cast<std::size_t>(Col)).Caption =
+            std::to_string(Value);
         if (Written)
             Cells[Row][Col].Background = Mark::Written;
     }
     void SetCellCaption(int Row, int Col, const std::string& Text) override
     {
-        Log.push_back("SetCellCaption(" + std::to_string(Row) + "," + std::to_string(Col) + ",\"" + Text + "\")");
+        Log.push_back("SetCellCaption(" + std::to_string(Row) + "," + std::to_string(Col) + ",\"" + Text
+                      + "\")");
         Cells.at(static_cast<std::size_t>(Row)).at(static_cast<std::size_t>(Col)).Caption = Text;
     }
     void ClearScreen() override
@@ -166,10 +170,12 @@ public:
 class RecordingControls final : public lesson::Controls {
 public:
     std::vector<std::string>& Log;
-    std::array<bool, 5> Enabled{true, true, true, true, true};   // all enabled as loaded
+    std::array<bool, 5> Enabled{true, true, true, true, true};  // all enabled as loaded
     bool Timer = false;
 
-    explicit RecordingControls(std::vector<std::string>& log) : Log(log) {}
+    explicit RecordingControls(std::vector<std::string>& log)
+        : Log(log)
+    {}
 
     bool IsEnabled(lesson::Button Which) const { return Enabled[static_cast<std::size_t>(Which)]; }
 

@@ -9,8 +9,7 @@ namespace {
 // Changes only where QTabWidget puts its pages. It is set on the tab widget alone:
 // a widget's own style is not inherited by its children, so the tab bar, the
 // pages and their contents keep drawing with the application style.
-class FixedPageStyle final : public QProxyStyle
-{
+class FixedPageStyle final : public QProxyStyle {
 public:
     // A style set on a widget cannot share the application's style object (a proxy
     // takes ownership of its base), so make a fresh one of the same kind.
@@ -30,7 +29,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 FixedPageTabWidget::FixedPageTabWidget(QWidget* parent)
     : QTabWidget(parent)

@@ -52,8 +52,7 @@ void PlaceNow(QWidget* Window)
 // Places the window a second time after its first show. On X11 the frame exists
 // only after the window manager has reparented the window, which happens before
 // the first expose, so wait for that rather than for the show event itself.
-class PlaceAfterFirstExpose final : public QObject
-{
+class PlaceAfterFirstExpose final : public QObject {
 public:
     explicit PlaceAfterFirstExpose(QWidget* Window)
         : QObject(Window)
@@ -92,11 +91,11 @@ private:
     QPointer<QWindow> m_Handle;
 };
 
-} // namespace
+}  // namespace
 
 void PlaceOnDesktopCentre(QWidget* Window)
 {
     PlaceNow(Window);
     if (!Window->isVisible())
-        new PlaceAfterFirstExpose(Window); // owned by Window
+        new PlaceAfterFirstExpose(Window);  // owned by Window
 }

@@ -2,8 +2,7 @@
 
 StaticLabel::StaticLabel(QWidget* parent)
     : StaticLabel(QString(), parent)
-{
-}
+{}
 
 StaticLabel::StaticLabel(const QString& Text, QWidget* parent)
     : QLabel(Text, parent)

@@ -7,8 +7,7 @@
 // Unlike QTimer::start(), enabling a timer that already runs keeps its current
 // interval going instead of restarting it, so a repeated "Auto" does not delay the
 // next step.
-class StepTimer final : public QObject
-{
+class StepTimer final : public QObject {
     Q_OBJECT
 
 public:

@@ -77,8 +77,7 @@ TEST(StepTimer, DefaultsToADisabledPreciseOneSecondTimer)
 TEST(StepTimer, SwitchingOnWaitsAFullIntervalBeforeTheFirstTick)
 {
     constexpr int IntervalMs = 300;
-    struct Case
-    {
+    struct Case {
         const char* Name;
         bool StoppedMidInterval;
     };
@@ -110,8 +109,7 @@ TEST(StepTimer, SwitchingOnWaitsAFullIntervalBeforeTheFirstTick)
 TEST(StepTimer, RepeatingASettingDoesNotRestartTheRunningInterval)
 {
     constexpr int IntervalMs = 500;
-    struct Case
-    {
+    struct Case {
         const char* Name;
         std::function<void(StepTimer&)> Repeat;
     };
@@ -218,8 +216,7 @@ TEST(StepTimer, TicksComeFromTheEventLoopNotFromSetEnabled)
 
 TEST(Placement, DesktopCentredTopLeft)
 {
-    struct Case
-    {
+    struct Case {
         const char* Name;
         QRect Desktop;
         QSize Outer;
@@ -250,8 +247,7 @@ TEST(Placement, DesktopCentredTopLeft)
 TEST(Placement, KeptInWorkAreaMovesTheLeastThatClearsTheTaskBars)
 {
     const QSize Frame(976, 699);
-    struct Case
-    {
+    struct Case {
         const char* Name;
         QRect Desktop;
         QRect WorkArea;
@@ -264,7 +260,9 @@ TEST(Placement, KeptInWorkAreaMovesTheLeastThatClearsTheTaskBars)
         {"wide task bar on the left", {0, 0, 1366, 768}, {240, 0, 1126, 768}, {240, 35}},
         {"wide task bar on the right", {0, 0, 1366, 768}, {0, 0, 1126, 768}, {150, 35}},
         {"clear of the bar already: centred as before", {0, 0, 1920, 1080}, {0, 0, 1920, 1032}, {472, 191}},
-        {"two monitors with a bar each: still centred across both", {0, 0, 3840, 1080}, {0, 0, 3840, 1032},
+        {"two monitors with a bar each: still centred across both",
+         {0, 0, 3840, 1080},
+         {0, 0, 3840, 1032},
          {1432, 191}},
         // Too small a work area: the axis that does not fit keeps the centring rule.
         {"work area lower than the frame", {0, 0, 1280, 720}, {0, 0, 1280, 680}, {152, 11}},
@@ -344,8 +342,7 @@ QString TahomaFamily()
 
 TEST(FixedPageTabWidget, PageAreaIsFixedWhateverTheFont)
 {
-    struct Case
-    {
+    struct Case {
         const char* Name;
         QSize WidgetSize;
         std::function<void(QWidget&)> SetFont;
@@ -450,8 +447,7 @@ TEST(StaticLabel, PaintsInItsOwnColour)
 {
     const QRgb Silver = qRgb(0xc0, 0xc0, 0xc0);
     const QRgb DisabledGrey = qRgb(0xbe, 0xbe, 0xbe);
-    struct Case
-    {
+    struct Case {
         const char* Name;
         std::function<QLabel*(QWidget*)> Make;
         bool ExpectOwnColour;
@@ -501,8 +497,7 @@ TEST(StaticLabel, PaintsInItsOwnColour)
 // (control) the button gets nothing, which shows the label really is in the way.
 TEST(StaticLabel, ClickReachesTheWidgetBeneath)
 {
-    struct Case
-    {
+    struct Case {
         const char* Name;
         std::function<QLabel*(QWidget*)> Make;
         int ExpectedClicks;
@@ -523,7 +518,8 @@ TEST(StaticLabel, ClickReachesTheWidgetBeneath)
         QSignalSpy Clicks(Button, &QPushButton::clicked);
         Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-        ASSERT_EQ(Window.childAt(QPoint(120, 50)), C.ExpectedClicks == 1 ? static_cast<QWidget*>(Button) : Label);
+        ASSERT_EQ(Window.childAt(QPoint(120, 50)),
+                  C.ExpectedClicks == 1 ? static_cast<QWidget*>(Button) : Label);
 
         // Through the window, so that Qt picks the receiver as for a real click.
         QTest::mouseClick(Window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(120, 50));
@@ -574,8 +570,9 @@ TEST(DialogFrame, FixedSizeWindowWithTitleCloseAndMenuOnly)
     const Qt::WindowFlags Flags = Window.windowFlags();
     // A plain window, not a dialog, tool or sheet, which X11 would make transient.
     EXPECT_EQ(Flags & Qt::WindowType_Mask, Qt::Window);
-    for (const Qt::WindowType Hint : {Qt::MSWindowsFixedSizeDialogHint, Qt::CustomizeWindowHint,
-                                      Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint})
+    for (const Qt::WindowType Hint :
+         {Qt::MSWindowsFixedSizeDialogHint, Qt::CustomizeWindowHint, Qt::WindowTitleHint,
+          Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint})
         EXPECT_TRUE(Flags.testFlag(Hint)) << "missing hint 0x" << std::hex << int(Hint);
     for (const Qt::WindowType Hint : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
         EXPECT_FALSE(Flags.testFlag(Hint)) << "unwanted hint 0x" << std::hex << int(Hint);
@@ -615,8 +612,7 @@ TEST(KeyClickButton, ReturnAndEnterClickOnlyTheFocusedButton)
     QSignalSpy FocusedClicks(Focused, &QPushButton::clicked);
     QSignalSpy OtherClicks(Other, &QPushButton::clicked);
 
-    struct Case
-    {
+    struct Case {
         const char* Name;
         Qt::Key Key;
         Qt::KeyboardModifiers Modifiers;
@@ -638,7 +634,7 @@ TEST(KeyClickButton, ReturnAndEnterClickOnlyTheFocusedButton)
         if (C.AutoRepeat) {
             QKeyEvent Repeat(QEvent::KeyPress, C.Key, C.Modifiers, QString(), true);
             QApplication::sendEvent(Focused, &Repeat);
-            FocusedClicks.clear();   // the first press of a held key clicks; its repeats must not
+            FocusedClicks.clear();  // the first press of a held key clicks; its repeats must not
             QApplication::sendEvent(Focused, &Repeat);
         }
         QTest::sendKeyEvent(QTest::Release, Focused, C.Key, QString(), C.Modifiers);
@@ -659,12 +655,11 @@ TEST(FocusAfterDisabled, GoesToTheNextEnabledWidgetOfTheRowWrappingRound)
     for (int I = 0; I < 5; ++I)
         Row << new QPushButton(QString::number(I), &Parent);
     QWidget Outside(&Parent);
-    struct Case
-    {
+    struct Case {
         const char* Name;
         std::array<bool, 5> Enabled;
-        int Focused;        // index in Row, -1: the widget outside it
-        int Expected;       // index in Row, -1: nullptr
+        int Focused;   // index in Row, -1: the widget outside it
+        int Expected;  // index in Row, -1: nullptr
     };
     const Case Cases[] = {
         {"the next one", {false, true, true, false, true}, 0, 1},
@@ -683,4 +678,4 @@ TEST(FocusAfterDisabled, GoesToTheNextEnabledWidgetOfTheRowWrappingRound)
     }
 }
 
-} // namespace
+}  // namespace

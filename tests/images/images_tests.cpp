@@ -151,13 +151,11 @@ TEST_P(ButtonImageTest, ShowsItsWhiteSymbol)
     const QImage Image = Load();
     ASSERT_EQ(Image.size(), QSize(24, 24));
     for (QPoint P : GetParam().White)
-        EXPECT_TRUE(IsWhite(Image.pixel(P)))
-            << "white expected at " << P.x() << "," << P.y() << ": "
-            << QColor(Image.pixel(P)).name().toStdString();
+        EXPECT_TRUE(IsWhite(Image.pixel(P))) << "white expected at " << P.x() << "," << P.y() << ": "
+                                             << QColor(Image.pixel(P)).name().toStdString();
     for (QPoint P : GetParam().Dark)
-        EXPECT_TRUE(IsDark(Image.pixel(P)))
-            << "disc expected at " << P.x() << "," << P.y() << ": "
-            << QColor(Image.pixel(P)).name().toStdString();
+        EXPECT_TRUE(IsDark(Image.pixel(P))) << "disc expected at " << P.x() << "," << P.y() << ": "
+                                            << QColor(Image.pixel(P)).name().toStdString();
 }
 
 TEST_P(ButtonImageTest, IsShadedTopToBottomOrFlat)
@@ -196,8 +194,7 @@ TEST_P(ButtonImageTest, LeavesOnlyTheDiscOnceMagentaIsTransparent)
             ++Opaque;
             const QRgb C = Image.pixel(X, Y);
             EXPECT_LE(FromCentre(X, Y), 11.5) << "opaque outside the disc at " << X << "," << Y;
-            EXPECT_FALSE(qRed(C) > 200 && qBlue(C) > 200 && qGreen(C) < 80)
-                << "pink at " << X << "," << Y;
+            EXPECT_FALSE(qRed(C) > 200 && qBlue(C) > 200 && qGreen(C) < 80) << "pink at " << X << "," << Y;
         }
     EXPECT_GT(Opaque, 300);  // a disc of radius 10 alone has about 314 pixels
 }
@@ -209,11 +206,10 @@ TEST_P(ButtonImageTest, IsInTheResourcesUnderButtons)
     EXPECT_EQ(Compiled, ReadBytes(Path()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ButtonImageTest, testing::ValuesIn(Buttons),
-                         [](const testing::TestParamInfo<ButtonCase>& Info) {
-                             return std::string(Info.param.File).substr(
-                                 0, std::string(Info.param.File).find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ButtonImageTest, testing::ValuesIn(Buttons), [](const testing::TestParamInfo<ButtonCase>& Info) {
+        return std::string(Info.param.File).substr(0, std::string(Info.param.File).find('.'));
+    });
 
 const QString IconPath = Resources + "/icon/MAINICON.ico";
 
@@ -332,9 +328,9 @@ TEST(Regenerating, GivesTheCommittedImages)
         for (std::size_t I = 0; I < Made.size(); ++I) {
             EXPECT_EQ(Made[I].format(), Committed[I].format()) << File.toStdString() << " image " << I;
             const rasterdiff::Result Diff = rasterdiff::Compare(Committed[I], Made[I]);
-            EXPECT_TRUE(Diff.Matches()) << File.toStdString() << " image " << I << ": "
-                                        << Diff.FirstProblem.toStdString()
-                                        << "; run cmake --build build --target images";
+            EXPECT_TRUE(Diff.Matches())
+                << File.toStdString() << " image " << I << ": " << Diff.FirstProblem.toStdString()
+                << "; run cmake --build build --target images";
         }
     }
 }
@@ -346,7 +342,9 @@ TEST(Regenerating, ToleratesRoundingButNotChanges)
     const QImage Reference = images::DrawIcon(32);
     ASSERT_FALSE(Reference.isNull());
     // Edge pixels of the monitor (not flat) and a flat transparent corner.
-    auto IsEdge = [&](int X, int Y) { return qAlpha(Reference.pixel(X, Y)) != qAlpha(Reference.pixel(X + 1, Y)); };
+    auto IsEdge = [&](int X, int Y) {
+        return qAlpha(Reference.pixel(X, Y)) != qAlpha(Reference.pixel(X + 1, Y));
+    };
     std::vector<QPoint> Edges;
     for (int Y = 1; Y < 31 && Edges.size() < 3; ++Y)
         for (int X = 1; X < 30 && Edges.size() < 3; ++X)

@@ -9,8 +9,8 @@ namespace {
 
 int ChannelDistance(QRgb A, QRgb B)
 {
-    return std::max({std::abs(qRed(A) - qRed(B)), std::abs(qGreen(A) - qGreen(B)), std::abs(qBlue(A) - qBlue(B)),
-                     std::abs(qAlpha(A) - qAlpha(B))});
+    return std::max({std::abs(qRed(A) - qRed(B)), std::abs(qGreen(A) - qGreen(B)),
+                     std::abs(qBlue(A) - qBlue(B)), std::abs(qAlpha(A) - qAlpha(B))});
 }
 
 bool IsFlat(const QImage& Image, int X, int Y)

@@ -14,10 +14,10 @@ namespace rasterdiff {
 
 struct Result {
     bool SameSize = false;
-    int FlatMismatches = 0;   // flat pixels that differ at all
-    int OverTolerance = 0;    // other pixels that differ by more than the tolerance
-    int MaxLevels = 0;        // the largest difference of one channel anywhere
-    QString FirstProblem;     // where and how, for the failure message
+    int FlatMismatches = 0;  // flat pixels that differ at all
+    int OverTolerance = 0;   // other pixels that differ by more than the tolerance
+    int MaxLevels = 0;       // the largest difference of one channel anywhere
+    QString FirstProblem;    // where and how, for the failure message
 
     bool Matches() const { return SameSize && FlatMismatches == 0 && OverTolerance == 0; }
 };

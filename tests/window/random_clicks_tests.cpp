@@ -19,7 +19,6 @@
 #include <iostream>
 #include <random>
 
-
 #include "app/Unit1.h"
 #include "app/adapters/fixedpagetabwidget.h"
 #include "app/adapters/steptimer.h"
@@ -49,7 +48,7 @@ enum Event {
     ClickPause,
     Tick,
     SwitchPage,
-    KeySpace,    // on whatever has the focus
+    KeySpace,  // on whatever has the focus
     KeyReturn,
     KeyEnter,
     KeyTab,
@@ -59,12 +58,12 @@ enum Event {
 class RandomClicks : public testing::Test {
 protected:
     TForm1 Form;
-    fakes::Rig Model;   // the engine against a recording display: what should be shown
+    fakes::Rig Model;  // the engine against a recording display: what should be shown
 
     void SetUp() override
     {
         Model.Engine.Init();
-        Model.View.ShowBlock(lesson::InitialLines);   // what the window's creation shows
+        Model.View.ShowBlock(lesson::InitialLines);  // what the window's creation shows
         Form.show();
         QApplication::setActiveWindow(&Form);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
@@ -99,10 +98,10 @@ protected:
                 if (At != Row.end())
                     PressInModel(static_cast<std::size_t>(At - Row.begin()));
             }
-            const Qt::Key Key = What == KeySpace ? Qt::Key_Space
-                              : What == KeyReturn ? Qt::Key_Return
-                              : What == KeyEnter  ? Qt::Key_Enter
-                                                  : Qt::Key_Tab;
+            const Qt::Key Key = What == KeySpace    ? Qt::Key_Space
+                                : What == KeyReturn ? Qt::Key_Return
+                                : What == KeyEnter  ? Qt::Key_Enter
+                                                    : Qt::Key_Tab;
             QTest::keyClick(Focused, Key, What == KeyEnter ? Qt::KeypadModifier : Qt::NoModifier);
             return;
         }
@@ -163,12 +162,13 @@ protected:
             const fakes::CodeLine& Line = Model.View.Lines[static_cast<std::size_t>(n)];
             ASSERT_EQ(Row.color(QPalette::Window), Line.Highlighted ? QColor(Qt::yellow) : QColor(Qt::white))
                 << Where << " line " << n;
-            ASSERT_EQ(Row.color(QPalette::WindowText), display::ToQColor(Line.Font, Row)) << Where << " line " << n;
+            ASSERT_EQ(Row.color(QPalette::WindowText), display::ToQColor(Line.Font, Row))
+                << Where << " line " << n;
         }
         const auto Colour = [](fakes::Mark M) {
-            return M == fakes::Mark::Read ? display::clReadMark
-                 : M == fakes::Mark::Written ? display::clWrittenMark
-                                             : display::clInfoBk;
+            return M == fakes::Mark::Read      ? display::clReadMark
+                   : M == fakes::Mark::Written ? display::clWrittenMark
+                                               : display::clInfoBk;
         };
         for (display::Box Box : {display::Box::I, display::Box::J, display::Box::K}) {
             const display::ValuePanel* Panel = Form.Memory().BoxPanel(Box);
@@ -177,7 +177,8 @@ protected:
         }
         for (int r = 1; r <= 3; ++r)
             for (int c = 1; c <= 5; ++c) {
-                const fakes::Shown& Cell = Model.View.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+                const fakes::Shown& Cell =
+                    Model.View.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
                 ASSERT_EQ(Form.Memory().Cell(r, c)->Caption().toStdString(), Cell.Caption) << Where;
                 ASSERT_EQ(Form.Memory().Cell(r, c)->Color(), Colour(Cell.Background)) << Where;
             }
@@ -209,8 +210,8 @@ TEST_F(RandomClicks, AnySequenceKeepsTheWindowConsistent)
         const auto What = static_cast<Event>(Patience ? Patient(Random) : Impatient(Random));
         const int Before = Form.Engine().NextStep;
         Apply(What);
-        const std::string Where = "event " + std::to_string(n) + " (" + std::to_string(What) + ") of seed " +
-                                  std::to_string(Seed);
+        const std::string Where =
+            "event " + std::to_string(n) + " (" + std::to_string(What) + ") of seed " + std::to_string(Seed);
         Check(Where);
         if (HasFatalFailure())
             return;

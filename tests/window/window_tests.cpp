@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMenu>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -14,16 +14,15 @@
 #include <QTabBar>
 #include <QTest>
 
-
 #include "app/Unit1.h"
-#include "app/appsetup.h"
 #include "app/adapters/fixedpagetabwidget.h"
 #include "app/adapters/placement.h"
 #include "app/adapters/steptimer.h"
+#include "app/appsetup.h"
 #include "display/colors.h"
 #include "display/fonts.h"
-#include "lesson/script.h"
 #include "display/valuepanel.h"
+#include "lesson/script.h"
 
 // Readable failure messages for texts.
 void PrintTo(const QString& Text, std::ostream* Out)
@@ -214,8 +213,8 @@ TEST_F(LessonWindow, TextsFontsAndColoursAreTheLessons)
         int Pixels;
         bool Bold;
     } Rows[] = {
-        {"Label4", "Задание: определить количество элементов этого массива значения которых больше 5.", "Tahoma",
-         11, false},
+        {"Label4", "Задание: определить количество элементов этого массива значения которых больше 5.",
+         "Tahoma", 11, false},
         {"Label3", "Память:", "Tahoma", 19, false},
         {"Label8", "Экран:", "Tahoma", 19, false},
         {"Label2", "Массив А:", "Tahoma", 24, true},
@@ -249,7 +248,8 @@ TEST_F(LessonWindow, TextsFontsAndColoursAreTheLessons)
     // although none of them takes mouse input.
     EXPECT_EQ(Control(U("Label3"))->palette().color(QPalette::WindowText), Silver);
     EXPECT_EQ(Control(U("Label8"))->palette().color(QPalette::WindowText), Silver);
-    EXPECT_EQ(Control(U("Label2"))->palette().color(QPalette::WindowText), Form->palette().color(QPalette::WindowText));
+    EXPECT_EQ(Control(U("Label2"))->palette().color(QPalette::WindowText),
+              Form->palette().color(QPalette::WindowText));
     for (const char* Name : {"Label3", "Label8", "Label2", "Label1", "Label13"})
         EXPECT_TRUE(Control(U(Name))->testAttribute(Qt::WA_TransparentForMouseEvents)) << Name;
 
@@ -279,7 +279,7 @@ TEST_F(LessonWindow, ButtonsShowTheirDiscWithoutTheMagentaAround)
         ASSERT_FALSE(Button->icon().isNull());
         EXPECT_EQ(Button->iconSize(), QSize(24, 24));
         const QImage Image = Button->icon().pixmap(24, 24).toImage();
-        EXPECT_EQ(qAlpha(Image.pixel(0, 0)), 0);     // outside the disc: transparent
+        EXPECT_EQ(qAlpha(Image.pixel(0, 0)), 0);  // outside the disc: transparent
         EXPECT_EQ(qAlpha(Image.pixel(0, 23)), 0);
         EXPECT_EQ(qAlpha(Image.pixel(12, 11)), 255);  // the disc itself
         // Disabled buttons get a look derived from the same image.
@@ -357,7 +357,7 @@ TEST_F(LessonWindow, ListingInTahomaFitsItsBoxWhole)
 // is missing), the box follows the highlighted line.
 TEST_F(LessonWindow, ListingTallerThanItsBoxKeepsTheCurrentLineInView)
 {
-    Form->ScrollBox1->setFixedHeight(200);   // as a taller face would make it
+    Form->ScrollBox1->setFixedHeight(200);  // as a taller face would make it
     QTest::qWait(0);
     auto InView = [&](int LineNo) {
         const QRect Visible = Form->ScrollBox1->viewport()->rect();
@@ -369,7 +369,7 @@ TEST_F(LessonWindow, ListingTallerThanItsBoxKeepsTheCurrentLineInView)
     NextUntil(110);
     EXPECT_TRUE(InView(21));
     Click(Form->bbStop);
-    Click(Form->bbStart);   // a new run goes back up
+    Click(Form->bbStart);  // a new run goes back up
     EXPECT_TRUE(InView(6));
 }
 
@@ -411,7 +411,7 @@ TEST_F(LessonWindow, MemoryViewStartsUnassigned)
 TEST_F(LessonWindow, ValuePanelsDrawASunkenEdgeABevelAndTheirMark)
 {
     Click(Form->bbStart);
-    Next(3);   // A[1, 1] is written: yellow
+    Next(3);  // A[1, 1] is written: yellow
     const QImage Shot = Panel("za11")->grab().toImage();
     const QPalette Pal = Panel("za11")->palette();
     ASSERT_EQ(Shot.size(), QSize(60, 57));
@@ -449,7 +449,7 @@ TEST_F(LessonWindow, AFullRunByClicksShowsEveryStage)
     for (int n = 1; n <= 22; ++n)
         EXPECT_EQ(FontColor(n), Black) << n;
 
-    Next(3);   // the first cell is filled
+    Next(3);  // the first cell is filled
     EXPECT_EQ(Panel("za11")->Caption(), U("2"));
     EXPECT_EQ(Mark("za11"), Yellow);
     EXPECT_EQ(Mark("z_i"), ReadMark);
@@ -461,7 +461,7 @@ TEST_F(LessonWindow, AFullRunByClicksShowsEveryStage)
     EXPECT_EQ(FontColor(9), Violet);
     EXPECT_EQ(FontColor(10), Black);
 
-    NextUntil(50);   // the first element is written
+    NextUntil(50);  // the first element is written
     EXPECT_EQ(ScreenText(), U("  2\n\n\n"));
     EXPECT_EQ(Mark("za11"), ReadMark);
     EXPECT_EQ(Background(13), Yellow);
@@ -476,14 +476,14 @@ TEST_F(LessonWindow, AFullRunByClicksShowsEveryStage)
     EXPECT_EQ(FontColor(19), Maroon);
     EXPECT_EQ(FontColor(20), Green);
     EXPECT_EQ(Background(19), Yellow);
-    Next(2);   // the next cell, 6, is counted
+    Next(2);  // the next cell, 6, is counted
     EXPECT_EQ(FontColor(19), Green);
     EXPECT_EQ(Form->Engine().NextStep, 85);
     Next();
     EXPECT_EQ(Panel("z_k")->Caption(), U("1"));
     EXPECT_EQ(Mark("z_k"), Yellow);
 
-    NextUntil(110);   // the answer is on the screen
+    NextUntil(110);  // the answer is on the screen
     EXPECT_EQ(ScreenText(), U("  2  3  4  5  6\n  3  4  5  6  7\n  4  5  6  7  8\nОтвет = 6\n"));
     EXPECT_EQ(Mark("z_k"), ReadMark);
     EXPECT_EQ(Mark("z_i"), Normal());
@@ -497,7 +497,7 @@ TEST_F(LessonWindow, AFullRunByClicksShowsEveryStage)
     const QPoint Top = Row(21)->mapTo(Form->ScrollBox1->viewport(), QPoint(0, 0));
     EXPECT_TRUE(Visible.contains(QRect(Top, Row(21)->size()).adjusted(0, 0, -Row(21)->width() + 1, 0)));
 
-    Next();   // the end of the run stops it
+    Next();  // the end of the run stops it
     EXPECT_EQ(ScreenText(),
               U("  2  3  4  5  6\n  3  4  5  6  7\n  4  5  6  7  8\nОтвет = 6\nПрограмма закончена...\n"));
     EXPECT_EQ(Enabled(), Idle);
@@ -536,7 +536,7 @@ TEST_F(LessonWindow, PauseSwitchesBetweenTimerAndHand)
     EXPECT_EQ(Enabled(), ByHand);
     EXPECT_FALSE(Form->Timer1->Enabled());
     EXPECT_EQ(Form->Engine().NextStep, 7);
-    Next();   // Next goes on where the timer stopped
+    Next();  // Next goes on where the timer stopped
     EXPECT_EQ(Form->Engine().NextStep, 10);
     Click(Form->bbPauseAuto);
     EXPECT_EQ(Enabled(), Automatic);
@@ -555,7 +555,7 @@ TEST_F(LessonWindow, StopMidRowKeepsTheHalfPrintedRowAndResetsTheView)
     EXPECT_EQ(Form->Engine().NextStep, 0);
     for (int n = 1; n <= 22; ++n) {
         EXPECT_EQ(Background(n), White) << n;
-        EXPECT_EQ(FontColor(n), Black) << n;   // the start-up blue does not come back
+        EXPECT_EQ(FontColor(n), Black) << n;  // the start-up blue does not come back
     }
     EXPECT_EQ(Panel("za21")->Caption(), U("?!"));
     EXPECT_EQ(Mark("za22"), Normal());
@@ -586,13 +586,13 @@ TEST_F(LessonWindow, ASecondRunLooksExactlyLikeTheFirst)
     };
     const QStringList First = Run();
     EXPECT_EQ(First.size(), 124);
-    EXPECT_EQ(Run(), First);   // after a finished run
+    EXPECT_EQ(Run(), First);  // after a finished run
 
     Click(Form->bbStart);
     NextUntil(40);
     Next(3);
     Click(Form->bbStop);
-    EXPECT_EQ(Run(), First);   // after a stopped one
+    EXPECT_EQ(Run(), First);  // after a stopped one
 }
 
 TEST_F(LessonWindow, ClickingADisabledButtonChangesNothing)
@@ -660,7 +660,8 @@ TEST_F(LessonWindow, IsCentredOnTheDesktop)
     const QRect Desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     // Placed again once the frame is known, so wait for that.
     auto Centred = [&] {
-        return Form->frameGeometry().topLeft() == DesktopCentredTopLeft(Desktop, Form->frameGeometry().size());
+        return Form->frameGeometry().topLeft()
+               == DesktopCentredTopLeft(Desktop, Form->frameGeometry().size());
     };
     EXPECT_TRUE(QTest::qWaitFor(Centred, 2000));
 }
@@ -726,7 +727,7 @@ TEST_F(LessonWindow, MemoryOperationsMarkOnlyExistingBoxesAndCells)
     View.ShowValue(display::Box::K, "0", true);
     EXPECT_EQ(Panel("z_k")->Caption(), U("0"));
     EXPECT_EQ(Mark("z_k"), Yellow);
-    View.ShowValue(display::Box::K, "?!", false);   // only the text changes
+    View.ShowValue(display::Box::K, "?!", false);  // only the text changes
     EXPECT_EQ(Mark("z_k"), Yellow);
 
     View.MarkCellRead(2, 3);
@@ -772,8 +773,8 @@ TEST(Application, IconHasEverySizeOfTheEmbeddedPngs)
     for (int N : {16, 24, 32, 48}) {
         const QImage Expected(QStringLiteral(":/icon/hicolor/%1x%1/array-lesson.png").arg(N));
         ASSERT_FALSE(Expected.isNull()) << N;
-        EXPECT_TRUE(Icon.pixmap(N, N).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
-                    Expected.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        EXPECT_TRUE(Icon.pixmap(N, N).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                    == Expected.convertToFormat(QImage::Format_ARGB32_Premultiplied))
             << N << " px";
     }
 }
@@ -793,7 +794,7 @@ TEST(Application, SetUpGivesTheWindowItsIconAndQtsOwnTextsInRussian)
         QStringList Texts;
         for (QAction* Action : Menu->actions())
             if (!Action->isSeparator())
-                Texts << Action->text().section(QLatin1Char('\t'), 0, 0);   // without the shortcut
+                Texts << Action->text().section(QLatin1Char('\t'), 0, 0);  // without the shortcut
         EXPECT_TRUE(Texts.contains(U("&Копировать"))) << Name << ": " << Texts.join(U(", ")).toStdString();
         EXPECT_TRUE(Texts.contains(U("Выделить всё"))) << Name << ": " << Texts.join(U(", ")).toStdString();
     }
@@ -849,7 +850,8 @@ std::vector<TextSite> TextSites(TForm1& Form)
         Sites.push_back({L.Label, PaletteColor(Find(L.Label), QPalette::WindowText),
                          PaletteColor(Find(L.Behind), QPalette::Window)});
     for (const char* Name : {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"})
-        Sites.push_back({Name, PaletteColor(Find(Name), QPalette::ButtonText), PaletteColor(Find(Name), QPalette::Button)});
+        Sites.push_back({Name, PaletteColor(Find(Name), QPalette::ButtonText),
+                         PaletteColor(Find(Name), QPalette::Button)});
     for (int n = 1; n <= 22; ++n) {
         const QLabel* Row = Form.Listing().CodeLabel(n);
         Sites.push_back({QStringLiteral("line %1").arg(n), PaletteColor(Row, QPalette::WindowText),
@@ -859,11 +861,13 @@ std::vector<TextSite> TextSites(TForm1& Form)
     const struct {
         const char* Mark;
         int Mode;
-    } Marks[] = {{"normal", display::NormalMark}, {"read", display::ReadMark}, {"written", display::WrittenMark}};
+    } Marks[] = {
+        {"normal", display::NormalMark}, {"read", display::ReadMark}, {"written", display::WrittenMark}};
     for (const auto& M : Marks) {
         Memory.MarkPanel(display::Box::I, M.Mode);
         display::ValuePanel* Panel = Memory.BoxPanel(display::Box::I);
-        Sites.push_back({QStringLiteral("value panel, %1 mark").arg(M.Mark), PaletteColor(Panel, QPalette::WindowText),
+        Sites.push_back({QStringLiteral("value panel, %1 mark").arg(M.Mark),
+                         PaletteColor(Panel, QPalette::WindowText),
                          Panel->grab().toImage().pixelColor(8, 8)});
     }
     Memory.MarkNormal(display::Box::I);
@@ -901,7 +905,8 @@ TEST(DarkDesktop, EveryTextStaysAsReadableAsOnALightOne)
         const double Is = display::ContrastRatio(Dark[n].Text, Dark[n].Background);
         EXPECT_GE(Is + 1e-9, std::min(display::MinTextContrast, Was))
             << Dark[n].Name.toStdString() << ": " << Dark[n].Text.name().toStdString() << " on "
-            << Dark[n].Background.name().toStdString() << " is " << Is << ":1, on a light desktop " << Was << ":1";
+            << Dark[n].Background.name().toStdString() << " is " << Is << ":1, on a light desktop " << Was
+            << ":1";
     }
     // The two that a dark desktop used to spoil.
     for (const TextSite& Site : Dark) {
@@ -941,8 +946,8 @@ TEST_F(LessonWindow, AWholeRunFromTheKeyboard)
     QApplication::setActiveWindow(Form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     auto Focused = [] { return QApplication::focusWidget(); };
-    QTest::keyClick(Focused(), Qt::Key_Tab);   // the screen
-    QTest::keyClick(Focused(), Qt::Key_Tab);   // Start
+    QTest::keyClick(Focused(), Qt::Key_Tab);  // the screen
+    QTest::keyClick(Focused(), Qt::Key_Tab);  // Start
     ASSERT_EQ(Focused(), Form->bbStart);
 
     QTest::keyClick(Focused(), Qt::Key_Space);
@@ -968,7 +973,8 @@ TEST_F(LessonWindow, ReturnClicksOnlyAFocusedButton)
     QApplication::setActiveWindow(Form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     const QString Before = Picture();
-    for (QWidget* Target : {static_cast<QWidget*>(Form->mOut), static_cast<QWidget*>(Form->PageControl1->tabBar())}) {
+    for (QWidget* Target :
+         {static_cast<QWidget*>(Form->mOut), static_cast<QWidget*>(Form->PageControl1->tabBar())}) {
         Target->setFocus();
         QTest::keyClick(Target, Qt::Key_Return);
         QTest::keyClick(Target, Qt::Key_Enter, Qt::KeypadModifier);
@@ -991,7 +997,7 @@ TEST_F(LessonWindow, FocusMovesOnFromAButtonItsOwnClickDisabled)
     };
     Press(Form->bbAuto);
     EXPECT_EQ(QApplication::focusWidget(), Form->bbPauseAuto);
-    Press(Form->bbPauseAuto);   // still enabled: the focus stays
+    Press(Form->bbPauseAuto);  // still enabled: the focus stays
     EXPECT_EQ(QApplication::focusWidget(), Form->bbPauseAuto);
     Press(Form->bbStop);
     EXPECT_EQ(QApplication::focusWidget(), Form->bbAuto);

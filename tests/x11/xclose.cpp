@@ -28,7 +28,7 @@ bool TakesDeleteWindow(Display* Dpy, Window Target, Atom DeleteWindow)
     return Found;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -34,9 +34,11 @@ int main(int argc, char* argv[])
     const Atom WorkArea = XInternAtom(Dpy, "_NET_WORKAREA", False);
     const Atom Supported = XInternAtom(Dpy, "_NET_SUPPORTED", False);
     // Format 32 properties are passed as longs, whatever their size on the wire.
-    XChangeProperty(Dpy, Root, WorkArea, XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<unsigned char*>(Area), 4);
+    XChangeProperty(Dpy, Root, WorkArea, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(Area), 4);
     long Atoms[] = {static_cast<long>(WorkArea)};
-    XChangeProperty(Dpy, Root, Supported, XA_ATOM, 32, PropModeAppend, reinterpret_cast<unsigned char*>(Atoms), 1);
+    XChangeProperty(Dpy, Root, Supported, XA_ATOM, 32, PropModeAppend,
+                    reinterpret_cast<unsigned char*>(Atoms), 1);
     XSync(Dpy, False);
     XCloseDisplay(Dpy);
     return 0;

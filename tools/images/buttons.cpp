@@ -67,9 +67,7 @@ void DrawSymbol(QPainter& P, ButtonImage Which)
         P.drawPolyline(QPolygonF({QPointF(9.5, 6.5), QPointF(14, 11), QPointF(9.5, 15.5)}));
         break;
     }
-    case ButtonImage::Stop:
-        P.drawRoundedRect(QRectF(8, 7, 8, 8), 1.5, 1.5);
-        break;
+    case ButtonImage::Stop: P.drawRoundedRect(QRectF(8, 7, 8, 8), 1.5, 1.5); break;
     case ButtonImage::Auto: {
         // A thin dial with the hands at twelve and three; the hands are 2 px
         // wide on pixel boundaries so they stay crisp at this size.
@@ -126,9 +124,8 @@ QImage DrawButton(ButtonImage Which)
     QImage Result(Side, Side, QImage::Format_RGB888);
     for (int Y = 0; Y < Side; ++Y)
         for (int X = 0; X < Side; ++X)
-            Result.setPixelColor(X, Y, qAlpha(Layer.pixel(X, Y)) >= MinCoverage
-                                           ? Flat.pixelColor(X, Y)
-                                           : Magenta);
+            Result.setPixelColor(X, Y,
+                                 qAlpha(Layer.pixel(X, Y)) >= MinCoverage ? Flat.pixelColor(X, Y) : Magenta);
     return Result;
 }
 

@@ -35,7 +35,8 @@ struct Layout {
     bool Shading;  // gradients and highlights, only where there is room for them
 };
 
-// clang-format off: one size per row, its fields in the order of Layout.
+// One size per row, its fields in the order of Layout.
+// clang-format off
 const Layout Layouts[] = {
     {48, {5, 3}, {45, 7}, {45, 33}, {5, 37}, 3, 4, {21, 33, 6, 7}, {12, 39, 24, 6},
      {25, 20}, 12, 3.5, 8.5, 2.0, true},
@@ -65,12 +66,11 @@ QPolygonF Quad(QPointF A, QPointF B, QPointF C, QPointF D)
 // edges are nearly horizontal, so moving the corners straight is close enough.
 QPolygonF Inset(const Layout& L, double In)
 {
-    return Quad(L.TopLeft + QPointF(In, In), L.TopRight + QPointF(-In, In),
-                L.BottomRight + QPointF(-In, -In), L.BottomLeft + QPointF(In, -In));
+    return Quad(L.TopLeft + QPointF(In, In), L.TopRight + QPointF(-In, In), L.BottomRight + QPointF(-In, -In),
+                L.BottomLeft + QPointF(In, -In));
 }
 
-void FillOutlined(QPainter& P, const QPolygonF& Outer, const QPolygonF& Inner,
-                  const QBrush& Fill)
+void FillOutlined(QPainter& P, const QPolygonF& Outer, const QPolygonF& Inner, const QBrush& Fill)
 {
     P.setBrush(Outline);
     P.drawPolygon(Outer);
@@ -106,8 +106,8 @@ void DrawBezel(QPainter& P, const Layout& L)
         // The left side recedes, so its far edge is shorter than the near one.
         const double Shrink = L.SideDepth * 0.7;
         const QPointF Back(-L.SideDepth, 0);
-        const QPolygonF SidePoly = Quad(L.TopLeft + Back + QPointF(0, Shrink), L.TopLeft,
-                                        L.BottomLeft, L.BottomLeft + Back - QPointF(0, Shrink));
+        const QPolygonF SidePoly = Quad(L.TopLeft + Back + QPointF(0, Shrink), L.TopLeft, L.BottomLeft,
+                                        L.BottomLeft + Back - QPointF(0, Shrink));
         P.setBrush(Outline);
         P.drawPolygon(SidePoly);
         P.setBrush(SideFace);

@@ -16,8 +16,7 @@ namespace images {
 enum class ButtonImage { Start, Next, Stop, Auto, Pause };
 
 inline constexpr std::array<ButtonImage, 5> AllButtonImages = {
-    ButtonImage::Start, ButtonImage::Next, ButtonImage::Stop, ButtonImage::Auto,
-    ButtonImage::Pause};
+    ButtonImage::Start, ButtonImage::Next, ButtonImage::Stop, ButtonImage::Auto, ButtonImage::Pause};
 
 // "start.bmp" ... "pause.bmp", the names under resources/buttons/.
 QString ButtonFileName(ButtonImage Which);

@@ -13,8 +13,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s [output directory]\n", argv[0]);
         return 2;
     }
-    const QString Dir = argc == 2 ? QString::fromLocal8Bit(argv[1])
-                                  : QStringLiteral(LESSON_RESOURCES_DIR);
+    const QString Dir = argc == 2 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(LESSON_RESOURCES_DIR);
     QString Error;
     if (!images::WriteAll(Dir, Error)) {
         std::fprintf(stderr, "make_images: %s\n", qPrintable(Error));

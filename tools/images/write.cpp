@@ -123,8 +123,7 @@ bool WriteAll(const QString& Dir, QString& Error)
     std::vector<QImage> Icons;
     for (int Size : IconSizes) {
         Icons.push_back(DrawIcon(Size));
-        const QString SizeDir =
-            QStringLiteral("%1/icon/hicolor/%2x%2").arg(Dir).arg(Size);
+        const QString SizeDir = QStringLiteral("%1/icon/hicolor/%2x%2").arg(Dir).arg(Size);
         if (!MakeDir(SizeDir, Error))
             return false;
         const QString Path = SizeDir + QStringLiteral("/array-lesson.png");
