@@ -14,6 +14,11 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 jobs=$(nproc)
 
+# In CI, the sources must be formatted as .clang-format says.
+if [ "${CI:-}" = "true" ]; then
+    tools/format.sh --check
+fi
+
 export QT_QPA_PLATFORM=offscreen
 build_in build -DBUILD_TESTING=ON -DLESSON_BENCHMARKS=ON -DLESSON_WERROR="$werror"
 ctest --test-dir build --output-on-failure -j "$jobs"

@@ -9,11 +9,12 @@ BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
 # compiler.
 TEST_PACKAGES="libgtest-dev xvfb xauth xdotool imagemagick x11-utils binutils-mingw-w64-x86-64
     dpkg-dev desktop-file-utils"
-# For CI only, installed by test.sh when CI=true: Debian's package checker and
-# man, for the check that installs the .deb; the engine cross-compiled for
-# Windows and its tests run under Wine (tools/windows_engine.sh), with
-# GoogleTest built from source by the same compiler.
-CI_PACKAGES="lintian man-db g++-mingw-w64-x86-64-posix wine64 googletest"
+# For CI only, installed by test.sh when CI=true: clang-format for the format
+# check; Debian's package checker and man, for the check that installs the
+# .deb; the engine cross-compiled for Windows and its tests run under Wine
+# (tools/windows_engine.sh), with GoogleTest built from source by the same
+# compiler.
+CI_PACKAGES="clang-format lintian man-db g++-mingw-w64-x86-64-posix wine64 googletest"
 
 # Installs the named packages that are not installed yet; does nothing (and
 # needs no network) when all of them are there.
