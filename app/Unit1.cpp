@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -30,11 +31,23 @@ namespace {
 
 // The window's layout, one row per control, in the order the window is
 // described. Rectangles are Left, Top, Width, Height inside the parent, in
-// pixels; font heights are pixel heights.
+// pixels; font heights are pixel heights. Captions go through Qt's translation
+// machinery (context TForm1); controls are found by their object names, never by
+// their captions.
 
 const QSize ClientSize{972, 672};
-const char* const Title = "Обработка двумерных массивов. Кол-во чисел больше 5.";
+const char* const Title = QT_TRANSLATE_NOOP("TForm1", "Обработка двумерных массивов. Кол-во чисел больше 5.");
 const char* const Tahoma = "Tahoma";
+
+struct PageRow {
+    const char* Name;
+    const char* Caption;
+};
+
+const PageRow Pages[] = {
+    {"Демонстрация", QT_TRANSLATE_NOOP("TForm1", "Демонстрация")},
+    {"TabSheet2", QT_TRANSLATE_NOOP("TForm1", "Скопировать текст программы")},
+};
 
 enum class Bevel { Raised, None };
 
@@ -54,53 +67,58 @@ const PanelRow Panels[] = {
     {"Panel5", "Panel2", {1, 321, 521, 253}, Bevel::None, false},          // screen box
 };
 
+// The looks of the labels: their Tahoma, their colour, and whether they take
+// mouse input (the static ones pass it to what lies beneath, keeping their colour).
+enum class Look { Form, Heading, Name, Number };
+
+struct LookRow {
+    int Height;
+    bool Bold;
+    TColor Color;
+    bool Static;
+};
+
+LookRow LookOf(Look Which)
+{
+    switch (Which) {
+    case Look::Form: return {11, false, display::clWindowText, false};
+    case Look::Heading: return {19, false, display::clSilver, true};
+    case Look::Name: return {24, true, display::clWindowText, true};
+    case Look::Number: return {19, true, display::clWindowText, true};
+    }
+    return {};
+}
+
+const char* const TaskText = QT_TRANSLATE_NOOP(
+    "TForm1", "Задание: определить количество элементов этого массива значения которых больше 5.");
+const char* const CreditText = QT_TRANSLATE_NOOP("TForm1", "Наглядное пособие по Паскалю");
+
 struct LabelRow {
     const char* Name;
     const char* Parent;
     const char* Caption;
     QRect Rect;
-    int Height;
-    bool Bold;
-    TColor Color;
-    Qt::Alignment Align;
-    bool Static;  // takes no mouse input, keeps its colour
+    Look Style;
+    Qt::Alignment Align = Qt::AlignLeft | Qt::AlignTop;
 };
 
-const Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop;
-
 const LabelRow Labels[] = {
-    {"Label4",
-     "Panel7",
-     "Задание: определить количество элементов этого массива значения которых больше 5.",
-     {1, 1, 962, 25},
-     11,
-     false,
-     display::clWindowText,
-     Qt::AlignHCenter | Qt::AlignTop,
-     false},
-    {"Label9",
-     "Panel6",
-     "Наглядное пособие по Паскалю",
-     {781, 25, 180, 13},
-     11,
-     false,
-     display::clWindowText,
-     TopLeft,
-     false},
-    {"Label3", "Panel2", "Память:", {4, 2, 517, 23}, 19, false, display::clSilver, TopLeft, true},
-    {"Label8", "Panel5", "Экран:", {3, 1, 517, 23}, 19, false, display::clSilver, TopLeft, true},
-    {"Label2", "Panel2", "Массив А:", {97, 43, 124, 29}, 24, true, display::clWindowText, TopLeft, true},
-    {"Label1", "Panel2", "I:", {329, 98, 21, 29}, 24, true, display::clWindowText, TopLeft, true},
-    {"Label19", "Panel2", "J:", {422, 98, 21, 29}, 24, true, display::clWindowText, TopLeft, true},
-    {"Label6", "Panel2", "K:", {329, 206, 26, 29}, 24, true, display::clWindowText, TopLeft, true},
-    {"Label5", "Panel2", "1", {10, 93, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
-    {"Label20", "Panel2", "2", {10, 149, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
-    {"Label21", "Panel2", "3", {10, 205, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
-    {"Label18", "Panel2", "1", {46, 243, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
-    {"Label10", "Panel2", "2", {103, 243, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
-    {"Label11", "Panel2", "3", {161, 243, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
-    {"Label12", "Panel2", "4", {218, 243, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
-    {"Label13", "Panel2", "5", {276, 243, 12, 23}, 19, true, display::clWindowText, TopLeft, true},
+    {"Label4", "Panel7", TaskText, {1, 1, 962, 25}, Look::Form, Qt::AlignHCenter | Qt::AlignTop},
+    {"Label9", "Panel6", CreditText, {781, 25, 180, 13}, Look::Form},
+    {"Label3", "Panel2", QT_TRANSLATE_NOOP("TForm1", "Память:"), {4, 2, 517, 23}, Look::Heading},
+    {"Label8", "Panel5", QT_TRANSLATE_NOOP("TForm1", "Экран:"), {3, 1, 517, 23}, Look::Heading},
+    {"Label2", "Panel2", QT_TRANSLATE_NOOP("TForm1", "Массив А:"), {97, 43, 124, 29}, Look::Name},
+    {"Label1", "Panel2", "I:", {329, 98, 21, 29}, Look::Name},
+    {"Label19", "Panel2", "J:", {422, 98, 21, 29}, Look::Name},
+    {"Label6", "Panel2", "K:", {329, 206, 26, 29}, Look::Name},
+    {"Label5", "Panel2", "1", {10, 93, 12, 23}, Look::Number},
+    {"Label20", "Panel2", "2", {10, 149, 12, 23}, Look::Number},
+    {"Label21", "Panel2", "3", {10, 205, 12, 23}, Look::Number},
+    {"Label18", "Panel2", "1", {46, 243, 12, 23}, Look::Number},
+    {"Label10", "Panel2", "2", {103, 243, 12, 23}, Look::Number},
+    {"Label11", "Panel2", "3", {161, 243, 12, 23}, Look::Number},
+    {"Label12", "Panel2", "4", {218, 243, 12, 23}, Look::Number},
+    {"Label13", "Panel2", "5", {276, 243, 12, 23}, Look::Number},
 };
 
 // The boxes and cells, back to front: where neighbouring cells overlap, the
@@ -119,7 +137,9 @@ const ValueRow ValuePanels[] = {
 };
 const QSize ValuePanelSize{60, 57};
 
+// The footer's buttons, one row each, in the order of lesson::AllButtons.
 struct ButtonRow {
+    lesson::Button Which;
     const char* Name;
     int Left;
     int Width;
@@ -128,25 +148,31 @@ struct ButtonRow {
     void (TForm1::*OnClick)();
 };
 
-const ButtonRow Buttons[] = {
-    {"bbStart", 0, 81, "Start", ":/buttons/start.bmp", &TForm1::bbStartClick},
-    {"bbNext", 81, 75, "Next", ":/buttons/next.bmp", &TForm1::bbNextClick},
-    {"bbStop", 156, 75, "Stop", ":/buttons/stop.bmp", &TForm1::bbStopClick},
-    {"bbAuto", 249, 81, "Auto", ":/buttons/auto.bmp", &TForm1::bbAutoClick},
-    {"bbPauseAuto", 330, 81, "Pause", ":/buttons/pause.bmp", &TForm1::bbPauseAutoClick},
+const ButtonRow ButtonRows[] = {
+    {lesson::Button::Start, "bbStart", 0, 81, QT_TRANSLATE_NOOP("TForm1", "Start"), ":/buttons/start.bmp",
+     &TForm1::bbStartClick},
+    {lesson::Button::Next, "bbNext", 81, 75, QT_TRANSLATE_NOOP("TForm1", "Next"), ":/buttons/next.bmp",
+     &TForm1::bbNextClick},
+    {lesson::Button::Stop, "bbStop", 156, 75, QT_TRANSLATE_NOOP("TForm1", "Stop"), ":/buttons/stop.bmp",
+     &TForm1::bbStopClick},
+    {lesson::Button::Auto, "bbAuto", 249, 81, QT_TRANSLATE_NOOP("TForm1", "Auto"), ":/buttons/auto.bmp",
+     &TForm1::bbAutoClick},
+    {lesson::Button::PauseAuto, "bbPauseAuto", 330, 81, QT_TRANSLATE_NOOP("TForm1", "Pause"),
+     ":/buttons/pause.bmp", &TForm1::bbPauseAutoClick},
 };
+static_assert(std::size(ButtonRows) == lesson::ButtonCount);
 const int ButtonTop = 1;
 const int ButtonHeight = 40;
 
-QString Text(const char* Utf8)
+QString Name(const char* Utf8)
 {
     return QString::fromUtf8(Utf8);
 }
 
-QFrame* NewPanel(const QString& Name, QWidget* Parent, Bevel Outer)
+QFrame* NewPanel(const QString& ObjectName, QWidget* Parent, Bevel Outer)
 {
     auto* Panel = new QFrame(Parent);
-    Panel->setObjectName(Name);
+    Panel->setObjectName(ObjectName);
     if (Outer == Bevel::Raised) {
         Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         Panel->setLineWidth(1);
@@ -154,10 +180,10 @@ QFrame* NewPanel(const QString& Name, QWidget* Parent, Bevel Outer)
     return Panel;
 }
 
-QWidget* NewWhitePanel(const char* Name, QWidget* Parent)
+QWidget* NewWhitePanel(const char* ObjectName, QWidget* Parent)
 {
     auto* Panel = new QWidget(Parent);
-    Panel->setObjectName(Text(Name));
+    Panel->setObjectName(Name(ObjectName));
     display::SetBackground(Panel, display::clWhite);
     return Panel;
 }
@@ -166,7 +192,7 @@ QWidget* NewWhitePanel(const char* Name, QWidget* Parent)
 // transparent, so only the disc shows.
 QIcon Glyph(const char* Resource)
 {
-    QPixmap Image(Text(Resource));
+    QPixmap Image(Name(Resource));
     if (Image.isNull())
         return {};
     const QImage Pixels = Image.toImage();
@@ -175,10 +201,10 @@ QIcon Glyph(const char* Resource)
     return QIcon(Image);
 }
 
-QPlainTextEdit* NewMemo(const char* Name, QWidget* Parent, const QFont& Font)
+QPlainTextEdit* NewMemo(const char* ObjectName, QWidget* Parent, const QFont& Font)
 {
     auto* Memo = new QPlainTextEdit(Parent);
-    Memo->setObjectName(Text(Name));
+    Memo->setObjectName(Name(ObjectName));
     Memo->setFont(Font);
     // Read-only, but its text can still be selected and copied by mouse and keys.
     Memo->setReadOnly(true);
@@ -193,38 +219,74 @@ QPlainTextEdit* NewMemo(const char* Name, QWidget* Parent, const QFont& Font)
 TForm1::TForm1(QWidget* Parent)
     : QWidget(Parent)
 {
-    BuildControls();
+    display::EnsureTahoma();
+    ApplyFixedDialogFrame(this, ClientSize);
+    setWindowTitle(tr(Title));
+    setFont(display::PixelFont(Name(Tahoma), 11, false));
+
+    BuildPages();
+    BuildPanels();
+    BuildListing();
+    BuildLabels();
+    BuildScreen();
+    BuildMemoryView();
+    BuildFooter();
+    BuildCopyPage();
+    BuildTimer();
+    SetKeyboardOrder();
     FormCreate();
+
+    PlaceOnDesktopCentre(this);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::BuildControls()
+lesson::Texts TForm1::TranslatedTexts()
 {
-    display::EnsureTahoma();
-    ApplyFixedDialogFrame(this, ClientSize);
-    setWindowTitle(Text(Title));
-    setFont(display::PixelFont(Text(Tahoma), 11, false));
+    auto Translated = [](std::string_view Source) {
+        return QCoreApplication::translate("Lesson", std::string(Source).c_str()).toStdString();
+    };
+    lesson::Texts Words;
+    for (std::size_t n = 0; n < lesson::LessonText.size(); ++n)
+        Words.Program[n] = Translated(lesson::LessonText[n]);
+    Words.AnswerPrefix = Translated(lesson::AnswerPrefix);
+    Words.ClosingLine = Translated(lesson::ClosingLine);
+    return Words;
+}
 
+QWidget* TForm1::Find(const char* ObjectName) const
+{
+    return findChild<QWidget*>(Name(ObjectName));
+}
+
+void TForm1::BuildPages()
+{
     PageControl1 = new FixedPageTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(QRect(QPoint(0, 0), ClientSize));
-    auto* Demo = new QWidget;
-    Demo->setObjectName(Text("Демонстрация"));
-    auto* TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(Demo, Text("Демонстрация"));
-    PageControl1->addTab(TabSheet2, Text("Скопировать текст программы"));
+    for (const PageRow& Row : Pages) {
+        auto* Page = new QWidget;
+        Page->setObjectName(Name(Row.Name));
+        PageControl1->addTab(Page, tr(Row.Caption));
+    }
+    Demo = PageControl1->widget(0);
+    TabSheet2 = PageControl1->widget(1);
+}
 
+void TForm1::BuildPanels()
+{
     for (const PanelRow& Row : Panels) {
-        QFrame* Panel = NewPanel(Text(Row.Name), findChild<QWidget*>(Text(Row.Parent)), Row.Outer);
+        QFrame* Panel = NewPanel(Name(Row.Name), Find(Row.Parent), Row.Outer);
         Panel->setGeometry(Row.Rect);
         if (Row.OwnBackground)
             display::SetBackground(Panel, display::clBtnFace);
     }
+}
 
-    // The listing: a scroll box holding one panel, which holds the gutter, a
-    // blank spacer and the code column side by side.
+// A scroll box holding one panel, which holds the gutter, a blank spacer and
+// the code column side by side. The rows themselves come in FormCreate.
+void TForm1::BuildListing()
+{
     ScrollBox1 = new QScrollArea(Demo);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setGeometry(0, 27, 441, 575);
@@ -244,22 +306,29 @@ void TForm1::BuildControls()
     Columns->addWidget(Spacer);
     Columns->addWidget(CodePanel, 1);
     ScrollBox1->setWidget(Panel8);
+}
 
-    // Labels first: they lie beneath the panels, as plain text on the parent.
+// Labels come before the panels that share their parent: they lie beneath
+// them, as plain text on the parent.
+void TForm1::BuildLabels()
+{
     for (const LabelRow& Row : Labels) {
-        QWidget* Parent = findChild<QWidget*>(Text(Row.Parent));
-        QLabel* Label =
-            Row.Static ? new StaticLabel(Text(Row.Caption), Parent) : new QLabel(Text(Row.Caption), Parent);
-        Label->setObjectName(Text(Row.Name));
+        QWidget* Parent = Find(Row.Parent);
+        const LookRow Style = LookOf(Row.Style);
+        const QString Caption = tr(Row.Caption);
+        QLabel* Label = Style.Static ? new StaticLabel(Caption, Parent) : new QLabel(Caption, Parent);
+        Label->setObjectName(Name(Row.Name));
         Label->setGeometry(Row.Rect);
-        Label->setFont(display::PixelFont(Text(Tahoma), Row.Height, Row.Bold));
+        Label->setFont(display::PixelFont(Name(Tahoma), Style.Height, Style.Bold));
         Label->setAlignment(Row.Align);
-        display::SetFontColor(Label, Row.Color);
+        display::SetFontColor(Label, Style.Color);
         Label->lower();
     }
+}
 
-    auto* Panel5 = findChild<QWidget*>(QStringLiteral("Panel5"));
-    mOut = NewMemo("mOut", Panel5, display::PixelFont(QStringLiteral("Courier New"), 27, true));
+void TForm1::BuildScreen()
+{
+    mOut = NewMemo("mOut", Find("Panel5"), display::PixelFont(QStringLiteral("Courier New"), 27, true));
     mOut->setGeometry(0, 25, 521, 228);
     mOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -271,66 +340,80 @@ void TForm1::BuildControls()
     Cream.setColor(QPalette::Text, display::ReadableAgainst(display::clWindowText, CreamColor, Cream));
     mOut->setPalette(Cream);
     Out.Attach(mOut);
+}
 
-    auto* Panel2 = findChild<QWidget*>(QStringLiteral("Panel2"));
-    const QFont ValueFont = display::PixelFont(Text(Tahoma), 40, true);
+void TForm1::BuildMemoryView()
+{
+    QWidget* Panel2 = Find("Panel2");
+    const QFont ValueFont = display::PixelFont(Name(Tahoma), 40, true);
     for (const ValueRow& Row : ValuePanels) {
         auto* Panel = new display::ValuePanel(Panel2);
-        Panel->setObjectName(Text(Row.Name));
+        Panel->setObjectName(Name(Row.Name));
         Panel->setGeometry(QRect(QPoint(Row.Left, Row.Top), ValuePanelSize));
         Panel->setFont(ValueFont);
     }
+}
 
-    auto* Panel6 = findChild<QWidget*>(QStringLiteral("Panel6"));
-    for (const ButtonRow& Row : Buttons) {
-        auto* Button = new KeyClickButton(Text(Row.Caption), Panel6);
-        Button->setObjectName(Text(Row.Name));
+void TForm1::BuildFooter()
+{
+    QWidget* Panel6 = Find("Panel6");
+    for (const ButtonRow& Row : ButtonRows) {
+        auto* Button = new KeyClickButton(tr(Row.Caption), Panel6);
+        Button->setObjectName(Name(Row.Name));
         Button->setGeometry(Row.Left, ButtonTop, Row.Width, ButtonHeight);
         Button->setIcon(Glyph(Row.Glyph));
         Button->setIconSize(QSize(24, 24));
         connect(Button, &QPushButton::clicked, this,
                 [this, Handler = Row.OnClick] { KeepingFocus(Handler); });
+        Buttons[lesson::IndexOf(Row.Which)] = Button;
     }
-    bbStart = findChild<QPushButton*>(QStringLiteral("bbStart"));
-    bbNext = findChild<QPushButton*>(QStringLiteral("bbNext"));
-    bbStop = findChild<QPushButton*>(QStringLiteral("bbStop"));
-    bbAuto = findChild<QPushButton*>(QStringLiteral("bbAuto"));
-    bbPauseAuto = findChild<QPushButton*>(QStringLiteral("bbPauseAuto"));
+}
 
-    Memo1 = NewMemo("Memo1", TabSheet2, display::PixelFont(Text(Tahoma), 24, false));
+// The program text, to select and copy.
+void TForm1::BuildCopyPage()
+{
+    Memo1 = NewMemo("Memo1", TabSheet2, display::PixelFont(Name(Tahoma), 24, false));
     Memo1->setGeometry(0, 0, 964, 644);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QStringList Lesson;
-    for (std::string_view Line : lesson::LessonText)
-        Lesson << QString::fromUtf8(Line.data(), static_cast<qsizetype>(Line.size()));
-    Memo1->setPlainText(Lesson.join(QLatin1Char('\n')));
+    QStringList Program;
+    for (const std::string& Line : Lesson.Words().Program)
+        Program << QString::fromStdString(Line);
+    Memo1->setPlainText(Program.join(QLatin1Char('\n')));
+}
 
+void TForm1::BuildTimer()
+{
     Timer1 = new StepTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetInterval(1000);
     connect(Timer1, &StepTimer::Tick, this, [this] { KeepingFocus(&TForm1::Timer1Timer); });
-
-    // Keyboard order: the tab row, the screen, then the buttons. Panels,
-    // labels and the scroll box never take the focus.
-    setTabOrder(PageControl1->tabBar(), mOut);
-    setTabOrder(mOut, bbStart);
-    setTabOrder(bbStart, bbNext);
-    setTabOrder(bbNext, bbStop);
-    setTabOrder(bbStop, bbAuto);
-    setTabOrder(bbAuto, bbPauseAuto);
-    setTabOrder(bbPauseAuto, Memo1);
-    PageControl1->tabBar()->setFocus();
-
-    PlaceOnDesktopCentre(this);
 }
 
-// Builds the listing from the copy page's text, binds the memory view, and
-// leaves the lesson idle.
+// The tab row, the screen, then the buttons. Panels, labels and the scroll box
+// never take the focus.
+void TForm1::SetKeyboardOrder()
+{
+    QWidget* Previous = PageControl1->tabBar();
+    setTabOrder(Previous, mOut);
+    Previous = mOut;
+    for (QPushButton* Button : Buttons) {
+        setTabOrder(Previous, Button);
+        Previous = Button;
+    }
+    setTabOrder(Previous, Memo1);
+    PageControl1->tabBar()->setFocus();
+}
+
+// Builds the listing from the lesson's text, binds the memory view, and leaves
+// the lesson idle.
 void TForm1::FormCreate()
 {
-    CodeRows.Build(Memo1->toPlainText().split(QLatin1Char('\n')), NPanel, CodePanel);
+    QStringList Program;
+    for (const std::string& Line : Lesson.Words().Program)
+        Program << QString::fromStdString(Line);
+    CodeRows.Build(Program, NPanel, CodePanel);
     Cells.Bind(this);
     Panel8->setFixedHeight(CodeRows.PanelHeight());
     CodeRows.ShowBlock(lesson::InitialLines);
@@ -344,7 +427,8 @@ void TForm1::KeepingFocus(void (TForm1::*Handler)())
 {
     const QWidget* Focused = focusWidget();
     (this->*Handler)();
-    if (QWidget* Next = FocusAfterDisabled({bbStart, bbNext, bbStop, bbAuto, bbPauseAuto}, Focused))
+    const QList<QWidget*> Row(Buttons.begin(), Buttons.end());
+    if (QWidget* Next = FocusAfterDisabled(Row, Focused))
         Next->setFocus(Qt::OtherFocusReason);
 }
 
@@ -458,21 +542,9 @@ void TForm1::AppendToScreenLine(int Index, const std::string& Text)
     Out.AppendToScreenLine(Index, Text);
 }
 
-QPushButton* TForm1::ButtonOf(lesson::Button Which) const
-{
-    switch (Which) {
-    case lesson::Button::Start: return bbStart;
-    case lesson::Button::Next: return bbNext;
-    case lesson::Button::Stop: return bbStop;
-    case lesson::Button::Auto: return bbAuto;
-    case lesson::Button::PauseAuto: return bbPauseAuto;
-    }
-    return nullptr;
-}
-
 void TForm1::SetButtonEnabled(lesson::Button Which, bool Enabled)
 {
-    ButtonOf(Which)->setEnabled(Enabled);
+    Buttons[lesson::IndexOf(Which)]->setEnabled(Enabled);
 }
 
 bool TForm1::TimerEnabled() const

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 #include "display/codelisting.h"
 #include "display/memoryview.h"
 #include "display/screen.h"
@@ -27,7 +29,6 @@ public:
     ~TForm1() override;
 
     // The handlers, each bound to its control's event.
-    void FormCreate();
     void bbStartClick();
     void bbNextClick();
     void bbStopClick();
@@ -42,20 +43,8 @@ public:
     display::MemoryView& Memory() { return Cells; }
     QStringList ScreenLines() const { return Out.Lines(); }
 
-    // The controls the handlers and operations use; the widget tree owns them.
-    FixedPageTabWidget* PageControl1 = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    QFrame* Panel8 = nullptr;
-    QWidget* NPanel = nullptr;
-    QWidget* CodePanel = nullptr;
-    QPlainTextEdit* mOut = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* bbStart = nullptr;
-    QPushButton* bbNext = nullptr;
-    QPushButton* bbStop = nullptr;
-    QPushButton* bbAuto = nullptr;
-    QPushButton* bbPauseAuto = nullptr;
-    StepTimer* Timer1 = nullptr;
+    // The lesson's texts in the language of the installed translation.
+    static lesson::Texts TranslatedTexts();
 
     // display::Display
     void HighlightLine(int LineNo) override;
@@ -82,12 +71,39 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
 
 private:
-    void BuildControls();
+    // The window, built chapter by chapter in the order the controls are laid out.
+    void BuildPages();
+    void BuildPanels();
+    void BuildListing();
+    void BuildLabels();
+    void BuildScreen();
+    void BuildMemoryView();
+    void BuildFooter();
+    void BuildCopyPage();
+    void BuildTimer();
+    void SetKeyboardOrder();
+    // Once, when the controls exist: the listing, the cells, the first colours
+    // and button states.
+    void FormCreate();
+
     void KeepingFocus(void (TForm1::*Handler)());
-    QPushButton* ButtonOf(lesson::Button Which) const;
+    QWidget* Find(const char* Name) const;
+
+    // The controls the handlers and operations use; the widget tree owns them.
+    FixedPageTabWidget* PageControl1 = nullptr;
+    QWidget* Demo = nullptr;  // the first page, named Демонстрация
+    QWidget* TabSheet2 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QFrame* Panel8 = nullptr;
+    QWidget* NPanel = nullptr;
+    QWidget* CodePanel = nullptr;
+    QPlainTextEdit* mOut = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    std::array<QPushButton*, lesson::ButtonCount> Buttons{};  // in the order of lesson::AllButtons
+    StepTimer* Timer1 = nullptr;
 
     display::CodeListing CodeRows;
     display::MemoryView Cells;
     display::Screen Out;
-    lesson::Lesson Lesson{*this, *this};
+    lesson::Lesson Lesson{*this, *this, TranslatedTexts()};
 };

@@ -8,8 +8,8 @@
 
 #include "bench/benchutil.h"
 
-FirstPaintProbe::FirstPaintProbe(QWidget* Window)
-    : Window(Window)
+FirstPaintProbe::FirstPaintProbe(QWidget* Target)
+    : Window(Target)
 {
     qApp->installEventFilter(this);
 }

@@ -48,9 +48,9 @@ struct Interval {
 
 class StepStarts final : public QObject {
 public:
-    StepStarts(QTimer* Timer, const lesson::Lesson& Engine)
-        : Timer(Timer)
-        , Engine(Engine)
+    StepStarts(QTimer* Watched, const lesson::Lesson& Lesson)
+        : Timer(Watched)
+        , Engine(Lesson)
     {
         Timer->installEventFilter(this);
     }
@@ -71,8 +71,8 @@ private:
 
 class TimerFloor final : public QObject {
 public:
-    explicit TimerFloor(int IntervalMs)
-        : IntervalMs(IntervalMs)
+    explicit TimerFloor(int Interval)
+        : IntervalMs(Interval)
     {
         Window.setWindowTitle(QStringLiteral("pacing floor"));
         Window.setFixedSize(200, 100);
@@ -160,24 +160,25 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the window was never shown\n");
         return 1;
     }
-    auto* Timer = Form.Timer1->findChild<QTimer*>();
+    auto* Timer1 = Form.findChild<StepTimer*>(QStringLiteral("Timer1"));
+    auto* Timer = Timer1 ? Timer1->findChild<QTimer*>() : nullptr;
     if (!Timer) {
         std::fprintf(stderr, "Timer1 has no QTimer child to watch\n");
         return 1;
     }
     StepStarts Starts(Timer, Form.Engine());
-    Form.Timer1->SetInterval(IntervalMs);
+    Timer1->SetInterval(IntervalMs);
 
     long long AutoStart = 0, AutoEnd = 0;
     bool Stray = false;
     bool Done = false;
-    QObject::connect(Form.Timer1, &StepTimer::Tick, &Form, [&] {
+    QObject::connect(Timer1, &StepTimer::Tick, &Form, [&] {
         const long long Now = bench::MonotonicNs();
         if (Starts.Steps.empty() || Starts.Steps.back().End)
             Stray = true;  // a tick without a timer event of its own
         else
             Starts.Steps.back().End = Now;
-        if (!Form.Timer1->Enabled()) {  // the last state stops the timer
+        if (!Timer1->Enabled()) {  // the last state stops the timer
             Done = true;
             if (Floor.ErrorMs.size() == Intervals)
                 QCoreApplication::quit();

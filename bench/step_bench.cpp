@@ -56,8 +56,8 @@ struct Step {
 // Counts the paint events of the window's widgets, to tell how much a step painted.
 class PaintCounter final : public QObject {
 public:
-    explicit PaintCounter(QWidget* Window)
-        : Window(Window)
+    explicit PaintCounter(QWidget* Watched)
+        : Window(Watched)
     {
         qApp->installEventFilter(this);
     }
@@ -240,11 +240,11 @@ int main(int argc, char* argv[])
         }
     }
 
-    const QString Display = qEnvironmentVariable("DISPLAY");
+    const QString DisplayName = qEnvironmentVariable("DISPLAY");
     std::printf("One step: the button handler (Start, then Next) plus the painting it causes\n");
     std::printf("%s, platform %s%s\n", bench::MachineLine(qVersion()).c_str(),
                 qPrintable(QGuiApplication::platformName()),
-                QGuiApplication::platformName() == "xcb" ? qPrintable(" on DISPLAY " + Display) : "");
+                QGuiApplication::platformName() == "xcb" ? qPrintable(" on DISPLAY " + DisplayName) : "");
     std::printf("%d runs x %d steps per mode after one warm-up run (its worst step: %.0f us, state %d)\n",
                 Runs, StepsPerRun, ColdWorst->Us, ColdWorst->State);
     if (Callgrind)

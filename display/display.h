@@ -13,6 +13,15 @@ namespace display {
 using TLineSet = std::bitset<256>;  // bit n stands for line n
 using TColor = std::uint32_t;       // $00BBGGRR, or $FF0000nn for a system colour
 enum class Box { I, J, K };         // the boxes z_i, z_j, z_k
+inline constexpr int BoxCount = 3;
+
+// The cells of the lesson's array A: rows 1 to CellRows, columns 1 to CellCols.
+inline constexpr int CellRows = 3;
+inline constexpr int CellCols = 5;
+inline constexpr bool IsCell(int Row, int Col)
+{
+    return Row >= 1 && Row <= CellRows && Col >= 1 && Col <= CellCols;
+}
 
 // Explicit colours are $00BBGGRR (red in the low byte); a high byte of $FF names
 // a system colour of the desktop by its index.

@@ -18,12 +18,12 @@ ValuePanel* FindPanel(const QWidget* Form, const QString& Name)
 
 bool MemoryView::Bind(const QWidget* Form)
 {
-    std::array<ValuePanel*, 3> FoundBoxes{FindPanel(Form, QStringLiteral("z_i")),
-                                          FindPanel(Form, QStringLiteral("z_j")),
-                                          FindPanel(Form, QStringLiteral("z_k"))};
-    std::array<std::array<ValuePanel*, 5>, 3> FoundCells{};
-    for (int Row = 1; Row <= 3; ++Row)
-        for (int Col = 1; Col <= 5; ++Col)
+    std::array<ValuePanel*, BoxCount> FoundBoxes{FindPanel(Form, QStringLiteral("z_i")),
+                                                 FindPanel(Form, QStringLiteral("z_j")),
+                                                 FindPanel(Form, QStringLiteral("z_k"))};
+    std::array<std::array<ValuePanel*, CellCols>, CellRows> FoundCells{};
+    for (int Row = 1; Row <= CellRows; ++Row)
+        for (int Col = 1; Col <= CellCols; ++Col)
             FoundCells[Row - 1][Col - 1] = FindPanel(Form, QStringLiteral("za%1%2").arg(Row).arg(Col));
     for (ValuePanel* Box : FoundBoxes)
         if (!Box)
@@ -39,7 +39,7 @@ bool MemoryView::Bind(const QWidget* Form)
 
 ValuePanel* MemoryView::Cell(int Row, int Col) const
 {
-    if (Row < 1 || Row > 3 || Col < 1 || Col > 5)
+    if (!IsCell(Row, Col))
         return nullptr;
     return ZA[static_cast<std::size_t>(Row - 1)][static_cast<std::size_t>(Col - 1)];
 }

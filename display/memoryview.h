@@ -35,12 +35,12 @@ public:
     void SetCell(int Value, int Row, int Col, bool Mark);
     void SetCellCaption(int Row, int Col, const std::string& Text);
 
-    ValuePanel* Cell(int Row, int Col) const;  // nullptr outside 1..3, 1..5
+    ValuePanel* Cell(int Row, int Col) const;  // nullptr where there is no such cell
     ValuePanel* BoxPanel(Box Panel) const { return Boxes[static_cast<std::size_t>(Panel)]; }
 
 private:
-    std::array<ValuePanel*, 3> Boxes{};
-    std::array<std::array<ValuePanel*, 5>, 3> ZA{};  // ZA[row - 1][col - 1]
+    std::array<ValuePanel*, BoxCount> Boxes{};
+    std::array<std::array<ValuePanel*, CellCols>, CellRows> ZA{};  // ZA[row - 1][col - 1]
 };
 
 }  // namespace display

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "lesson/script.h"
 
@@ -20,9 +21,10 @@ bool IsState(int Value)
     return std::find(StateNumbers.begin(), StateNumbers.end(), Value) != StateNumbers.end();
 }
 
-Lesson::Lesson(display::Display& view, Controls& controls)
+Lesson::Lesson(display::Display& view, Controls& controls, Texts texts)
     : View(view)
     , Ctl(controls)
+    , Text(std::move(texts))
 {}
 
 void Lesson::SetI(int Value)
@@ -51,28 +53,26 @@ void Lesson::SetCell(int Value, int Row, int Col)
 }
 
 // Buttons are always set in the order of the footer, left to right.
-void Lesson::SetButtons(bool Start, bool Next, bool Stop, bool Auto, bool PauseAuto)
+void Lesson::SetButtons(RunState State)
 {
-    Ctl.SetButtonEnabled(Button::Start, Start);
-    Ctl.SetButtonEnabled(Button::Next, Next);
-    Ctl.SetButtonEnabled(Button::Stop, Stop);
-    Ctl.SetButtonEnabled(Button::Auto, Auto);
-    Ctl.SetButtonEnabled(Button::PauseAuto, PauseAuto);
+    const ButtonPattern Enabled = ButtonsOf(State);
+    for (Button Which : AllButtons)
+        Ctl.SetButtonEnabled(Which, Enabled[IndexOf(Which)]);
 }
 
 void Lesson::Init()
 {
     NextStep = 0;
-    // Auto keeps the enabled state it was created with.
-    Ctl.SetButtonEnabled(Button::Start, true);
-    Ctl.SetButtonEnabled(Button::Next, false);
-    Ctl.SetButtonEnabled(Button::Stop, false);
-    Ctl.SetButtonEnabled(Button::PauseAuto, false);
+    // Idle, but Auto keeps the enabled state it was created with.
+    const ButtonPattern Enabled = ButtonsOf(RunState::Idle);
+    for (Button Which : AllButtons)
+        if (Which != Button::Auto)
+            Ctl.SetButtonEnabled(Which, Enabled[IndexOf(Which)]);
 }
 
 void Lesson::Start()
 {
-    SetButtons(false, true, true, false, true);
+    SetButtons(RunState::ByHand);
     Auto = false;
     NextStep = 0;
     DoStep();
@@ -85,7 +85,7 @@ void Lesson::Next()
 
 void Lesson::StartAuto()
 {
-    SetButtons(false, false, true, false, true);
+    SetButtons(RunState::Automatic);
     Auto = true;
     NextStep = 0;
     DoStep();  // state 0's re-arm starts the first full interval
@@ -118,7 +118,7 @@ void Lesson::Stop()
     Auto = false;
     NextStep = 0;
     View.HighlightLine(0);
-    SetButtons(true, false, false, true, false);
+    SetButtons(RunState::Idle);
     for (Box Panel : {Box::I, Box::J, Box::K}) {
         View.ShowValue(Panel, std::string(Unassigned), false);
         View.MarkNormal(Panel);
@@ -128,7 +128,7 @@ void Lesson::Stop()
     for (int Row = 1; Row <= TArray::Rows; ++Row)
         for (int Col = 1; Col <= TArray::Cols; ++Col)
             View.SetCellCaption(Row, Col, std::string(Unassigned));
-    View.AddScreenLine(std::string(ClosingLine));
+    View.AddScreenLine(Text.ClosingLine);
 }
 
 // One case per state of the lesson, operations in the order the lesson needs
@@ -294,7 +294,7 @@ void Lesson::DoStep()
         View.ClearCellMarks();
         View.MarkNormal(Box::I);
         View.MarkRead(Box::K);
-        View.AddScreenLine(FormatAnswer(x_k));
+        View.AddScreenLine(FormatAnswer(x_k, Text.AnswerPrefix));
         NextStep = 110;
         break;
     case 110:  // end of the run: the same as the Stop button, and no re-arm

@@ -6,12 +6,42 @@
 // step timer only through Controls, so it runs without a window.
 
 #include <array>
+#include <cstddef>
+#include <string>
 
 #include "display/display.h"
+#include "lesson/script.h"
 
 namespace lesson {
 
+// The footer's buttons, left to right.
 enum class Button { Start, Next, Stop, Auto, PauseAuto };
+inline constexpr std::size_t ButtonCount = 5;
+inline constexpr std::array<Button, ButtonCount> AllButtons = {Button::Start, Button::Next, Button::Stop,
+                                                               Button::Auto, Button::PauseAuto};
+constexpr std::size_t IndexOf(Button Which)
+{
+    return static_cast<std::size_t>(Which);
+}
+
+// Which buttons are enabled, in the order of AllButtons.
+using ButtonPattern = std::array<bool, ButtonCount>;
+
+// Between two events the window is in one of these; paused is stepping by hand.
+enum class RunState { Idle, ByHand, Automatic };
+inline constexpr std::array<RunState, 3> AllRunStates = {RunState::Idle, RunState::ByHand,
+                                                         RunState::Automatic};
+
+// The enabled buttons of each run state.
+constexpr ButtonPattern ButtonsOf(RunState State)
+{
+    switch (State) {
+    case RunState::Idle: return {true, false, false, true, false};
+    case RunState::ByHand: return {false, true, true, false, true};
+    case RunState::Automatic: return {false, false, true, false, true};
+    }
+    return {};
+}
 
 class Controls {  // the five buttons and the step timer, as the window provides them
 public:
@@ -24,8 +54,8 @@ public:
 // The lesson's array A[1..3, 1..5], indexed as the lesson indexes it.
 class TArray {
 public:
-    static constexpr int Rows = 3;
-    static constexpr int Cols = 5;
+    static constexpr int Rows = display::CellRows;
+    static constexpr int Cols = display::CellCols;
     int& operator()(int Row, int Col) { return Cells[Index(Row, Col)]; }
     int operator()(int Row, int Col) const { return Cells[Index(Row, Col)]; }
 
@@ -42,7 +72,9 @@ bool IsState(int Value);
 
 class Lesson {
 public:
-    Lesson(display::Display& view, Controls& controls);
+    // Texts: what the run writes and the program it stands for, in the
+    // lesson's language; Russian unless told otherwise.
+    Lesson(display::Display& view, Controls& controls, Texts texts = RussianTexts());
     void Init();       // the last steps of FormCreate
     void Start();      // bbStartClick
     void Next();       // bbNextClick
@@ -51,6 +83,7 @@ public:
     void PauseAuto();  // bbPauseAutoClick
     void TimerTick();  // Timer1Timer
     void DoStep();
+    const Texts& Words() const { return Text; }
     int NextStep = 0;  // public: the window and tests read it, tests set it
     bool Auto = false;
 
@@ -66,10 +99,11 @@ private:
     void SetJ(int Value);
     void SetK(int Value);
     void SetCell(int Value, int Row, int Col);
-    void SetButtons(bool Start, bool Next, bool Stop, bool Auto, bool PauseAuto);
+    void SetButtons(RunState State);
 
     display::Display& View;
     Controls& Ctl;
+    Texts Text;
 };
 
 }  // namespace lesson

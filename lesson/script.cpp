@@ -5,28 +5,28 @@
 namespace lesson {
 
 const std::array<std::string_view, LineCount> LessonText = {
-    "program lab;",
-    "var ",
-    "  i, j, k: integer;",
-    "  A: array[1..3,1..5] of integer;",
-    "begin",
-    "  randomize;",
-    "  for i := 1 to 3 do",
-    "    for j := 1 to 5 do",
-    "      A[i, j] := i + j;",
-    "  for i := 1 to 3 do",
-    "  begin",
-    "    for j := 1 to 5 do",
-    "      write(A[i, j]:3);",
-    "    writeln;",
-    "  end;    ",
-    "  k := 0;",
-    "  for i := 1 to 3 do",
-    "    for j := 1 to 5 do",
-    "      if A[i, j] > 5 then  ",
-    "        inc(k);",
-    "  writeln('Ответ = ', k);",
-    "end.",
+    LESSON_TEXT("Lesson", "program lab;"),
+    LESSON_TEXT("Lesson", "var "),
+    LESSON_TEXT("Lesson", "  i, j, k: integer;"),
+    LESSON_TEXT("Lesson", "  A: array[1..3,1..5] of integer;"),
+    LESSON_TEXT("Lesson", "begin"),
+    LESSON_TEXT("Lesson", "  randomize;"),
+    LESSON_TEXT("Lesson", "  for i := 1 to 3 do"),
+    LESSON_TEXT("Lesson", "    for j := 1 to 5 do"),
+    LESSON_TEXT("Lesson", "      A[i, j] := i + j;"),
+    LESSON_TEXT("Lesson", "  for i := 1 to 3 do"),
+    LESSON_TEXT("Lesson", "  begin"),
+    LESSON_TEXT("Lesson", "    for j := 1 to 5 do"),
+    LESSON_TEXT("Lesson", "      write(A[i, j]:3);"),
+    LESSON_TEXT("Lesson", "    writeln;"),
+    LESSON_TEXT("Lesson", "  end;    "),
+    LESSON_TEXT("Lesson", "  k := 0;"),
+    LESSON_TEXT("Lesson", "  for i := 1 to 3 do"),
+    LESSON_TEXT("Lesson", "    for j := 1 to 5 do"),
+    LESSON_TEXT("Lesson", "      if A[i, j] > 5 then  "),
+    LESSON_TEXT("Lesson", "        inc(k);"),
+    LESSON_TEXT("Lesson", "  writeln('Ответ = ', k);"),
+    LESSON_TEXT("Lesson", "end."),
 };
 
 display::TLineSet MakeLineSet(std::initializer_list<int> Lines)
@@ -45,9 +45,22 @@ std::string FormatElement(int Value)
     return Buffer;
 }
 
-std::string FormatAnswer(int K)
+const Texts& RussianTexts()
 {
-    return "Ответ = " + IntToStr(K);
+    static const Texts Russian = [] {
+        Texts T;
+        for (std::size_t n = 0; n < LessonText.size(); ++n)
+            T.Program[n] = std::string(LessonText[n]);
+        T.AnswerPrefix = std::string(AnswerPrefix);
+        T.ClosingLine = std::string(ClosingLine);
+        return T;
+    }();
+    return Russian;
+}
+
+std::string FormatAnswer(int K, std::string_view Prefix)
+{
+    return std::string(Prefix) + IntToStr(K);
 }
 
 std::string IntToStr(int Value)

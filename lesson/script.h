@@ -11,6 +11,11 @@
 
 #include "display/display.h"
 
+// Marks a text that a translation replaces. The engine sees the text alone;
+// Qt's lupdate, told that LESSON_TEXT is QT_TRANSLATE_NOOP, collects it under
+// Context, and the window looks the translation up there.
+#define LESSON_TEXT(Context, Text) Text
+
 namespace lesson {
 
 inline constexpr int LineCount = 22;
@@ -42,11 +47,21 @@ inline constexpr display::TLineSet CountInnerLines{LowLines({18, 19, 20})};
 // the colouring shown before the first run
 inline constexpr display::TLineSet InitialLines{LowLines({4, 7, 8, 9, 16, 17, 18, 19, 20})};
 
-inline constexpr std::string_view ClosingLine = "Программа закончена...";
+inline constexpr std::string_view ClosingLine = LESSON_TEXT("Lesson", "Программа закончена...");
+inline constexpr std::string_view AnswerPrefix = LESSON_TEXT("Lesson", "Ответ = ");
 inline constexpr std::string_view Unassigned = "?!";
 
-std::string FormatElement(int Value);  // the lesson's write(x:3): "%3d"
-std::string FormatAnswer(int K);       // "Ответ = %d"
-std::string IntToStr(int Value);       // plain decimal, no blanks
+// The lesson's words, in one place that a translation replaces: the program as
+// the listing and the copy page show it, and the two texts the run writes.
+struct Texts {
+    std::array<std::string, LineCount> Program;
+    std::string AnswerPrefix;  // the answer line is this and the count
+    std::string ClosingLine;   // the last line of every run
+};
+const Texts& RussianTexts();  // LessonText, AnswerPrefix and ClosingLine
+
+std::string FormatElement(int Value);                                     // the lesson's write(x:3): "%3d"
+std::string FormatAnswer(int K, std::string_view Prefix = AnswerPrefix);  // "Ответ = %d"
+std::string IntToStr(int Value);                                          // plain decimal, no blanks
 
 }  // namespace lesson

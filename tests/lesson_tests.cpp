@@ -69,6 +69,33 @@ TEST(LessonScript, LineSetsHoldTheirBlocks)
     EXPECT_EQ(fakes::SetText(lesson::MakeLineSet({0, 23, 255, 256, -1})), "[0,23,255]");
 }
 
+// A translation hands the engine its own texts: the program it shows and the
+// two lines a run writes.
+TEST(LessonScript, TheEngineWritesTheTextsItIsGiven)
+{
+    lesson::Texts English = lesson::RussianTexts();
+    English.Program[20] = "  writeln('Answer = ', k);";
+    English.AnswerPrefix = "Answer = ";
+    English.ClosingLine = "Program finished...";
+    std::vector<std::string> Log;
+    fakes::RecordingDisplay View(Log);
+    fakes::RecordingControls Controls(Log);
+    lesson::Lesson Engine(View, Controls, English);
+    EXPECT_EQ(Engine.Words().Program[20], "  writeln('Answer = ', k);");
+    Engine.Start();
+    while (Controls.IsEnabled(Button::Next))
+        Engine.Next();
+    EXPECT_EQ(View.Screen.at(3), "Answer = 6");
+    EXPECT_EQ(View.Screen.at(4), "Program finished...");
+
+    // By default, the lesson's own Russian.
+    Rig R;
+    for (std::size_t n = 0; n < lesson::LessonText.size(); ++n)
+        EXPECT_EQ(R.Engine.Words().Program[n], lesson::LessonText[n]);
+    EXPECT_EQ(R.Engine.Words().AnswerPrefix, "Ответ = ");
+    EXPECT_EQ(R.Engine.Words().ClosingLine, "Программа закончена...");
+}
+
 TEST(LessonScript, OutputTextsAreFormattedAsThePascalProgramPrints)
 {
     EXPECT_EQ(lesson::FormatElement(2), "  2");
@@ -79,6 +106,19 @@ TEST(LessonScript, OutputTextsAreFormattedAsThePascalProgramPrints)
     EXPECT_EQ(lesson::FormatAnswer(-1), "Ответ = -1");
     EXPECT_EQ(lesson::IntToStr(-42), "-42");
 }
+
+#ifndef NDEBUG
+// Where assertions are live (the sanitizer build), an index outside A[1..3, 1..5]
+// stops the program instead of reading past the array.
+TEST(LessonArrayDeathTest, AnIndexOutsideTheArrayIsCaught)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    lesson::TArray A;
+    EXPECT_EQ(A(3, 5), 0);
+    for (auto [Row, Col] : {std::pair{0, 1}, {4, 1}, {1, 0}, {1, 6}})
+        EXPECT_DEATH(A(Row, Col) = 1, "Row >= 1") << Row << "," << Col;
+}
+#endif
 
 TEST(StepMachine, FullRunByHandPlaysTheLessonIn124Steps)
 {
@@ -110,8 +150,8 @@ TEST(StepMachine, FullRunByHandPlaysTheLessonIn124Steps)
     EXPECT_EQ(R.Engine.x_i, 4);
     EXPECT_EQ(R.Engine.x_j, 6);
     EXPECT_EQ(R.Engine.x_k, 6);
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 5; ++c)
+    for (int r = 1; r <= display::CellRows; ++r)
+        for (int c = 1; c <= display::CellCols; ++c)
             EXPECT_EQ(R.Engine.A(r, c), r + c);
 }
 
@@ -134,12 +174,12 @@ TEST(StepMachine, AfterTheAnswerLineTheWindowShowsTheFinishedCount)
     EXPECT_EQ(R.View.BoxOf(display::Box::J).Background, Mark::Normal);
     EXPECT_EQ(R.View.BoxOf(display::Box::K).Caption, "6");
     EXPECT_EQ(R.View.BoxOf(display::Box::K).Background, Mark::Read);
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 5; ++c) {
+    for (int r = 1; r <= display::CellRows; ++r)
+        for (int c = 1; c <= display::CellCols; ++c) {
             EXPECT_EQ(R.View.Cells[r][c].Caption, std::to_string(r + c));
             EXPECT_EQ(R.View.Cells[r][c].Background, Mark::Normal);
         }
-    for (int n = 1; n <= 22; ++n) {
+    for (int n = 1; n <= lesson::LineCount; ++n) {
         EXPECT_EQ(R.View.Lines[n].Font, display::clBlack) << "line " << n;
         EXPECT_EQ(R.View.Lines[n].Highlighted, n == 21) << "line " << n;
     }
@@ -175,7 +215,7 @@ TEST(StepMachine, FirstFillStepShowsTheFirstCellAndTheLoopColours)
     EXPECT_EQ(R.View.Cells[1][1].Background, Mark::Written);
     EXPECT_EQ(R.View.BoxOf(display::Box::I).Background, Mark::Read);
     EXPECT_EQ(R.View.BoxOf(display::Box::J).Background, Mark::Read);
-    for (int n = 1; n <= 22; ++n) {
+    for (int n = 1; n <= lesson::LineCount; ++n) {
         const display::TColor Expected = n == 7               ? display::clBlue
                                          : (n == 8 || n == 9) ? display::clViolet
                                                               : display::clBlack;
@@ -380,11 +420,11 @@ namespace {
 struct RunState {
     const char* Name;
     bool Auto, Timer;
-    std::array<bool, 5> Buttons;  // Start, Next, Stop, Auto, PauseAuto
+    lesson::ButtonPattern Buttons;
 };
-const RunState Idle{"idle", false, false, {true, false, false, true, false}};
-const RunState ByHand{"by hand", false, false, {false, true, true, false, true}};
-const RunState Automatic{"automatic", true, true, {false, false, true, false, true}};
+const RunState Idle{"idle", false, false, lesson::ButtonsOf(lesson::RunState::Idle)};
+const RunState ByHand{"by hand", false, false, lesson::ButtonsOf(lesson::RunState::ByHand)};
+const RunState Automatic{"automatic", true, true, lesson::ButtonsOf(lesson::RunState::Automatic)};
 
 void ExpectRunState(const Rig& R, const RunState& S, const std::string& After)
 {
@@ -394,6 +434,27 @@ void ExpectRunState(const Rig& R, const RunState& S, const std::string& After)
 }
 
 }  // namespace
+
+// The one place where the lesson's table of run states is spelled out; every
+// other test uses the names.
+TEST(RunControl, EachRunStateEnablesItsButtons)
+{
+    using lesson::Button;
+    const std::map<lesson::RunState, std::vector<Button>> Enabled = {
+        {lesson::RunState::Idle, {Button::Start, Button::Auto}},
+        {lesson::RunState::ByHand, {Button::Next, Button::Stop, Button::PauseAuto}},
+        {lesson::RunState::Automatic, {Button::Stop, Button::PauseAuto}},
+    };
+    for (lesson::RunState State : lesson::AllRunStates) {
+        lesson::ButtonPattern Expected{};
+        for (Button Which : Enabled.at(State))
+            Expected[lesson::IndexOf(Which)] = true;
+        EXPECT_EQ(lesson::ButtonsOf(State), Expected) << static_cast<int>(State);
+    }
+    EXPECT_EQ(lesson::AllButtons.size(), lesson::ButtonCount);
+    for (std::size_t n = 0; n < lesson::ButtonCount; ++n)
+        EXPECT_EQ(lesson::IndexOf(lesson::AllButtons[n]), n) << "AllButtons is in the order of Button";
+}
 
 TEST(RunControl, EveryHandlerLeavesOneOfTheThreeRunStates)
 {
@@ -428,7 +489,7 @@ TEST(RunControl, EveryHandlerLeavesOneOfTheThreeRunStates)
 TEST(RunControl, InitTouchesEveryButtonButAuto)
 {
     Rig R;
-    R.Controls.Enabled[static_cast<int>(Button::Auto)] = false;
+    R.Controls.Enabled[lesson::IndexOf(Button::Auto)] = false;
     R.Engine.Init();
     EXPECT_EQ(R.Log, (std::vector<std::string>{"Start=1", "Next=0", "Stop=0", "PauseAuto=0"}));
     EXPECT_EQ(R.Engine.NextStep, 0);
@@ -462,7 +523,7 @@ TEST(RunControl, StopMidRowKeepsTheHalfPrintedRow)
     EXPECT_EQ(R.View.Screen,
               (std::vector<std::string>{"  2  3  4  5  6", "  3  4", "", "Программа закончена..."}));
     ExpectRunState(R, Idle, "Stop");
-    for (int n = 1; n <= 22; ++n) {
+    for (int n = 1; n <= lesson::LineCount; ++n) {
         EXPECT_FALSE(R.View.Lines[n].Highlighted);
         EXPECT_EQ(R.View.Lines[n].Font, display::clBlack);
     }

@@ -11,6 +11,7 @@
 
 #include "display/display.h"
 #include "lesson/lesson.h"
+#include "lesson/script.h"
 
 namespace fakes {
 
@@ -50,8 +51,9 @@ inline std::string SetText(const display::TLineSet& Lines)
 
 inline std::string ButtonName(lesson::Button Which)
 {
-    static const char* const Names[] = {"Start", "Next", "Stop", "Auto", "PauseAuto"};
-    return Names[static_cast<int>(Which)];
+    static const std::array<const char*, lesson::ButtonCount> Names = {"Start", "Next", "Stop", "Auto",
+                                                                       "PauseAuto"};
+    return Names[lesson::IndexOf(Which)];
 }
 
 enum class Mark { Normal, Read, Written };
@@ -69,9 +71,10 @@ struct CodeLine {
 class RecordingDisplay final : public display::Display {
 public:
     std::vector<std::string>& Log;
-    std::array<CodeLine, 23> Lines{};  // index = line number, 0 unused
-    std::array<Shown, 3> Boxes{};
-    std::array<std::array<Shown, 6>, 4> Cells{};  // [row][col], 1-based
+    std::array<CodeLine, lesson::LineCount + 1> Lines{};  // index = line number, 0 unused
+    std::array<Shown, display::BoxCount> Boxes{};
+    std::array<std::array<Shown, display::CellCols + 1>, display::CellRows + 1>
+        Cells{};  // [row][col], 1-based
     std::vector<std::string> Screen;
 
     explicit RecordingDisplay(std::vector<std::string>& log)
@@ -79,24 +82,23 @@ public:
     {}
 
     Shown& BoxOf(display::Box Panel) { return Boxes[static_cast<std::size_t>(Panel)]; }
-    static bool IsCell(int Row, int Col) { return Row >= 1 && Row <= 3 && Col >= 1 && Col <= 5; }
 
     void HighlightLine(int LineNo) override
     {
         Log.push_back("HighlightLine(" + std::to_string(LineNo) + ")");
-        for (int n = 1; n <= 22; ++n)
+        for (int n = 1; n <= lesson::LineCount; ++n)
             Lines[n].Highlighted = n == LineNo;
     }
     void ShowBlock(const display::TLineSet& Set) override
     {
         Log.push_back("ShowBlock" + SetText(Set));
-        for (int n = 1; n <= 22; ++n)
+        for (int n = 1; n <= lesson::LineCount; ++n)
             Lines[n].Font = display::IsMember(Set, n) ? display::clBlue : display::clBlack;
     }
     void ShowInnerBlock(const display::TLineSet& Set) override
     {
         Log.push_back("ShowInnerBlock" + SetText(Set));
-        for (int n = 1; n <= 22; ++n)
+        for (int n = 1; n <= lesson::LineCount; ++n)
             if (display::IsMember(Set, n))
                 Lines[n].Font = display::clViolet;
     }
@@ -125,14 +127,14 @@ public:
     void ClearCellMarks() override
     {
         Log.push_back("ClearCellMarks");
-        for (int r = 1; r <= 3; ++r)
-            for (int c = 1; c <= 5; ++c)
+        for (int r = 1; r <= display::CellRows; ++r)
+            for (int c = 1; c <= display::CellCols; ++c)
                 Cells[r][c].Background = Mark::Normal;
     }
     void MarkCellRead(int Row, int Col) override
     {
         Log.push_back("MarkCellRead(" + std::to_string(Row) + "," + std::to_string(Col) + ")");
-        if (IsCell(Row, Col))
+        if (display::IsCell(Row, Col))
             Cells[Row][Col].Background = Mark::Read;
     }
     void SetCell(int Value, int Row, int Col, bool Written) override
@@ -170,19 +172,19 @@ public:
 class RecordingControls final : public lesson::Controls {
 public:
     std::vector<std::string>& Log;
-    std::array<bool, 5> Enabled{true, true, true, true, true};  // all enabled as loaded
+    lesson::ButtonPattern Enabled{true, true, true, true, true};  // all enabled as loaded
     bool Timer = false;
 
     explicit RecordingControls(std::vector<std::string>& log)
         : Log(log)
     {}
 
-    bool IsEnabled(lesson::Button Which) const { return Enabled[static_cast<std::size_t>(Which)]; }
+    bool IsEnabled(lesson::Button Which) const { return Enabled[lesson::IndexOf(Which)]; }
 
     void SetButtonEnabled(lesson::Button Which, bool On) override
     {
         Log.push_back(ButtonName(Which) + "=" + (On ? "1" : "0"));
-        Enabled[static_cast<std::size_t>(Which)] = On;
+        Enabled[lesson::IndexOf(Which)] = On;
     }
     bool TimerEnabled() const override { return Timer; }
     void SetTimerEnabled(bool On) override

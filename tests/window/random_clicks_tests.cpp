@@ -26,6 +26,7 @@
 #include "display/valuepanel.h"
 #include "lesson/script.h"
 #include "tests/recording_fakes.h"
+#include "tests/window/formcontrols.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ enum Event {
 class RandomClicks : public testing::Test {
 protected:
     TForm1 Form;
+    FormControls W{Form};
     fakes::Rig Model;  // the engine against a recording display: what should be shown
 
     void SetUp() override
@@ -69,22 +71,19 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
     }
 
-    std::array<QPushButton*, 5> Buttons() const
-    {
-        return {Form.bbStart, Form.bbNext, Form.bbStop, Form.bbAuto, Form.bbPauseAuto};
-    }
+    const std::array<QPushButton*, lesson::ButtonCount>& Buttons() const { return W.Buttons; }
 
     // The model's side of a press on a footer button: only an enabled one acts.
-    void PressInModel(std::size_t Which)
+    void PressInModel(lesson::Button Which)
     {
-        if (!Model.Controls.Enabled[Which])
+        if (!Model.Controls.IsEnabled(Which))
             return;
         switch (Which) {
-        case 0: Model.Engine.Start(); break;
-        case 1: Model.Engine.Next(); break;
-        case 2: Model.Engine.Stop(); break;
-        case 3: Model.Engine.StartAuto(); break;
-        default: Model.Engine.PauseAuto(); break;
+        case lesson::Button::Start: Model.Engine.Start(); break;
+        case lesson::Button::Next: Model.Engine.Next(); break;
+        case lesson::Button::Stop: Model.Engine.Stop(); break;
+        case lesson::Button::Auto: Model.Engine.StartAuto(); break;
+        case lesson::Button::PauseAuto: Model.Engine.PauseAuto(); break;
         }
     }
 
@@ -96,7 +95,7 @@ protected:
                 const auto Row = Buttons();
                 const auto At = std::find(Row.begin(), Row.end(), Focused);
                 if (At != Row.end())
-                    PressInModel(static_cast<std::size_t>(At - Row.begin()));
+                    PressInModel(lesson::AllButtons[static_cast<std::size_t>(At - Row.begin())]);
             }
             const Qt::Key Key = What == KeySpace    ? Qt::Key_Space
                                 : What == KeyReturn ? Qt::Key_Return
@@ -109,17 +108,17 @@ protected:
             QPushButton* Button = Buttons()[static_cast<std::size_t>(What)];
             // A click reaches the model only where the model's button is enabled;
             // whether the two agree is checked after every event.
-            PressInModel(static_cast<std::size_t>(What));
+            PressInModel(lesson::AllButtons[static_cast<std::size_t>(What)]);
             QTest::mouseClick(Button, Qt::LeftButton);
         } else if (What == Tick) {
             // A tick arrives only while the timer runs; it goes through the
             // timer's own signal, as a real one does.
             if (Model.Controls.Timer)
                 Model.Engine.TimerTick();
-            if (Form.Timer1->Enabled())
-                emit Form.Timer1->Tick();
+            if (W.Timer1->Enabled())
+                emit W.Timer1->Tick();
         } else {
-            Form.PageControl1->setCurrentIndex(1 - Form.PageControl1->currentIndex());
+            W.PageControl1->setCurrentIndex(1 - W.PageControl1->currentIndex());
         }
     }
 
@@ -127,15 +126,13 @@ protected:
     void Check(const std::string& Where)
     {
         const lesson::Lesson& Engine = Form.Engine();
-        ASSERT_EQ(Engine.Auto, Form.Timer1->Enabled()) << Where;
+        ASSERT_EQ(Engine.Auto, W.Timer1->Enabled()) << Where;
         ASSERT_TRUE(lesson::IsState(Engine.NextStep)) << Where << " NextStep " << Engine.NextStep;
 
-        std::array<bool, 5> Enabled{};
-        for (std::size_t n = 0; n < 5; ++n)
-            Enabled[n] = Buttons()[n]->isEnabled();
-        const std::array<bool, 5> Idle{true, false, false, true, false};
-        const std::array<bool, 5> ByHand{false, true, true, false, true};
-        const std::array<bool, 5> Automatic{false, false, true, false, true};
+        const lesson::ButtonPattern Enabled = W.Enabled();
+        const lesson::ButtonPattern Idle = lesson::ButtonsOf(lesson::RunState::Idle);
+        const lesson::ButtonPattern ByHand = lesson::ButtonsOf(lesson::RunState::ByHand);
+        const lesson::ButtonPattern Automatic = lesson::ButtonsOf(lesson::RunState::Automatic);
         const bool Known = Engine.Auto ? Enabled == Automatic : (Enabled == Idle || Enabled == ByHand);
         ASSERT_TRUE(Known) << Where;
         if (Enabled == Idle) {
@@ -157,7 +154,7 @@ protected:
             Expected << QString::fromStdString(Line);
         ASSERT_EQ(Screen, Expected) << Where;
 
-        for (int n = 1; n <= 22; ++n) {
+        for (int n = 1; n <= lesson::LineCount; ++n) {
             const QPalette Row = Form.Listing().CodeLabel(n)->palette();
             const fakes::CodeLine& Line = Model.View.Lines[static_cast<std::size_t>(n)];
             ASSERT_EQ(Row.color(QPalette::Window), Line.Highlighted ? QColor(Qt::yellow) : QColor(Qt::white))
@@ -175,8 +172,8 @@ protected:
             ASSERT_EQ(Panel->Caption().toStdString(), Model.View.BoxOf(Box).Caption) << Where;
             ASSERT_EQ(Panel->Color(), Colour(Model.View.BoxOf(Box).Background)) << Where;
         }
-        for (int r = 1; r <= 3; ++r)
-            for (int c = 1; c <= 5; ++c) {
+        for (int r = 1; r <= display::CellRows; ++r)
+            for (int c = 1; c <= display::CellCols; ++c) {
                 const fakes::Shown& Cell =
                     Model.View.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
                 ASSERT_EQ(Form.Memory().Cell(r, c)->Caption().toStdString(), Cell.Caption) << Where;
@@ -205,7 +202,7 @@ TEST_F(RandomClicks, AnySequenceKeepsTheWindowConsistent)
     int Finished = 0;
     Check("at start");
     for (std::uint64_t n = 0; n < Events; ++n) {
-        if (Form.bbStart->isEnabled())
+        if (W.bbStart->isEnabled())
             Patience = Coin(Random);
         const auto What = static_cast<Event>(Patience ? Patient(Random) : Impatient(Random));
         const int Before = Form.Engine().NextStep;

@@ -23,6 +23,7 @@
 #include "display/fonts.h"
 #include "display/valuepanel.h"
 #include "lesson/script.h"
+#include "tests/window/formcontrols.h"
 
 // Readable failure messages for texts.
 void PrintTo(const QString& Text, std::ostream* Out)
@@ -58,6 +59,9 @@ protected:
     void SetUp() override
     {
         Form = std::make_unique<TForm1>();
+        W = std::make_unique<FormControls>(*Form);
+        for (QPushButton* Button : W->Buttons)
+            ASSERT_NE(Button, nullptr);
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     }
@@ -82,13 +86,13 @@ protected:
     }
     QColor Normal() const { return Form->palette().color(QPalette::ToolTipBase); }
 
-    QString ScreenText() const { return Form->mOut->toPlainText(); }
+    QString ScreenText() const { return W->mOut->toPlainText(); }
 
     void Click(QPushButton* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
     void Next(int Times = 1)
     {
         for (int n = 0; n < Times; ++n)
-            Click(Form->bbNext);
+            Click(W->bbNext);
     }
     // Clicks Next until the next step is the given state (at most a run's length).
     void NextUntil(int State)
@@ -98,18 +102,13 @@ protected:
         ASSERT_EQ(Form->Engine().NextStep, State);
     }
 
-    // Start, Next, Stop, Auto, Pause.
-    std::array<bool, 5> Enabled() const
-    {
-        return {Form->bbStart->isEnabled(), Form->bbNext->isEnabled(), Form->bbStop->isEnabled(),
-                Form->bbAuto->isEnabled(), Form->bbPauseAuto->isEnabled()};
-    }
+    lesson::ButtonPattern Enabled() const { return W->Enabled(); }
 
     // Everything a step shows, as text, so two runs can be compared step by step.
     QString Picture() const
     {
         QString Text;
-        for (int n = 1; n <= 22; ++n)
+        for (int n = 1; n <= lesson::LineCount; ++n)
             Text += Background(n).name() + FontColor(n).name() + ' ';
         for (auto* P : Form->findChildren<display::ValuePanel*>())
             Text += P->objectName() + '=' + P->Caption() + '/' + QString::number(P->Color(), 16) + ' ';
@@ -117,11 +116,12 @@ protected:
     }
 
     std::unique_ptr<TForm1> Form;
+    std::unique_ptr<FormControls> W;  // its controls, by name
 };
 
-const std::array<bool, 5> Idle{true, false, false, true, false};
-const std::array<bool, 5> ByHand{false, true, true, false, true};
-const std::array<bool, 5> Automatic{false, false, true, false, true};
+const lesson::ButtonPattern Idle = lesson::ButtonsOf(lesson::RunState::Idle);
+const lesson::ButtonPattern ByHand = lesson::ButtonsOf(lesson::RunState::ByHand);
+const lesson::ButtonPattern Automatic = lesson::ButtonsOf(lesson::RunState::Automatic);
 
 }  // namespace
 
@@ -173,13 +173,13 @@ TEST_F(LessonWindow, ControlsStandWhereTheLayoutPutsThem)
     };
     for (const auto& R : Rows) {
         SCOPED_TRACE(R.Name);
-        QWidget* W = Control(U(R.Name));
-        ASSERT_NE(W, nullptr);
-        EXPECT_EQ(W->geometry(), R.Rect);
+        QWidget* Widget = Control(U(R.Name));
+        ASSERT_NE(Widget, nullptr);
+        EXPECT_EQ(Widget->geometry(), R.Rect);
         if (*R.Parent)
-            EXPECT_EQ(W->parentWidget()->objectName(), U(R.Parent));
+            EXPECT_EQ(Widget->parentWidget()->objectName(), U(R.Parent));
         else
-            EXPECT_EQ(W->parentWidget(), Form.get());
+            EXPECT_EQ(Widget->parentWidget(), Form.get());
     }
     EXPECT_EQ(Form->size(), QSize(972, 672));
     EXPECT_EQ(Form->minimumSize(), QSize(972, 672));
@@ -187,21 +187,21 @@ TEST_F(LessonWindow, ControlsStandWhereTheLayoutPutsThem)
     EXPECT_EQ(Form->windowTitle(), U("Обработка двумерных массивов. Кол-во чисел больше 5."));
     // Both pages have a client area of exactly 964 × 644.
     EXPECT_EQ(Control(U("Демонстрация"))->size(), QSize(964, 644));
-    Form->PageControl1->setCurrentIndex(1);
+    W->PageControl1->setCurrentIndex(1);
     EXPECT_EQ(Control(U("TabSheet2"))->size(), QSize(964, 644));
-    Form->PageControl1->setCurrentIndex(0);
-    EXPECT_EQ(Form->PageControl1->tabText(0), U("Демонстрация"));
-    EXPECT_EQ(Form->PageControl1->tabText(1), U("Скопировать текст программы"));
-    EXPECT_EQ(Form->PageControl1->currentIndex(), 0);
+    W->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(W->PageControl1->tabText(0), U("Демонстрация"));
+    EXPECT_EQ(W->PageControl1->tabText(1), U("Скопировать текст программы"));
+    EXPECT_EQ(W->PageControl1->currentIndex(), 0);
     // The listing: a 437 × 571 client area, the gutter, the spacer and the code.
-    EXPECT_EQ(Form->ScrollBox1->contentsRect(), QRect(2, 2, 437, 571));
-    EXPECT_EQ(Form->Panel8->pos(), QPoint(0, 0));
+    EXPECT_EQ(W->ScrollBox1->contentsRect(), QRect(2, 2, 437, 571));
+    EXPECT_EQ(W->Panel8->pos(), QPoint(0, 0));
     EXPECT_EQ(Control(U("NPanel"))->geometry().topLeft(), QPoint(1, 1));
     EXPECT_EQ(Control(U("NPanel"))->width(), 30);
     EXPECT_EQ(Control(U("Panel1"))->geometry().topLeft(), QPoint(31, 1));
     EXPECT_EQ(Control(U("Panel1"))->width(), 15);
     EXPECT_EQ(Control(U("CodePanel"))->geometry().topLeft(), QPoint(46, 1));
-    EXPECT_EQ(Control(U("CodePanel"))->geometry().right(), Form->Panel8->width() - 2);
+    EXPECT_EQ(Control(U("CodePanel"))->geometry().right(), W->Panel8->width() - 2);
 }
 
 TEST_F(LessonWindow, TextsFontsAndColoursAreTheLessons)
@@ -236,11 +236,11 @@ TEST_F(LessonWindow, TextsFontsAndColoursAreTheLessons)
     }
     EXPECT_EQ(Form->font().family(), U("Tahoma"));
     EXPECT_EQ(Form->font().pixelSize(), 11);
-    EXPECT_EQ(Form->mOut->font().family(), U("Courier New"));
-    EXPECT_EQ(Form->mOut->font().pixelSize(), 27);
-    EXPECT_TRUE(Form->mOut->font().bold());
-    EXPECT_EQ(Form->Memo1->font().pixelSize(), 24);
-    EXPECT_FALSE(Form->Memo1->font().bold());
+    EXPECT_EQ(W->mOut->font().family(), U("Courier New"));
+    EXPECT_EQ(W->mOut->font().pixelSize(), 27);
+    EXPECT_TRUE(W->mOut->font().bold());
+    EXPECT_EQ(W->Memo1->font().pixelSize(), 24);
+    EXPECT_FALSE(W->Memo1->font().bold());
     // Tahoma is really drawn where it is installed, Wine's copy included.
     EXPECT_EQ(QFontInfo(Control<QLabel>(U("Label2"))->font()).family(), U("Tahoma"));
 
@@ -253,28 +253,26 @@ TEST_F(LessonWindow, TextsFontsAndColoursAreTheLessons)
     for (const char* Name : {"Label3", "Label8", "Label2", "Label1", "Label13"})
         EXPECT_TRUE(Control(U(Name))->testAttribute(Qt::WA_TransparentForMouseEvents)) << Name;
 
-    EXPECT_EQ(Form->mOut->palette().color(QPalette::Base), QColor(255, 251, 240));
-    EXPECT_TRUE(Form->mOut->isReadOnly());
-    EXPECT_TRUE(Form->Memo1->isReadOnly());
+    EXPECT_EQ(W->mOut->palette().color(QPalette::Base), QColor(255, 251, 240));
+    EXPECT_TRUE(W->mOut->isReadOnly());
+    EXPECT_TRUE(W->Memo1->isReadOnly());
     EXPECT_EQ(ScreenText(), QString());
 
-    const std::array<const char*, 5> Captions{"Start", "Next", "Stop", "Auto", "Pause"};
-    const std::array<QPushButton*, 5> Buttons{Form->bbStart, Form->bbNext, Form->bbStop, Form->bbAuto,
-                                              Form->bbPauseAuto};
-    for (std::size_t n = 0; n < Buttons.size(); ++n) {
-        EXPECT_EQ(Buttons[n]->text(), U(Captions[n]));
-        EXPECT_FALSE(Buttons[n]->isDefault());
-        EXPECT_FALSE(Buttons[n]->autoDefault());
+    const std::array<const char*, lesson::ButtonCount> Captions{"Start", "Next", "Stop", "Auto", "Pause"};
+    for (std::size_t n = 0; n < lesson::ButtonCount; ++n) {
+        EXPECT_EQ(W->Buttons[n]->text(), U(Captions[n]));
+        EXPECT_FALSE(W->Buttons[n]->isDefault());
+        EXPECT_FALSE(W->Buttons[n]->autoDefault());
     }
     EXPECT_EQ(Enabled(), Idle);
-    EXPECT_FALSE(Form->Timer1->Enabled());
-    EXPECT_EQ(Form->Timer1->Interval(), 1000);
-    EXPECT_EQ(Form->Timer1->TimerType(), Qt::PreciseTimer);
+    EXPECT_FALSE(W->Timer1->Enabled());
+    EXPECT_EQ(W->Timer1->Interval(), 1000);
+    EXPECT_EQ(W->Timer1->TimerType(), Qt::PreciseTimer);
 }
 
 TEST_F(LessonWindow, ButtonsShowTheirDiscWithoutTheMagentaAround)
 {
-    for (QPushButton* Button : {Form->bbStart, Form->bbNext, Form->bbStop, Form->bbAuto, Form->bbPauseAuto}) {
+    for (QPushButton* Button : {W->bbStart, W->bbNext, W->bbStop, W->bbAuto, W->bbPauseAuto}) {
         SCOPED_TRACE(Button->objectName().toStdString());
         ASSERT_FALSE(Button->icon().isNull());
         EXPECT_EQ(Button->iconSize(), QSize(24, 24));
@@ -291,7 +289,7 @@ TEST_F(LessonWindow, ButtonsShowTheirDiscWithoutTheMagentaAround)
 
 TEST_F(LessonWindow, ListingShowsTheLessonNumberedAndColouredAtStart)
 {
-    const QStringList Lines = Form->Memo1->toPlainText().split('\n');
+    const QStringList Lines = W->Memo1->toPlainText().split('\n');
     ASSERT_EQ(Lines.size(), 22);
     EXPECT_EQ(Lines[1], U("var "));
     EXPECT_EQ(Lines[14], U("  end;    "));
@@ -302,7 +300,7 @@ TEST_F(LessonWindow, ListingShowsTheLessonNumberedAndColouredAtStart)
     ASSERT_EQ(Gutter.size(), 22);
     ASSERT_EQ(Form->Listing().LineCount(), 22);
     const QList<int> Blue{4, 7, 8, 9, 16, 17, 18, 19, 20};
-    for (int n = 1; n <= 22; ++n) {
+    for (int n = 1; n <= lesson::LineCount; ++n) {
         SCOPED_TRACE(n);
         QLabel* Code = Row(n);
         QLabel* Number = Gutter[n - 1];
@@ -323,10 +321,10 @@ TEST_F(LessonWindow, ListingShowsTheLessonNumberedAndColouredAtStart)
             EXPECT_EQ(Code->geometry().top(), Row(n - 1)->geometry().bottom() + 1);
         }
     }
-    EXPECT_EQ(Form->Panel8->height(), 22 * Row(22)->height() + 20);
+    EXPECT_EQ(W->Panel8->height(), 22 * Row(22)->height() + 20);
     // Where the rows are taller than the scroll box, it scrolls to the last line.
-    if (Form->Panel8->height() > Form->ScrollBox1->viewport()->height()) {
-        EXPECT_TRUE(Form->ScrollBox1->verticalScrollBar()->isVisible());
+    if (W->Panel8->height() > W->ScrollBox1->viewport()->height()) {
+        EXPECT_TRUE(W->ScrollBox1->verticalScrollBar()->isVisible());
     }
 }
 
@@ -337,15 +335,15 @@ TEST_F(LessonWindow, ListingInTahomaFitsItsBoxWhole)
     ASSERT_TRUE(display::EnsureTahoma()) << "fonts-wine is a build dependency";
     ASSERT_EQ(QFontInfo(Row(1)->font()).family(), U("Tahoma"));
     EXPECT_EQ(Row(1)->height(), 24);
-    EXPECT_EQ(Form->Panel8->height(), 22 * 24 + 20);
-    EXPECT_LE(Form->Panel8->height(), Form->ScrollBox1->viewport()->height());
-    EXPECT_FALSE(Form->ScrollBox1->verticalScrollBar()->isVisible());
+    EXPECT_EQ(W->Panel8->height(), 22 * 24 + 20);
+    EXPECT_LE(W->Panel8->height(), W->ScrollBox1->viewport()->height());
+    EXPECT_FALSE(W->ScrollBox1->verticalScrollBar()->isVisible());
 
     auto ShowsWhole = [](const QLabel* Label) {
         return Label->fontMetrics().horizontalAdvance(Label->text()) <= Label->contentsRect().width();
     };
     EXPECT_EQ(Row(4)->text(), U("  A: array[1..3,1..5] of integer;"));
-    for (int n = 1; n <= 22; ++n)
+    for (int n = 1; n <= lesson::LineCount; ++n)
         EXPECT_TRUE(ShowsWhole(Row(n))) << "line " << n;
     const auto Gutter = Control(U("NPanel"))->findChildren<QLabel*>();
     ASSERT_EQ(Gutter.size(), 22);
@@ -357,19 +355,19 @@ TEST_F(LessonWindow, ListingInTahomaFitsItsBoxWhole)
 // is missing), the box follows the highlighted line.
 TEST_F(LessonWindow, ListingTallerThanItsBoxKeepsTheCurrentLineInView)
 {
-    Form->ScrollBox1->setFixedHeight(200);  // as a taller face would make it
+    W->ScrollBox1->setFixedHeight(200);  // as a taller face would make it
     QTest::qWait(0);
     auto InView = [&](int LineNo) {
-        const QRect Visible = Form->ScrollBox1->viewport()->rect();
-        const QPoint Top = Row(LineNo)->mapTo(Form->ScrollBox1->viewport(), QPoint(0, 0));
+        const QRect Visible = W->ScrollBox1->viewport()->rect();
+        const QPoint Top = Row(LineNo)->mapTo(W->ScrollBox1->viewport(), QPoint(0, 0));
         return Visible.contains(QRect(Top.x(), Top.y(), 1, Row(LineNo)->height()));
     };
-    Click(Form->bbStart);
+    Click(W->bbStart);
     EXPECT_TRUE(InView(6));
     NextUntil(110);
     EXPECT_TRUE(InView(21));
-    Click(Form->bbStop);
-    Click(Form->bbStart);  // a new run goes back up
+    Click(W->bbStop);
+    Click(W->bbStart);  // a new run goes back up
     EXPECT_TRUE(InView(6));
 }
 
@@ -397,8 +395,8 @@ TEST_F(LessonWindow, MemoryViewStartsUnassigned)
         EXPECT_EQ(P->palette().color(QPalette::WindowText), Maroon);
     }
     // The cells are bound by name: za23 is A[2, 3].
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 5; ++c)
+    for (int r = 1; r <= display::CellRows; ++r)
+        for (int c = 1; c <= display::CellCols; ++c)
             EXPECT_EQ(Form->Memory().Cell(r, c)->objectName(), QStringLiteral("za%1%2").arg(r).arg(c));
     // Where neighbouring cells overlap, the later one lies in front.
     const QPoint Overlap = Panel("za12")->mapTo(Form.get(), QPoint(1, 20));
@@ -410,7 +408,7 @@ TEST_F(LessonWindow, MemoryViewStartsUnassigned)
 
 TEST_F(LessonWindow, ValuePanelsDrawASunkenEdgeABevelAndTheirMark)
 {
-    Click(Form->bbStart);
+    Click(W->bbStart);
     Next(3);  // A[1, 1] is written: yellow
     const QImage Shot = Panel("za11")->grab().toImage();
     const QPalette Pal = Panel("za11")->palette();
@@ -442,11 +440,11 @@ TEST_F(LessonWindow, ValuePanelsDrawASunkenEdgeABevelAndTheirMark)
 
 TEST_F(LessonWindow, AFullRunByClicksShowsEveryStage)
 {
-    Click(Form->bbStart);
+    Click(W->bbStart);
     EXPECT_EQ(Enabled(), ByHand);
     EXPECT_EQ(Background(6), Yellow);
     EXPECT_EQ(ScreenText(), U("\n\n\n"));
-    for (int n = 1; n <= 22; ++n)
+    for (int n = 1; n <= lesson::LineCount; ++n)
         EXPECT_EQ(FontColor(n), Black) << n;
 
     Next(3);  // the first cell is filled
@@ -493,8 +491,8 @@ TEST_F(LessonWindow, AFullRunByClicksShowsEveryStage)
     EXPECT_EQ(Background(21), Yellow);
     EXPECT_EQ(Enabled(), ByHand);
     // However tall the rows, the highlighted one is in view.
-    const QRect Visible = Form->ScrollBox1->viewport()->rect();
-    const QPoint Top = Row(21)->mapTo(Form->ScrollBox1->viewport(), QPoint(0, 0));
+    const QRect Visible = W->ScrollBox1->viewport()->rect();
+    const QPoint Top = Row(21)->mapTo(W->ScrollBox1->viewport(), QPoint(0, 0));
     EXPECT_TRUE(Visible.contains(QRect(Top, Row(21)->size()).adjusted(0, 0, -Row(21)->width() + 1, 0)));
 
     Next();  // the end of the run stops it
@@ -505,7 +503,7 @@ TEST_F(LessonWindow, AFullRunByClicksShowsEveryStage)
         EXPECT_EQ(P->Caption(), U("?!"));
         EXPECT_EQ(P->Color(), display::clInfoBk);
     }
-    for (int n = 1; n <= 22; ++n) {
+    for (int n = 1; n <= lesson::LineCount; ++n) {
         EXPECT_EQ(Background(n), White) << n;
         EXPECT_EQ(FontColor(n), Black) << n;
     }
@@ -513,15 +511,15 @@ TEST_F(LessonWindow, AFullRunByClicksShowsEveryStage)
 
 TEST_F(LessonWindow, AutoRunStepsOnEveryTickUntilTheEnd)
 {
-    Click(Form->bbAuto);
+    Click(W->bbAuto);
     EXPECT_EQ(Enabled(), Automatic);
-    EXPECT_TRUE(Form->Timer1->Enabled());
+    EXPECT_TRUE(W->Timer1->Enabled());
     EXPECT_EQ(Form->Engine().NextStep, 5);
     int Ticks = 0;
-    while (Form->Timer1->Enabled() && Ticks < 200) {
+    while (W->Timer1->Enabled() && Ticks < 200) {
         Form->Timer1Timer();
         ++Ticks;
-        ASSERT_EQ(Form->Timer1->Enabled(), Form->Engine().Auto);
+        ASSERT_EQ(W->Timer1->Enabled(), Form->Engine().Auto);
     }
     EXPECT_EQ(Ticks, 123);
     EXPECT_EQ(Enabled(), Idle);
@@ -530,30 +528,30 @@ TEST_F(LessonWindow, AutoRunStepsOnEveryTickUntilTheEnd)
 
 TEST_F(LessonWindow, PauseSwitchesBetweenTimerAndHand)
 {
-    Click(Form->bbAuto);
+    Click(W->bbAuto);
     Form->Timer1Timer();
-    Click(Form->bbPauseAuto);
+    Click(W->bbPauseAuto);
     EXPECT_EQ(Enabled(), ByHand);
-    EXPECT_FALSE(Form->Timer1->Enabled());
+    EXPECT_FALSE(W->Timer1->Enabled());
     EXPECT_EQ(Form->Engine().NextStep, 7);
     Next();  // Next goes on where the timer stopped
     EXPECT_EQ(Form->Engine().NextStep, 10);
-    Click(Form->bbPauseAuto);
+    Click(W->bbPauseAuto);
     EXPECT_EQ(Enabled(), Automatic);
-    EXPECT_TRUE(Form->Timer1->Enabled());
+    EXPECT_TRUE(W->Timer1->Enabled());
     EXPECT_EQ(Form->Engine().NextStep, 10);
 }
 
 TEST_F(LessonWindow, StopMidRowKeepsTheHalfPrintedRowAndResetsTheView)
 {
-    Click(Form->bbStart);
+    Click(W->bbStart);
     while (ScreenText() != U("  2  3  4  5  6\n  3  4\n\n"))
         Next();
-    Click(Form->bbStop);
+    Click(W->bbStop);
     EXPECT_EQ(ScreenText(), U("  2  3  4  5  6\n  3  4\n\nПрограмма закончена...\n"));
     EXPECT_EQ(Enabled(), Idle);
     EXPECT_EQ(Form->Engine().NextStep, 0);
-    for (int n = 1; n <= 22; ++n) {
+    for (int n = 1; n <= lesson::LineCount; ++n) {
         EXPECT_EQ(Background(n), White) << n;
         EXPECT_EQ(FontColor(n), Black) << n;  // the start-up blue does not come back
     }
@@ -563,10 +561,10 @@ TEST_F(LessonWindow, StopMidRowKeepsTheHalfPrintedRowAndResetsTheView)
 
 TEST_F(LessonWindow, StopWhileRunningAutomaticallyStopsTheTimer)
 {
-    Click(Form->bbAuto);
+    Click(W->bbAuto);
     Form->Timer1Timer();
-    Click(Form->bbStop);
-    EXPECT_FALSE(Form->Timer1->Enabled());
+    Click(W->bbStop);
+    EXPECT_FALSE(W->Timer1->Enabled());
     EXPECT_FALSE(Form->Engine().Auto);
     EXPECT_EQ(Enabled(), Idle);
     EXPECT_EQ(ScreenText(), U("\n\n\nПрограмма закончена...\n"));
@@ -576,9 +574,9 @@ TEST_F(LessonWindow, ASecondRunLooksExactlyLikeTheFirst)
 {
     auto Run = [&] {
         QStringList Pictures;
-        Click(Form->bbStart);
+        Click(W->bbStart);
         Pictures << Picture();
-        while (Form->bbNext->isEnabled()) {
+        while (W->bbNext->isEnabled()) {
             Next();
             Pictures << Picture();
         }
@@ -588,24 +586,24 @@ TEST_F(LessonWindow, ASecondRunLooksExactlyLikeTheFirst)
     EXPECT_EQ(First.size(), 124);
     EXPECT_EQ(Run(), First);  // after a finished run
 
-    Click(Form->bbStart);
+    Click(W->bbStart);
     NextUntil(40);
     Next(3);
-    Click(Form->bbStop);
+    Click(W->bbStop);
     EXPECT_EQ(Run(), First);  // after a stopped one
 }
 
 TEST_F(LessonWindow, ClickingADisabledButtonChangesNothing)
 {
     const QString Before = Picture();
-    for (QPushButton* Button : {Form->bbNext, Form->bbStop, Form->bbPauseAuto})
+    for (QPushButton* Button : {W->bbNext, W->bbStop, W->bbPauseAuto})
         Click(Button);
     EXPECT_EQ(Picture(), Before);
     EXPECT_EQ(Enabled(), Idle);
 
-    Click(Form->bbAuto);
+    Click(W->bbAuto);
     const QString Running = Picture();
-    for (QPushButton* Button : {Form->bbStart, Form->bbNext, Form->bbAuto})
+    for (QPushButton* Button : {W->bbStart, W->bbNext, W->bbAuto})
         Click(Button);
     EXPECT_EQ(Picture(), Running);
     EXPECT_EQ(Enabled(), Automatic);
@@ -613,12 +611,12 @@ TEST_F(LessonWindow, ClickingADisabledButtonChangesNothing)
 
 TEST_F(LessonWindow, SwitchingPagesDoesNotPauseTheRun)
 {
-    Click(Form->bbAuto);
-    Form->PageControl1->setCurrentIndex(1);
+    Click(W->bbAuto);
+    W->PageControl1->setCurrentIndex(1);
     Form->Timer1Timer();
     Form->Timer1Timer();
-    EXPECT_TRUE(Form->Timer1->Enabled());
-    Form->PageControl1->setCurrentIndex(0);
+    EXPECT_TRUE(W->Timer1->Enabled());
+    W->PageControl1->setCurrentIndex(0);
     EXPECT_EQ(Form->Engine().NextStep, 10);
     EXPECT_EQ(Background(8), Yellow);
     EXPECT_EQ(Panel("z_j")->Caption(), U("1"));
@@ -628,7 +626,7 @@ TEST_F(LessonWindow, TabCyclesThroughTabRowScreenAndEnabledButtons)
 {
     QApplication::setActiveWindow(Form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-    EXPECT_EQ(QApplication::focusWidget(), Form->PageControl1->tabBar());
+    EXPECT_EQ(QApplication::focusWidget(), W->PageControl1->tabBar());
     auto Chain = [&](int Steps) {
         QStringList Names;
         for (int n = 0; n < Steps; ++n) {
@@ -637,21 +635,21 @@ TEST_F(LessonWindow, TabCyclesThroughTabRowScreenAndEnabledButtons)
         }
         return Names;
     };
-    const QString TabRow = Form->PageControl1->tabBar()->objectName();
+    const QString TabRow = W->PageControl1->tabBar()->objectName();
     EXPECT_EQ(Chain(4), (QStringList{"mOut", "bbStart", "bbAuto", TabRow}));
-    Click(Form->bbStart);
-    Form->PageControl1->tabBar()->setFocus();
+    Click(W->bbStart);
+    W->PageControl1->tabBar()->setFocus();
     EXPECT_EQ(Chain(5), (QStringList{"mOut", "bbNext", "bbStop", "bbPauseAuto", TabRow}));
 }
 
 TEST_F(LessonWindow, ScreenKeepsItsTextAgainstTyping)
 {
-    Click(Form->bbStart);
+    Click(W->bbStart);
     Next(4);
     const QString Before = ScreenText();
-    Form->mOut->setFocus();
-    QTest::keyClicks(Form->mOut, "typed");
-    QTest::keyClick(Form->mOut, Qt::Key_Backspace);
+    W->mOut->setFocus();
+    QTest::keyClicks(W->mOut, "typed");
+    QTest::keyClick(W->mOut, Qt::Key_Backspace);
     EXPECT_EQ(ScreenText(), Before);
 }
 
@@ -668,10 +666,10 @@ TEST_F(LessonWindow, IsCentredOnTheDesktop)
 
 TEST_F(LessonWindow, ClosingWhileRunningAutomaticallyTakesNoFurtherStep)
 {
-    Click(Form->bbAuto);
+    Click(W->bbAuto);
     const int Step = Form->Engine().NextStep;
     Form->close();
-    EXPECT_FALSE(Form->Timer1->Enabled());
+    EXPECT_FALSE(W->Timer1->Enabled());
     QTest::qWait(50);
     EXPECT_EQ(Form->Engine().NextStep, Step);
 }
@@ -683,20 +681,20 @@ TEST_F(LessonWindow, ListingOperationsTouchOnlyWhatTheyName)
     display::Display& View = *Form;
     View.HighlightLine(6);
     View.HighlightLine(7);
-    for (int n = 1; n <= 22; ++n)
+    for (int n = 1; n <= lesson::LineCount; ++n)
         EXPECT_EQ(Background(n), n == 7 ? Yellow : White) << n;
     View.HighlightLine(22);
     EXPECT_EQ(Background(22), Yellow);
     for (int Outside : {0, -1, 23}) {
         View.HighlightLine(Outside);
-        for (int n = 1; n <= 22; ++n)
+        for (int n = 1; n <= lesson::LineCount; ++n)
             EXPECT_EQ(Background(n), White) << n << " after " << Outside;
     }
 
     // Font operations never touch a background, and the gutter keeps its grey.
     View.HighlightLine(19);
     View.ShowBlock(lesson::MakeLineSet({0, 3, 23, 255}));
-    for (int n = 1; n <= 22; ++n)
+    for (int n = 1; n <= lesson::LineCount; ++n)
         EXPECT_EQ(FontColor(n), n == 3 ? Blue : Black) << n;
     View.ShowInnerBlock(lesson::NoLines);
     EXPECT_EQ(FontColor(3), Blue);
@@ -733,8 +731,8 @@ TEST_F(LessonWindow, MemoryOperationsMarkOnlyExistingBoxesAndCells)
     View.MarkCellRead(2, 3);
     for (auto Outside : {std::pair{0, 3}, {4, 1}, {2, 6}})
         View.MarkCellRead(Outside.first, Outside.second);
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 5; ++c)
+    for (int r = 1; r <= display::CellRows; ++r)
+        for (int c = 1; c <= display::CellCols; ++c)
             EXPECT_EQ(Memory.Cell(r, c)->Color(), r == 2 && c == 3 ? display::clReadMark : display::clInfoBk);
 
     View.SetCell(7, 3, 4, true);
@@ -852,7 +850,7 @@ std::vector<TextSite> TextSites(TForm1& Form)
     for (const char* Name : {"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"})
         Sites.push_back({Name, PaletteColor(Find(Name), QPalette::ButtonText),
                          PaletteColor(Find(Name), QPalette::Button)});
-    for (int n = 1; n <= 22; ++n) {
+    for (int n = 1; n <= lesson::LineCount; ++n) {
         const QLabel* Row = Form.Listing().CodeLabel(n);
         Sites.push_back({QStringLiteral("line %1").arg(n), PaletteColor(Row, QPalette::WindowText),
                          PaletteColor(Row, QPalette::Window)});
@@ -948,15 +946,15 @@ TEST_F(LessonWindow, AWholeRunFromTheKeyboard)
     auto Focused = [] { return QApplication::focusWidget(); };
     QTest::keyClick(Focused(), Qt::Key_Tab);  // the screen
     QTest::keyClick(Focused(), Qt::Key_Tab);  // Start
-    ASSERT_EQ(Focused(), Form->bbStart);
+    ASSERT_EQ(Focused(), W->bbStart);
 
     QTest::keyClick(Focused(), Qt::Key_Space);
     EXPECT_EQ(Enabled(), ByHand);
-    EXPECT_EQ(Focused(), Form->bbNext) << "Start is disabled; the focus goes on to Next";
+    EXPECT_EQ(Focused(), W->bbNext) << "Start is disabled; the focus goes on to Next";
     int Steps = 1;
     const Qt::Key Keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
-    while (Form->bbNext->isEnabled() && Steps < 200) {
-        ASSERT_EQ(Focused(), Form->bbNext) << "after step " << Steps;
+    while (W->bbNext->isEnabled() && Steps < 200) {
+        ASSERT_EQ(Focused(), W->bbNext) << "after step " << Steps;
         const Qt::Key Key = Keys[Steps % 3];
         QTest::keyClick(Focused(), Key, Key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         ++Steps;
@@ -964,7 +962,7 @@ TEST_F(LessonWindow, AWholeRunFromTheKeyboard)
     EXPECT_EQ(Steps, 124);
     EXPECT_EQ(Enabled(), Idle);
     EXPECT_TRUE(ScreenText().endsWith(U("Ответ = 6\nПрограмма закончена...\n")));
-    EXPECT_EQ(Focused(), Form->bbAuto) << "the first enabled button after Next";
+    EXPECT_EQ(Focused(), W->bbAuto) << "the first enabled button after Next";
 }
 
 // Return is no default key: with the focus elsewhere it clicks nothing.
@@ -974,14 +972,14 @@ TEST_F(LessonWindow, ReturnClicksOnlyAFocusedButton)
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     const QString Before = Picture();
     for (QWidget* Target :
-         {static_cast<QWidget*>(Form->mOut), static_cast<QWidget*>(Form->PageControl1->tabBar())}) {
+         {static_cast<QWidget*>(W->mOut), static_cast<QWidget*>(W->PageControl1->tabBar())}) {
         Target->setFocus();
         QTest::keyClick(Target, Qt::Key_Return);
         QTest::keyClick(Target, Qt::Key_Enter, Qt::KeypadModifier);
     }
     EXPECT_EQ(Picture(), Before);
     EXPECT_EQ(Enabled(), Idle);
-    for (QPushButton* Button : {Form->bbStart, Form->bbNext, Form->bbStop, Form->bbAuto, Form->bbPauseAuto})
+    for (QPushButton* Button : {W->bbStart, W->bbNext, W->bbStop, W->bbAuto, W->bbPauseAuto})
         EXPECT_FALSE(Button->isDefault() || Button->autoDefault()) << Button->objectName().toStdString();
 }
 
@@ -995,16 +993,16 @@ TEST_F(LessonWindow, FocusMovesOnFromAButtonItsOwnClickDisabled)
         Button->setFocus();
         QTest::keyClick(Button, Qt::Key_Space);
     };
-    Press(Form->bbAuto);
-    EXPECT_EQ(QApplication::focusWidget(), Form->bbPauseAuto);
-    Press(Form->bbPauseAuto);  // still enabled: the focus stays
-    EXPECT_EQ(QApplication::focusWidget(), Form->bbPauseAuto);
-    Press(Form->bbStop);
-    EXPECT_EQ(QApplication::focusWidget(), Form->bbAuto);
+    Press(W->bbAuto);
+    EXPECT_EQ(QApplication::focusWidget(), W->bbPauseAuto);
+    Press(W->bbPauseAuto);  // still enabled: the focus stays
+    EXPECT_EQ(QApplication::focusWidget(), W->bbPauseAuto);
+    Press(W->bbStop);
+    EXPECT_EQ(QApplication::focusWidget(), W->bbAuto);
     // An automatic run that ends by itself, the focus on Pause.
-    Press(Form->bbAuto);
-    ASSERT_EQ(QApplication::focusWidget(), Form->bbPauseAuto);
-    while (Form->Timer1->Enabled())
-        emit Form->Timer1->Tick();
-    EXPECT_EQ(QApplication::focusWidget(), Form->bbStart) << "wrapping round from Pause";
+    Press(W->bbAuto);
+    ASSERT_EQ(QApplication::focusWidget(), W->bbPauseAuto);
+    while (W->Timer1->Enabled())
+        emit W->Timer1->Tick();
+    EXPECT_EQ(QApplication::focusWidget(), W->bbStart) << "wrapping round from Pause";
 }

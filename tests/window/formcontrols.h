@@ -1,0 +1,61 @@
+#pragma once
+
+// The window's controls as tests reach them: by their object names, the names
+// of the lesson's layout, as any tool that looks into the window would.
+
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+
+#include <array>
+
+#include "app/Unit1.h"
+#include "app/adapters/steptimer.h"
+#include "lesson/lesson.h"
+
+struct FormControls {
+    explicit FormControls(const TForm1& Form)
+        : PageControl1(Find<QTabWidget>(Form, "PageControl1"))
+        , ScrollBox1(Find<QScrollArea>(Form, "ScrollBox1"))
+        , Panel8(Find<QFrame>(Form, "Panel8"))
+        , mOut(Find<QPlainTextEdit>(Form, "mOut"))
+        , Memo1(Find<QPlainTextEdit>(Form, "Memo1"))
+        , bbStart(Find<QPushButton>(Form, "bbStart"))
+        , bbNext(Find<QPushButton>(Form, "bbNext"))
+        , bbStop(Find<QPushButton>(Form, "bbStop"))
+        , bbAuto(Find<QPushButton>(Form, "bbAuto"))
+        , bbPauseAuto(Find<QPushButton>(Form, "bbPauseAuto"))
+        , Timer1(Find<StepTimer>(Form, "Timer1"))
+        , Buttons{bbStart, bbNext, bbStop, bbAuto, bbPauseAuto}
+    {}
+
+    template <typename T>
+    static T* Find(const TForm1& Form, const char* Name)
+    {
+        return Form.findChild<T*>(QString::fromUtf8(Name));
+    }
+
+    // Which buttons are enabled, in the order of lesson::AllButtons.
+    lesson::ButtonPattern Enabled() const
+    {
+        lesson::ButtonPattern Pattern{};
+        for (lesson::Button Which : lesson::AllButtons)
+            Pattern[lesson::IndexOf(Which)] = Buttons[lesson::IndexOf(Which)]->isEnabled();
+        return Pattern;
+    }
+
+    QTabWidget* PageControl1;
+    QScrollArea* ScrollBox1;
+    QFrame* Panel8;
+    QPlainTextEdit* mOut;
+    QPlainTextEdit* Memo1;
+    QPushButton* bbStart;
+    QPushButton* bbNext;
+    QPushButton* bbStop;
+    QPushButton* bbAuto;
+    QPushButton* bbPauseAuto;
+    StepTimer* Timer1;
+    std::array<QPushButton*, lesson::ButtonCount> Buttons;  // in the order of lesson::AllButtons
+};
