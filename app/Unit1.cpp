@@ -20,6 +20,7 @@
 #include "app/adapters/placement.h"
 #include "app/adapters/staticlabel.h"
 #include "app/adapters/steptimer.h"
+#include "display/accessibility.h"
 #include "display/colors.h"
 #include "display/fonts.h"
 #include "display/valuepanel.h"
@@ -219,6 +220,7 @@ QPlainTextEdit* NewMemo(const char* ObjectName, QWidget* Parent, const QFont& Fo
 TForm1::TForm1(QWidget* Parent)
     : QWidget(Parent)
 {
+    display::InstallAccessibleInterfaces();
     display::EnsureTahoma();
     ApplyFixedDialogFrame(this, ClientSize);
     setWindowTitle(tr(Title));
@@ -363,8 +365,7 @@ void TForm1::BuildFooter()
         Button->setGeometry(Row.Left, ButtonTop, Row.Width, ButtonHeight);
         Button->setIcon(Glyph(Row.Glyph));
         Button->setIconSize(QSize(24, 24));
-        connect(Button, &QPushButton::clicked, this,
-                [this, Handler = Row.OnClick] { KeepingFocus(Handler); });
+        connect(Button, &QPushButton::clicked, this, [this, Handler = Row.OnClick] { RunEvent(Handler); });
         Buttons[lesson::IndexOf(Row.Which)] = Button;
     }
 }
@@ -388,7 +389,7 @@ void TForm1::BuildTimer()
     Timer1 = new StepTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->SetInterval(1000);
-    connect(Timer1, &StepTimer::Tick, this, [this] { KeepingFocus(&TForm1::Timer1Timer); });
+    connect(Timer1, &StepTimer::Tick, this, [this] { RunEvent(&TForm1::Timer1Timer); });
 }
 
 // The tab row, the screen, then the buttons. Panels, labels and the scroll box
@@ -413,23 +414,33 @@ void TForm1::FormCreate()
     QStringList Program;
     for (const std::string& Line : Lesson.Words().Program)
         Program << QString::fromStdString(Line);
-    CodeRows.Build(Program, NPanel, CodePanel);
+    CodeRows.Build(Program, NPanel, CodePanel, lesson::ConditionLine);
     Cells.Bind(this);
     Panel8->setFixedHeight(CodeRows.PanelHeight());
-    CodeRows.ShowBlock(lesson::InitialLines);
+    // Before the first run the blue marks the parts of the program the task is
+    // about, not a loop that runs.
+    CodeRows.ShowBlock(lesson::InitialLines, tr("выделено"));
     Lesson.Init();
 }
 
-// Runs one handler. If it disabled the footer button that had the focus, the
-// focus goes on to the next enabled button of the footer, so that the keys that
-// pressed one button press the next: after Start, Next.
-void TForm1::KeepingFocus(void (TForm1::*Handler)())
+// Runs the handler of one click, key or tick. If it disabled the footer button
+// that had the focus, the focus goes on to the next enabled button of the
+// footer, so that the keys that pressed one button press the next: after Start,
+// Next. The step it took becomes the footer's accessible description, which a
+// screen reader speaks for the focused button.
+void TForm1::RunEvent(void (TForm1::*Handler)())
 {
     const QWidget* Focused = focusWidget();
+    Narrator.Clear();
     (this->*Handler)();
     const QList<QWidget*> Row(Buttons.begin(), Buttons.end());
     if (QWidget* Next = FocusAfterDisabled(Row, Focused))
         Next->setFocus(Qt::OtherFocusReason);
+    if (Narrator.HasNews()) {
+        const QString Step = Narrator.Sentence();
+        for (QPushButton* Button : Buttons)
+            Button->setAccessibleDescription(Step);
+    }
 }
 
 void TForm1::bbStartClick()
@@ -471,6 +482,7 @@ void TForm1::closeEvent(QCloseEvent* Event)
 
 void TForm1::HighlightLine(int LineNo)
 {
+    Narrator.HighlightLine(LineNo);
     CodeRows.HighlightLine(LineNo);
     // Where the rows are taller than the scroll box, keep the current one in view.
     if (QLabel* Row = CodeRows.CodeLabel(LineNo))
@@ -489,11 +501,13 @@ void TForm1::ShowInnerBlock(const display::TLineSet& Lines)
 
 void TForm1::ColorLine(int LineNo, TColor Color)
 {
+    Narrator.ColorLine(LineNo, Color);
     CodeRows.ColorLine(LineNo, Color);
 }
 
 void TForm1::MarkRead(display::Box Panel)
 {
+    Narrator.MarkRead(Panel);
     Cells.MarkRead(Panel);
 }
 
@@ -504,6 +518,7 @@ void TForm1::MarkNormal(display::Box Panel)
 
 void TForm1::ShowValue(display::Box Panel, const std::string& Text, bool Mark)
 {
+    Narrator.ShowValue(Panel, Text, Mark);
     Cells.ShowValue(Panel, Text, Mark);
 }
 
@@ -514,11 +529,13 @@ void TForm1::ClearCellMarks()
 
 void TForm1::MarkCellRead(int Row, int Col)
 {
+    Narrator.MarkCellRead(Row, Col);
     Cells.MarkCellRead(Row, Col);
 }
 
 void TForm1::SetCell(int Value, int Row, int Col, bool Mark)
 {
+    Narrator.SetCell(Value, Row, Col, Mark);
     Cells.SetCell(Value, Row, Col, Mark);
 }
 
@@ -529,16 +546,19 @@ void TForm1::SetCellCaption(int Row, int Col, const std::string& Text)
 
 void TForm1::ClearScreen()
 {
+    Narrator.ClearScreen();
     Out.ClearScreen();
 }
 
 void TForm1::AddScreenLine(const std::string& Text)
 {
+    Narrator.AddScreenLine(Text);
     Out.AddScreenLine(Text);
 }
 
 void TForm1::AppendToScreenLine(int Index, const std::string& Text)
 {
+    Narrator.AppendToScreenLine(Index, Text);
     Out.AppendToScreenLine(Index, Text);
 }
 

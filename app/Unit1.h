@@ -12,7 +12,9 @@
 #include "display/codelisting.h"
 #include "display/memoryview.h"
 #include "display/screen.h"
+#include "display/stepnarrator.h"
 #include "lesson/lesson.h"
+#include "lesson/script.h"
 
 class QFrame;
 class QPlainTextEdit;
@@ -86,7 +88,7 @@ private:
     // and button states.
     void FormCreate();
 
-    void KeepingFocus(void (TForm1::*Handler)());
+    void RunEvent(void (TForm1::*Handler)());
     QWidget* Find(const char* Name) const;
 
     // The controls the handlers and operations use; the widget tree owns them.
@@ -105,5 +107,6 @@ private:
     display::CodeListing CodeRows;
     display::MemoryView Cells;
     display::Screen Out;
+    display::StepNarrator Narrator{lesson::ConditionLine};
     lesson::Lesson Lesson{*this, *this, TranslatedTexts()};
 };

@@ -1,8 +1,9 @@
 #include "display/codelisting.h"
 
-#include <QLabel>
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
+#include "display/accessibility.h"
 #include "display/colors.h"
 #include "display/fonts.h"
 
@@ -10,9 +11,13 @@ namespace display {
 
 namespace {
 
-QLabel* AddRow(QWidget* Panel, const QString& Text, const QFont& Font)
+QString Tr(const char* Text)
 {
-    auto* Row = new QLabel(Text, Panel);
+    return QCoreApplication::translate("display::CodeListing", Text);
+}
+
+void Prepare(QLabel* Row, QWidget* Panel, const QFont& Font)
+{
     Row->setTextFormat(Qt::PlainText);  // "A[i, j] > 5" is text, never markup
     Row->setFont(Font);
     // A row as wide as its column, clipping a long line as a fixed-width
@@ -29,19 +34,59 @@ QLabel* AddRow(QWidget* Panel, const QString& Text, const QFont& Font)
         Column->addStretch(1);
     }
     Column->insertWidget(Column->count() - 1, Row);
-    return Row;
 }
 
 }  // namespace
 
-void CodeListing::Build(const QStringList& Lines, QWidget* NPanel, QWidget* CodePanel)
+CodeRow::CodeRow(int LineNo, const QString& Text, QWidget* Parent)
+    : QLabel(Text, Parent)
+    , Number(LineNo)
 {
+    // Its number and its text, the blanks of the indentation left out.
+    setAccessibleName(QStringLiteral("%1: %2").arg(LineNo).arg(Text.trimmed()));
+}
+
+void CodeRow::SetCurrent(bool On)
+{
+    SetBackground(this, On ? clYellow : clWhite);
+    if (On == Current)
+        return;
+    Current = On;
+    NotifySelected(this, On);
+    Describe();
+}
+
+void CodeRow::SetFontColor(TColor Color, const QString& ColorMeaning)
+{
+    display::SetFontColor(this, Color);
+    if (ColorMeaning == Meaning)
+        return;
+    Meaning = ColorMeaning;
+    Describe();
+}
+
+void CodeRow::Describe()
+{
+    QStringList Parts;
+    if (Current)
+        Parts << Tr("текущая строка");
+    if (!Meaning.isEmpty())
+        Parts << Meaning;
+    setAccessibleDescription(Parts.join(QStringLiteral(", ")));
+}
+
+void CodeListing::Build(const QStringList& Lines, QWidget* NPanel, QWidget* CodePanel, int ConditionLine)
+{
+    Condition = ConditionLine;
     ACodeString.clear();
     ACodeString.reserve(static_cast<std::size_t>(Lines.size()));
     const QFont Font = CodeRowFont();
     for (int i = 0; i < Lines.size(); ++i) {
-        ACodeString.push_back(AddRow(CodePanel, Lines[i], Font));
-        QLabel* Number = AddRow(NPanel, QString::number(i + 1), Font);
+        auto* Row = new CodeRow(i + 1, Lines[i], CodePanel);
+        Prepare(Row, CodePanel, Font);
+        ACodeString.push_back(Row);
+        auto* Number = new QLabel(QString::number(i + 1), NPanel);
+        Prepare(Number, NPanel, Font);
         Number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         SetFontColor(Number, clGutterGrey);
     }
@@ -54,38 +99,54 @@ int CodeListing::PanelHeight() const
     return LineCount() * Row + 20;
 }
 
-QLabel* CodeListing::CodeLabel(int LineNo) const
+CodeRow* CodeListing::CodeLabel(int LineNo) const
 {
     if (LineNo < 1 || LineNo > LineCount())
         return nullptr;
     return ACodeString[static_cast<std::size_t>(LineNo - 1)];
 }
 
+QString CodeListing::MeaningOf(int LineNo, TColor Color) const
+{
+    switch (Color) {
+    case clBlue: return Tr("выполняемый цикл");
+    case clViolet: return Tr("вложенный цикл");
+    case clGreen: return LineNo == Condition ? Tr("условие истинно") : Tr("выполняется при истинном условии");
+    case clMaroon: return Tr("условие ложно");
+    default: return {};
+    }
+}
+
 void CodeListing::HighlightLine(int LineNo)
 {
-    for (QLabel* Row : ACodeString)
-        SetBackground(Row, clWhite);
-    if (QLabel* Row = CodeLabel(LineNo))
-        SetBackground(Row, clYellow);
+    for (CodeRow* Row : ACodeString)
+        Row->SetCurrent(Row->LineNo() == LineNo);
 }
 
 void CodeListing::ShowBlock(const TLineSet& Lines)
 {
-    for (int n = 1; n <= LineCount(); ++n)
-        SetFontColor(CodeLabel(n), IsMember(Lines, n) ? clBlue : clBlack);
+    ShowBlock(Lines, MeaningOf(0, clBlue));
+}
+
+void CodeListing::ShowBlock(const TLineSet& Lines, const QString& Meaning)
+{
+    for (CodeRow* Row : ACodeString) {
+        const bool InBlock = IsMember(Lines, Row->LineNo());
+        Row->SetFontColor(InBlock ? clBlue : clBlack, InBlock ? Meaning : QString());
+    }
 }
 
 void CodeListing::ShowInnerBlock(const TLineSet& Lines)
 {
-    for (int n = 1; n <= LineCount(); ++n)
-        if (IsMember(Lines, n))
-            SetFontColor(CodeLabel(n), clViolet);
+    for (CodeRow* Row : ACodeString)
+        if (IsMember(Lines, Row->LineNo()))
+            Row->SetFontColor(clViolet, MeaningOf(Row->LineNo(), clViolet));
 }
 
 void CodeListing::ColorLine(int LineNo, TColor Color)
 {
-    if (QLabel* Row = CodeLabel(LineNo))
-        SetFontColor(Row, Color);
+    if (CodeRow* Row = CodeLabel(LineNo))
+        Row->SetFontColor(Color, MeaningOf(LineNo, Color));
 }
 
 }  // namespace display

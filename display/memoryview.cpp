@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "display/accessibility.h"
 #include "display/valuepanel.h"
 
 namespace display {
@@ -34,6 +35,12 @@ bool MemoryView::Bind(const QWidget* Form)
                 return false;
     Boxes = FoundBoxes;
     ZA = FoundCells;
+    // A screen reader names each panel by the program's own variable.
+    for (Box Panel : {Box::I, Box::J, Box::K})
+        BoxPanel(Panel)->setAccessibleName(BoxName(Panel));
+    for (int Row = 1; Row <= CellRows; ++Row)
+        for (int Col = 1; Col <= CellCols; ++Col)
+            Cell(Row, Col)->setAccessibleName(CellName(Row, Col));
     return true;
 }
 

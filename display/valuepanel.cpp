@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "display/accessibility.h"
 #include "display/colors.h"
 
 namespace display {
@@ -19,6 +20,7 @@ void ValuePanel::SetCaption(const QString& Caption)
 {
     if (Caption == Text)
         return;
+    NotifyTextChanged(this, ValueText(Text), ValueText(Caption));
     Text = Caption;
     update();
 }
@@ -28,6 +30,8 @@ void ValuePanel::SetColor(TColor Color)
     if (Color == Fill)
         return;
     Fill = Color;
+    // A screen reader hears the mark as the panel's description.
+    setAccessibleDescription(MarkDescription(Color));
     update();
 }
 

@@ -5,10 +5,11 @@
 BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-wine fonts-liberation2 fonts-dejavu-core qt6-translations-l10n scdoc"
 # What the tests need beyond that: GoogleTest, an X server for the checks of the
-# real program, the tools that drive and photograph it, and the MinGW resource
-# compiler.
+# real program, the tools that drive and photograph it, a D-Bus session with the
+# AT-SPI registry and Python's AT-SPI client (a screen reader's view), and the
+# MinGW resource compiler.
 TEST_PACKAGES="libgtest-dev xvfb xauth xdotool imagemagick x11-utils binutils-mingw-w64-x86-64
-    dpkg-dev desktop-file-utils"
+    dpkg-dev desktop-file-utils dbus dbus-daemon at-spi2-core python3-pyatspi"
 # For CI only, installed by test.sh when CI=true: clang-format for the format
 # check; Debian's package checker and man, for the check that installs the
 # .deb; the engine cross-compiled for Windows and its tests run under Wine

@@ -1,0 +1,250 @@
+// What a screen reader learns of the window, read through Qt's accessibility
+// interfaces on the offscreen window: the value panels, the listing's rows, the
+// screen, and the sentence that tells what a step did. The events a step sends
+// reach a screen reader only through a real desktop's bus; the check that runs
+// the program under AT-SPI (tests/x11/accessibility.sh) listens for them.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+#include "app/Unit1.h"
+#include "display/accessibility.h"
+#include "display/valuepanel.h"
+#include "lesson/script.h"
+#include "tests/window/formcontrols.h"
+
+namespace {
+
+QString U(const char* Utf8)
+{
+    return QString::fromUtf8(Utf8);
+}
+
+QAccessibleInterface* Accessible(QObject* Object)
+{
+    return QAccessible::queryAccessibleInterface(Object);
+}
+
+// What a screen reader reads of one object.
+struct Heard {
+    QString Name, Value, Description;
+    bool Selected = false;
+    bool operator==(const Heard&) const = default;
+};
+
+Heard Hear(QObject* Object)
+{
+    QAccessibleInterface* Iface = Accessible(Object);
+    if (!Iface)
+        return {};
+    return {Iface->text(QAccessible::Name), Iface->text(QAccessible::Value),
+            Iface->text(QAccessible::Description), Iface->state().selected != 0};
+}
+
+class Accessibility : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Form = std::make_unique<TForm1>();
+        W = std::make_unique<FormControls>(*Form);
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    display::ValuePanel* Panel(const char* Name) const
+    {
+        return Form->findChild<display::ValuePanel*>(U(Name));
+    }
+    QWidget* Row(int LineNo) const { return Form->Listing().CodeLabel(LineNo); }
+
+    void Click(QPushButton* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
+    void Next(int Times = 1)
+    {
+        for (int n = 0; n < Times; ++n)
+            Click(W->bbNext);
+    }
+    // Next until the step just taken is the given state with the given i and j.
+    void NextUntilDone(int State, int I, int J)
+    {
+        for (int n = 0; n < 130; ++n) {
+            const lesson::Lesson& E = Form->Engine();
+            const bool Match = E.NextStep == State && E.x_i == I && E.x_j == J;
+            Next();
+            if (Match)
+                return;
+        }
+        FAIL() << "state " << State << " with i = " << I << ", j = " << J << " never came";
+    }
+
+    // The rows that a screen reader hears as selected.
+    std::vector<int> SelectedRows() const
+    {
+        std::vector<int> Lines;
+        for (int n = 1; n <= lesson::LineCount; ++n)
+            if (Accessible(Row(n))->state().selected)
+                Lines.push_back(n);
+        return Lines;
+    }
+
+    QString StepSentence() const { return W->bbNext->accessibleDescription(); }
+
+    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<FormControls> W;
+};
+
+}  // namespace
+
+TEST_F(Accessibility, ValuePanelsAreNamedAfterTheProgramsVariables)
+{
+    std::set<QString> Names;
+    for (auto* P : Form->findChildren<display::ValuePanel*>()) {
+        const Heard H = Hear(P);
+        Names.insert(H.Name);
+        EXPECT_EQ(H.Value, U("не задано")) << H.Name.toStdString();
+        EXPECT_EQ(H.Description, QString()) << H.Name.toStdString();
+        EXPECT_EQ(Accessible(P)->role(), QAccessible::StaticText);
+    }
+    std::set<QString> Expected{U("i"), U("j"), U("k")};
+    for (int r = 1; r <= display::CellRows; ++r)
+        for (int c = 1; c <= display::CellCols; ++c)
+            Expected.insert(QStringLiteral("A[%1, %2]").arg(r).arg(c));
+    EXPECT_EQ(Names, Expected);
+    EXPECT_EQ(Hear(Panel("za23")).Name, U("A[2, 3]"));
+    EXPECT_EQ(Hear(Panel("z_k")).Name, U("k"));
+}
+
+TEST_F(Accessibility, ValuePanelsTellTheirValueAndTheirMark)
+{
+    Click(W->bbStart);
+    Next(3);  // A[1, 1] := i + j: the cell written, i and j read
+    EXPECT_EQ(Hear(Panel("za11")), (Heard{U("A[1, 1]"), U("2"), U("записано")}));
+    EXPECT_EQ(Hear(Panel("z_i")), (Heard{U("i"), U("1"), U("прочитано")}));
+    EXPECT_EQ(Hear(Panel("z_j")), (Heard{U("j"), U("1"), U("прочитано")}));
+    EXPECT_EQ(Hear(Panel("za12")), (Heard{U("A[1, 2]"), U("не задано"), QString()}));
+    EXPECT_EQ(Hear(Panel("z_k")).Value, U("не задано"));
+    // The text interface reads the same as the value.
+    QAccessibleTextInterface* Text = Accessible(Panel("za11"))->textInterface();
+    ASSERT_NE(Text, nullptr);
+    EXPECT_EQ(Text->text(0, Text->characterCount()), U("2"));
+
+    Next();  // the next pass of the loop over j: the marks are gone
+    EXPECT_EQ(Hear(Panel("za11")).Description, QString());
+    EXPECT_EQ(Hear(Panel("z_j")), (Heard{U("j"), U("2"), U("записано")}));
+
+    Click(W->bbStop);
+    EXPECT_EQ(Hear(Panel("za11")), (Heard{U("A[1, 1]"), U("не задано"), QString()}));
+}
+
+TEST_F(Accessibility, RowsTellTheirNumberTheirTextAndWhichOneIsCurrent)
+{
+    for (int n = 1; n <= lesson::LineCount; ++n) {
+        const QString Text = QString::fromUtf8(lesson::LessonText[static_cast<std::size_t>(n - 1)].data());
+        const Heard H = Hear(Row(n));
+        EXPECT_EQ(H.Name, QStringLiteral("%1: %2").arg(n).arg(Text.trimmed())) << n;
+        // Its exact text, blanks included, through the value and the text interface.
+        EXPECT_EQ(H.Value, Text) << n;
+        QAccessibleTextInterface* Iface = Accessible(Row(n))->textInterface();
+        ASSERT_NE(Iface, nullptr);
+        EXPECT_EQ(Iface->text(0, -1), Text) << n;
+        EXPECT_TRUE(Accessible(Row(n))->state().selectable);
+    }
+    EXPECT_EQ(SelectedRows(), std::vector<int>{});
+
+    Click(W->bbStart);
+    EXPECT_EQ(SelectedRows(), std::vector<int>{6});
+    EXPECT_EQ(Hear(Row(6)).Description, U("текущая строка"));
+    Next(3);
+    EXPECT_EQ(SelectedRows(), std::vector<int>{9});
+    for (int n = 1; n <= lesson::LineCount; ++n)
+        EXPECT_EQ(Hear(Row(n)).Description.contains(U("текущая строка")), n == 9) << n;
+    Click(W->bbStop);
+    EXPECT_EQ(SelectedRows(), std::vector<int>{});
+}
+
+// The colours' meaning in words: the running loop, its inner loop, and the
+// outcome of the condition.
+TEST_F(Accessibility, RowsTellWhatTheirColoursMean)
+{
+    // Before the first run the blue shows the parts of the program the task is about.
+    EXPECT_EQ(Hear(Row(4)).Description, U("выделено"));
+    EXPECT_EQ(Hear(Row(10)).Description, QString());
+
+    Click(W->bbStart);
+    Next(3);  // in the fill loop's body
+    EXPECT_EQ(Hear(Row(7)).Description, U("выполняемый цикл"));
+    EXPECT_EQ(Hear(Row(8)).Description, U("вложенный цикл"));
+    EXPECT_EQ(Hear(Row(9)).Description, U("текущая строка, вложенный цикл"));
+    EXPECT_EQ(Hear(Row(4)).Description, QString());
+
+    NextUntilDone(80, 1, 4);  // A[1, 4] = 5 is not greater than 5
+    EXPECT_EQ(Hear(Row(19)).Description, U("текущая строка, условие ложно"));
+    EXPECT_EQ(Hear(Row(20)).Description, U("выполняется при истинном условии"));
+    EXPECT_EQ(Hear(Row(17)).Description, U("выполняемый цикл"));
+    EXPECT_EQ(Hear(Panel("za14")).Description, U("прочитано"));
+    NextUntilDone(80, 1, 5);  // 6 is
+    EXPECT_EQ(Hear(Row(19)).Description, U("текущая строка, условие истинно"));
+
+    Click(W->bbStop);
+    for (int n = 1; n <= lesson::LineCount; ++n)
+        EXPECT_EQ(Hear(Row(n)).Description, QString()) << n;
+}
+
+TEST_F(Accessibility, TheScreenReportsItsText)
+{
+    Click(W->bbStart);
+    NextUntilDone(40, 1, 2);
+    QAccessibleInterface* Screen = Accessible(W->mOut);
+    ASSERT_NE(Screen, nullptr);
+    ASSERT_NE(Screen->textInterface(), nullptr);
+    EXPECT_EQ(Screen->textInterface()->text(0, Screen->textInterface()->characterCount()), U("  2  3\n\n\n"));
+    EXPECT_TRUE(Screen->state().readOnly);
+}
+
+// One sentence per step, on the footer's buttons, so that a screen reader
+// speaks it for whichever has the focus.
+TEST_F(Accessibility, EachStepIsToldInOneSentence)
+{
+    const struct {
+        int State, I, J;  // the step taken: its state and the i, j it starts with
+        const char* Sentence;
+    } Steps[] = {
+        {5, 0, 0, "Строка 7: i := 1"},
+        {7, 1, 0, "Строка 8: j := 1"},
+        {10, 1, 1, "Строка 9: A[1, 1] := 2, прочитаны i и j"},
+        {18, 1, 1, "Строка 8: j := 2"},
+        {40, 1, 1, "Строка 13: прочитано A[1, 1], на экран выведено «2»"},
+        {53, 1, 6, "Строка 14"},
+        {60, 4, 6, "Строка 16: k := 0"},
+        {80, 1, 4, "Строка 19: прочитано A[1, 4], условие ложно"},
+        {80, 1, 5, "Строка 19: прочитано A[1, 5], условие истинно"},
+        {85, 1, 5, "Строка 20: k := 1"},
+        {100, 4, 6, "Строка 21: прочитано k, на экран выведено «Ответ = 6»"},
+        {110, 4, 6, "Программа закончена..."},
+    };
+    Click(W->bbStart);
+    EXPECT_EQ(StepSentence(), U("Строка 6: экран очищен"));
+    for (const auto& S : Steps) {
+        NextUntilDone(S.State, S.I, S.J);
+        EXPECT_EQ(StepSentence(), U(S.Sentence)) << "state " << S.State;
+        for (QPushButton* Button : W->Buttons)
+            EXPECT_EQ(Button->accessibleDescription(), StepSentence());
+        EXPECT_EQ(Hear(W->bbNext).Description, StepSentence());
+    }
+}
+
+TEST_F(Accessibility, AutoRunsAndStopAreToldTooButPauseKeepsTheLastStep)
+{
+    Click(W->bbAuto);
+    emit W->Timer1->Tick();
+    EXPECT_EQ(W->bbPauseAuto->accessibleDescription(), U("Строка 7: i := 1"));
+    Click(W->bbPauseAuto);  // no step
+    EXPECT_EQ(W->bbPauseAuto->accessibleDescription(), U("Строка 7: i := 1"));
+    Click(W->bbStop);
+    EXPECT_EQ(W->bbAuto->accessibleDescription(), U("Программа закончена..."));
+}

@@ -1,0 +1,213 @@
+#!/usr/bin/python3
+"""What a screen reader hears of the running program, read from the AT-SPI bus.
+
+Plays the first steps of a run by pressing the buttons through AT-SPI, as a
+screen reader's user would, and after each step compares everything a screen
+reader reads (each value panel's text and description, each listing row's
+description and selected state, the footer's step sentence) with what it read
+before: every change must have come with the event a screen reader listens for.
+Then it runs on to the first tests of the condition, false and true, and reads
+the lesson there. Run by accessibility.sh, inside a private D-Bus session.
+
+usage: accessibility_check.py [APPLICATION-NAME]
+"""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+APP = sys.argv[1] if len(sys.argv) > 1 else "array-lesson"
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message)
+
+
+def pump(seconds=0.0):
+    """Delivers the events that have arrived, for at least `seconds`."""
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.time() >= end:
+            return
+        time.sleep(0.01)
+
+
+def find_app(name, timeout=20):
+    end = time.time() + timeout
+    while time.time() < end:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def walk(accessible):
+    yield accessible
+    for child in accessible:
+        if child is not None:
+            yield from walk(child)
+
+
+def text_of(accessible):
+    try:
+        return accessible.queryText().getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
+def selected(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SELECTED)
+
+
+# Events as they arrive: (object path, kind).
+events = []
+
+
+def on_event(event):
+    kind = event.type
+    if kind.startswith("object:text-changed"):
+        kind = "text"
+    elif kind.startswith("object:state-changed:selected"):
+        kind = "selected"
+    elif kind.startswith("object:property-change:accessible-description"):
+        kind = "description"
+    events.append((event.source.path, kind))
+
+
+for event_type in ("object:text-changed", "object:state-changed:selected",
+                   "object:property-change:accessible-description"):
+    pyatspi.Registry.registerEventListener(on_event, event_type)
+
+app = find_app(APP)
+if app is None:
+    print(f"FAIL: no application named {APP} on the AT-SPI bus within 20 s")
+    sys.exit(1)
+
+everything = list(walk(app))
+buttons = {a.name: a for a in everything if a.getRoleName() == "push button"}
+cells = [f"A[{r}, {c}]" for r in range(1, 4) for c in range(1, 6)]
+panels = {a.name: a for a in everything if a.name in ["i", "j", "k"] + cells}
+rows = {}
+for a in everything:
+    number, _, rest = (a.name or "").partition(": ")
+    if number.isdigit() and a.getRoleName() == "label":
+        rows[int(number)] = a
+
+# Before the first step.
+if sorted(panels) != sorted(["i", "j", "k"] + cells):
+    fail(f"value panels by name: {sorted(panels)}")
+for name, panel in panels.items():
+    if text_of(panel) != "не задано":
+        fail(f"{name} reads {text_of(panel)!r} before a run, not 'не задано'")
+if sorted(rows) != list(range(1, 23)):
+    fail(f"listing rows by number: {sorted(rows)}")
+elif rows[19].name != "19: if A[i, j] > 5 then" or text_of(rows[19]) != "      if A[i, j] > 5 then  ":
+    fail(f"row 19 is {rows[19].name!r} with the text {text_of(rows[19])!r}")
+if any(selected(row) for row in rows.values()):
+    fail("a row is selected before a run")
+for name in ("Start", "Next", "Stop", "Auto", "Pause"):
+    if name not in buttons:
+        fail(f"no button {name}")
+if failures:
+    sys.exit(1)
+
+watched = [(f"panel {n}", a) for n, a in panels.items()] + \
+          [(f"row {n}", a) for n, a in rows.items()] + [("button Next", buttons["Next"])]
+
+
+def hear():
+    return {name: (text_of(a), a.description, selected(a)) for name, a in watched}
+
+
+def press(name, wait_for_step=True):
+    """Presses a button as a screen reader does, and waits for its step."""
+    sentence = buttons["Next"].description
+    action = buttons[name].queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press"))
+    end = time.time() + 5
+    while wait_for_step and buttons["Next"].description == sentence:
+        if time.time() > end:
+            fail(f"pressing {name} took no step within 5 s")
+            return
+        pump(0.02)
+    pump(0.1)
+
+
+def step_and_compare(name, number):
+    before = hear()
+    events.clear()
+    press(name)
+    after = hear()
+    path_of = dict((n, a.path) for n, a in watched)
+    got = set(events)
+    changes = 0
+    for what in after:
+        was, now = before[what], after[what]
+        for index, kind in enumerate(("text", "description", "selected")):
+            if was[index] != now[index]:
+                changes += 1
+                if (path_of[what], kind) not in got:
+                    fail(f"step {number}: {what}'s {kind} changed from {was[index]!r} to "
+                         f"{now[index]!r} without an event")
+    return changes
+
+
+# The first five steps, every change with its event.
+changes = step_and_compare("Start", 1)
+for number in range(2, 6):
+    changes += step_and_compare("Next", number)
+print(f"PASS: 5 steps, {changes} changes a screen reader can hear, each with its event"
+      if not failures else f"after 5 steps: {len(failures)} problem(s)")
+
+# After step 4 (A[1, 1] := i + j) and step 5 (the next pass over j).
+# Step 5 has taken place: j is 2 and written, A[1, 1] keeps its 2.
+expected = {
+    "i": ("1", "прочитано"), "j": ("2", "записано"), "A[1, 1]": ("2", ""), "A[1, 2]": ("не задано", ""),
+    "k": ("не задано", ""),
+}
+for name, (value, mark) in expected.items():
+    heard = (text_of(panels[name]), panels[name].description)
+    if heard != (value, mark):
+        fail(f"after step 5, {name} reads {heard}, expected {(value, mark)}")
+current = [n for n, row in rows.items() if selected(row)]
+if current != [8] or "текущая строка" not in rows[8].description:
+    fail(f"after step 5 the current rows are {current}, row 8 says {rows[8].description!r}")
+if rows[9].description != "вложенный цикл" or rows[7].description != "выполняемый цикл":
+    fail(f"rows 7 and 9 say {rows[7].description!r} and {rows[9].description!r}")
+if buttons["Next"].description != "Строка 8: j := 2":
+    fail(f"after step 5 Next says {buttons['Next'].description!r}")
+
+# On through the fill and print loops to the count loop's first test: A[1, 1] = 2
+# is not greater than 5; then to its first true one, A[1, 5] = 6.
+def next_until(words):
+    for _ in range(130):
+        if words in buttons["Next"].description:
+            return
+        press("Next")
+    fail(f"no step said {words!r}")
+
+
+for cell, value, outcome in (("A[1, 1]", "2", "ложно"), ("A[1, 5]", "6", "истинно")):
+    next_until("условие " + outcome)
+    said = buttons["Next"].description
+    if said != f"Строка 19: прочитано {cell}, условие {outcome}":
+        fail(f"at the test of {cell} Next says {said!r}")
+    if rows[19].description != "текущая строка, условие " + outcome or not selected(rows[19]):
+        fail(f"at the test of {cell} row 19 says {rows[19].description!r}, selected: {selected(rows[19])}")
+    if rows[20].description != "выполняется при истинном условии":
+        fail(f"at the test of {cell} row 20 says {rows[20].description!r}")
+    if (text_of(panels[cell]), panels[cell].description) != (value, "прочитано"):
+        fail(f"{cell} reads {text_of(panels[cell])!r}, {panels[cell].description!r}")
+    if not failures:
+        print(f"PASS: '{said}', and the rows and cells say the same")
+
+sys.exit(1 if failures else 0)
