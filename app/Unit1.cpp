@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -236,6 +237,7 @@ TForm1::TForm1(QWidget* Parent)
     BuildCopyPage();
     BuildTimer();
     SetKeyboardOrder();
+    BindPageKeys();
     FormCreate();
 
     PlaceOnDesktopCentre(this);
@@ -407,6 +409,40 @@ void TForm1::SetKeyboardOrder()
     PageControl1->tabBar()->setFocus();
 }
 
+// A presenter remote's keys, wherever the focus is on the first page: the
+// widgets that can hold it there, and the window itself, pass them to
+// eventFilter first.
+void TForm1::BindPageKeys()
+{
+    installEventFilter(this);
+    PageControl1->tabBar()->installEventFilter(this);
+    mOut->installEventFilter(this);
+    for (QPushButton* Button : Buttons)
+        Button->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() != QEvent::KeyPress || PageControl1->currentWidget() != Demo)
+        return QWidget::eventFilter(Watched, Event);
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    // Plain keys only: Ctrl+PageUp and Ctrl+PageDown switch the pages.
+    const bool Plain = (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!Plain || Key->isAutoRepeat())
+        return QWidget::eventFilter(Watched, Event);
+    // Where there is nothing to do, the key goes on as usual (the screen scrolls).
+    QPushButton* Next = Buttons[lesson::IndexOf(lesson::Button::Next)];
+    if (Key->key() == Qt::Key_PageDown && Next->isEnabled()) {
+        Next->click();
+        return true;
+    }
+    if (Key->key() == Qt::Key_PageUp && Lesson.CanStepBack()) {
+        RunEvent(&TForm1::StepBackKey);
+        return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
 // Builds the listing from the lesson's text, binds the memory view, and leaves
 // the lesson idle.
 void TForm1::FormCreate()
@@ -432,12 +468,14 @@ void TForm1::RunEvent(void (TForm1::*Handler)())
 {
     const QWidget* Focused = focusWidget();
     Narrator.Clear();
+    Lead.clear();
     (this->*Handler)();
     const QList<QWidget*> Row(Buttons.begin(), Buttons.end());
     if (QWidget* Next = FocusAfterDisabled(Row, Focused))
         Next->setFocus(Qt::OtherFocusReason);
     if (Narrator.HasNews()) {
-        const QString Step = Narrator.Sentence();
+        const QString Step =
+            Lead.isEmpty() ? Narrator.Sentence() : Lead + QStringLiteral(". ") + Narrator.Sentence();
         for (QPushButton* Button : Buttons)
             Button->setAccessibleDescription(Step);
     }
@@ -471,6 +509,16 @@ void TForm1::bbPauseAutoClick()
 void TForm1::Timer1Timer()
 {
     Lesson.TimerTick();
+}
+
+void TForm1::StepBackKey()
+{
+    // The engine replays the run up to the step before; hold the first page's
+    // painting meanwhile, so that it shows the result as one change.
+    Demo->setUpdatesEnabled(false);
+    if (Lesson.StepBack())
+        Lead = tr("Шаг назад");
+    Demo->setUpdatesEnabled(true);
 }
 
 // The window closes at any moment; a run in progress takes no further step.

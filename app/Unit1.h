@@ -37,6 +37,9 @@ public:
     void bbAutoClick();
     void bbPauseAutoClick();
     void Timer1Timer();
+    // PageUp on the first page: back one step in a run by hand (PageDown is a
+    // click on Next).
+    void StepBackKey();
 
     const lesson::Lesson& Engine() const { return Lesson; }
     lesson::Lesson& Engine() { return Lesson; }
@@ -71,6 +74,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     // The window, built chapter by chapter in the order the controls are laid out.
@@ -84,6 +88,7 @@ private:
     void BuildCopyPage();
     void BuildTimer();
     void SetKeyboardOrder();
+    void BindPageKeys();
     // Once, when the controls exist: the listing, the cells, the first colours
     // and button states.
     void FormCreate();
@@ -108,5 +113,6 @@ private:
     display::MemoryView Cells;
     display::Screen Out;
     display::StepNarrator Narrator{lesson::ConditionLine};
+    QString Lead;  // said before the step's sentence, as "Шаг назад"
     lesson::Lesson Lesson{*this, *this, TranslatedTexts()};
 };

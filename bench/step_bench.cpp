@@ -16,7 +16,6 @@
 // offscreen platform. --callgrind: for bench/step_callgrind.sh; collects only
 // inside the measured steps.
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
@@ -39,6 +38,7 @@
 
 #include "app/Unit1.h"
 #include "bench/benchutil.h"
+#include "bench/eventloop.h"
 
 namespace {
 
@@ -76,16 +76,7 @@ private:
     QWidget* Window;
 };
 
-// Runs the event loop without waiting until a pass finds nothing to do; the
-// cap keeps a source that is always ready from holding it forever.
-int RunUntilIdle()
-{
-    QAbstractEventDispatcher* Loop = QAbstractEventDispatcher::instance();
-    int Passes = 0;
-    while (Passes < 20 && Loop->processEvents(QEventLoop::AllEvents))
-        ++Passes;
-    return Passes;
-}
+using bench::RunUntilIdle;
 
 struct RunResult {
     std::vector<Step> Steps;

@@ -123,7 +123,8 @@ QString CellName(int Row, int Col)
 
 QString ValueText(const QString& Caption)
 {
-    if (Caption == QLatin1String(lesson::Unassigned.data(), static_cast<qsizetype>(lesson::Unassigned.size())))
+    if (Caption
+        == QLatin1String(lesson::Unassigned.data(), static_cast<qsizetype>(lesson::Unassigned.size())))
         return Tr("не задано");
     return Caption;
 }

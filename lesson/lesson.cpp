@@ -75,6 +75,7 @@ void Lesson::Start()
     SetButtons(RunState::ByHand);
     Auto = false;
     NextStep = 0;
+    Steps = 0;
     DoStep();
 }
 
@@ -88,6 +89,7 @@ void Lesson::StartAuto()
     SetButtons(RunState::Automatic);
     Auto = true;
     NextStep = 0;
+    Steps = 0;
     DoStep();  // state 0's re-arm starts the first full interval
 }
 
@@ -112,23 +114,51 @@ void Lesson::TimerTick()
     DoStep();
 }
 
+void Lesson::ShowBoxesUnassigned()
+{
+    for (Box Panel : {Box::I, Box::J, Box::K}) {
+        View.ShowValue(Panel, std::string(Unassigned), false);
+        View.MarkNormal(Panel);
+    }
+}
+
+void Lesson::ShowCellsUnassigned()
+{
+    View.ClearCellMarks();
+    for (int Row = 1; Row <= TArray::Rows; ++Row)
+        for (int Col = 1; Col <= TArray::Cols; ++Col)
+            View.SetCellCaption(Row, Col, std::string(Unassigned));
+}
+
 void Lesson::Stop()
 {
     Ctl.SetTimerEnabled(false);
     Auto = false;
     NextStep = 0;
+    Steps = 0;
     View.HighlightLine(0);
     SetButtons(RunState::Idle);
-    for (Box Panel : {Box::I, Box::J, Box::K}) {
-        View.ShowValue(Panel, std::string(Unassigned), false);
-        View.MarkNormal(Panel);
-    }
+    ShowBoxesUnassigned();
     View.ShowBlock(NoLines);
-    View.ClearCellMarks();
-    for (int Row = 1; Row <= TArray::Rows; ++Row)
-        for (int Col = 1; Col <= TArray::Cols; ++Col)
-            View.SetCellCaption(Row, Col, std::string(Unassigned));
+    ShowCellsUnassigned();
     View.AddScreenLine(Text.ClosingLine);
+}
+
+// The run is the same every time, so the view before the last step is the
+// run's start replayed: the memory view as before a run (state 0 clears the
+// listing's colours and the screen itself), then every step but the last.
+bool Lesson::StepBack()
+{
+    if (!CanStepBack())
+        return false;
+    const int Target = Steps - 1;
+    ShowBoxesUnassigned();
+    ShowCellsUnassigned();
+    NextStep = 0;
+    Steps = 0;
+    while (Steps < Target && IsState(NextStep))
+        DoStep();
+    return true;
 }
 
 // One case per state of the lesson, operations in the order the lesson needs
@@ -303,6 +333,7 @@ void Lesson::DoStep()
     default:  // not a state: nothing at all happens
         return;
     }
+    ++Steps;
     // Re-arm: in automatic mode the next step comes one full interval after
     // this one ended.
     if (Auto)

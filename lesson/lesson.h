@@ -82,7 +82,17 @@ public:
     void StartAuto();  // bbAutoClick
     void PauseAuto();  // bbPauseAutoClick
     void TimerTick();  // Timer1Timer
+    // Back one step in a run stepped by hand, to show again exactly what was
+    // shown before the last step; the next step performs it again. It goes back
+    // as far as the run's first step, never ends the run, and touches neither
+    // the buttons nor the timer; in an automatic run, or with no step to go
+    // back to, it does nothing. Returns whether it went back.
+    bool StepBack();
+    bool CanStepBack() const { return !Auto && Steps >= 2; }
     void DoStep();
+    // The steps this run has taken: 0 while idle, 1 once Start or Auto has
+    // performed the run's first state.
+    int StepsTaken() const { return Steps; }
     const Texts& Words() const { return Text; }
     int NextStep = 0;  // public: the window and tests read it, tests set it
     bool Auto = false;
@@ -100,10 +110,13 @@ private:
     void SetK(int Value);
     void SetCell(int Value, int Row, int Col);
     void SetButtons(RunState State);
+    void ShowBoxesUnassigned();
+    void ShowCellsUnassigned();
 
     display::Display& View;
     Controls& Ctl;
     Texts Text;
+    int Steps = 0;
 };
 
 }  // namespace lesson

@@ -578,3 +578,111 @@ TEST(RunControl, AutoRunLeftAloneEndsAfter123Ticks)
     EXPECT_EQ(R.View.Screen.size(), 5u);
     EXPECT_EQ(R.View.Screen[3], "Ответ = 6");
 }
+
+namespace {
+
+// What a run shows after a step, the state to come, and the buttons and timer.
+// (The lesson's variables may hold values of steps that were taken back; as
+// after an earlier run, each is written again before it is read.)
+std::string Everything(const Rig& R)
+{
+    std::string Text = R.View.Picture() + " next " + std::to_string(R.Engine.NextStep) + " steps "
+                       + std::to_string(R.Engine.StepsTaken());
+    for (bool On : R.Controls.Enabled)
+        Text += On ? " on" : " off";
+    return Text + (R.Controls.Timer ? " timer" : "") + (R.Engine.Auto ? " auto" : "");
+}
+
+// A fresh run, by hand, stopped after the given number of steps.
+void RunSteps(Rig& R, int Steps)
+{
+    R.Engine.Init();
+    R.Engine.Start();
+    for (int n = 1; n < Steps; ++n)
+        R.Engine.Next();
+}
+
+}  // namespace
+
+// Stepping back from step n + 1 shows exactly what a fresh run shows after
+// step n, and the next step is step n + 1 again, for every step of a run.
+TEST(StepBack, FromEveryStepShowsExactlyThePreviousOne)
+{
+    for (int n = 1; n <= 122; ++n) {
+        Rig Fresh;
+        RunSteps(Fresh, n);
+        Rig Back;
+        RunSteps(Back, n + 1);
+        Back.Log.clear();
+        ASSERT_TRUE(Back.Engine.StepBack()) << "from step " << n + 1;
+        for (const std::string& Call : Back.Log)
+            ASSERT_TRUE(Call.find('=') == std::string::npos) << "a step back touched " << Call;
+        ASSERT_EQ(Everything(Back), Everything(Fresh)) << "back from step " << n + 1;
+        Fresh.Engine.Next();
+        Back.Engine.Next();
+        ASSERT_EQ(Everything(Back), Everything(Fresh)) << "forward again to step " << n + 1;
+        // And on to the end, call for call.
+        Fresh.Log.clear();
+        Back.Log.clear();
+        while (Fresh.Controls.IsEnabled(Button::Next)) {
+            Fresh.Engine.Next();
+            Back.Engine.Next();
+        }
+        ASSERT_EQ(Back.Log, Fresh.Log) << "the rest of the run after a step back from step " << n + 1;
+    }
+}
+
+TEST(StepBack, GoesBackAsFarAsTheRunsFirstStepAndNoFurther)
+{
+    Rig R;
+    RunSteps(R, 1);
+    const std::string First = Everything(R);
+    EXPECT_FALSE(R.Engine.StepBack()) << "right after Start";
+    EXPECT_EQ(Everything(R), First);
+
+    for (int n = 0; n < 30; ++n)
+        R.Engine.Next();
+    int Back = 0;
+    while (R.Engine.StepBack())
+        ++Back;
+    EXPECT_EQ(Back, 30);
+    EXPECT_EQ(Everything(R), First);
+
+    // The run goes on as before: to its end, by hand.
+    while (R.Controls.IsEnabled(Button::Next))
+        R.Engine.Next();
+    EXPECT_EQ(R.View.Screen.back(), "Программа закончена...");
+    EXPECT_FALSE(R.Engine.StepBack()) << "idle";
+}
+
+// In an automatic run a step back does nothing; paused, it works, and Stop,
+// Start, Auto and Pause work as before.
+TEST(StepBack, WaitsForPauseAndLeavesRunControlAsItWas)
+{
+    Rig R;
+    R.Engine.Init();
+    R.Engine.StartAuto();
+    for (int n = 0; n < 5; ++n)
+        R.Engine.TimerTick();
+    const std::string Running = Everything(R);
+    R.Log.clear();
+    EXPECT_FALSE(R.Engine.StepBack());
+    EXPECT_TRUE(R.Log.empty());
+    EXPECT_EQ(Everything(R), Running);
+
+    R.Engine.PauseAuto();
+    EXPECT_TRUE(R.Engine.StepBack());
+    EXPECT_EQ(R.Engine.StepsTaken(), 5);
+    ExpectRunState(R, ByHand, "a step back while paused");
+    R.Engine.PauseAuto();  // on by the timer again
+    ExpectRunState(R, Automatic, "Pause after a step back");
+    R.Engine.TimerTick();
+    EXPECT_EQ(R.Engine.StepsTaken(), 6);
+    R.Engine.Stop();
+    ExpectRunState(R, Idle, "Stop after a step back");
+    R.Log.clear();
+    RunByHand(R);
+    Rig Fresh;
+    RunByHand(Fresh);
+    EXPECT_EQ(Everything(R), Everything(Fresh)) << "a whole run after steps back";
+}

@@ -83,6 +83,25 @@ public:
 
     Shown& BoxOf(display::Box Panel) { return Boxes[static_cast<std::size_t>(Panel)]; }
 
+    // Everything the window would show, as one text, so two pictures compare.
+    std::string Picture() const
+    {
+        std::string Text;
+        for (int n = 1; n <= lesson::LineCount; ++n)
+            Text += std::to_string(n) + (Lines[n].Highlighted ? "*" : " ") + ColorName(Lines[n].Font) + " ";
+        auto Add = [&](const Shown& S) {
+            Text += S.Caption + "/" + std::to_string(static_cast<int>(S.Background)) + " ";
+        };
+        for (const Shown& Box : Boxes)
+            Add(Box);
+        for (int r = 1; r <= display::CellRows; ++r)
+            for (int c = 1; c <= display::CellCols; ++c)
+                Add(Cells[r][c]);
+        for (const std::string& Line : Screen)
+            Text += "|" + Line;
+        return Text;
+    }
+
     void HighlightLine(int LineNo) override
     {
         Log.push_back("HighlightLine(" + std::to_string(LineNo) + ")");

@@ -248,3 +248,17 @@ TEST_F(Accessibility, AutoRunsAndStopAreToldTooButPauseKeepsTheLastStep)
     Click(W->bbStop);
     EXPECT_EQ(W->bbAuto->accessibleDescription(), U("Программа закончена..."));
 }
+
+TEST_F(Accessibility, AStepBackIsToldLikeAStep)
+{
+    Click(W->bbStart);
+    Next(3);
+    ASSERT_EQ(StepSentence(), U("Строка 9: A[1, 1] := 2, прочитаны i и j"));
+    W->mOut->setFocus();
+    QTest::keyClick(W->mOut, Qt::Key_PageUp);
+    EXPECT_EQ(StepSentence(), U("Шаг назад. Строка 8: j := 1"));
+    EXPECT_EQ(SelectedRows(), std::vector<int>{8});
+    EXPECT_EQ(Hear(Panel("za11")), (Heard{U("A[1, 1]"), U("не задано"), QString()}));
+    QTest::keyClick(W->mOut, Qt::Key_PageDown);
+    EXPECT_EQ(StepSentence(), U("Строка 9: A[1, 1] := 2, прочитаны i и j"));
+}

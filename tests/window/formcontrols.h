@@ -37,6 +37,8 @@ struct FormControls {
         return Form.findChild<T*>(QString::fromUtf8(Name));
     }
 
+    QWidget* Demo() const { return PageControl1->widget(0); }
+
     // Which buttons are enabled, in the order of lesson::AllButtons.
     lesson::ButtonPattern Enabled() const
     {

@@ -1,5 +1,6 @@
 // Thirty impatient students: long seeded sequences of clicks on any button,
-// enabled or not, keys on whatever has the focus, timer ticks and page
+// enabled or not, keys on whatever has the focus (Space, Return, Enter, Tab,
+// and a presenter remote's PageDown and PageUp), timer ticks and page
 // switches, on the real window. After every
 // event the window must be in one of its three run states and show exactly what
 // the lesson engine, driven the same way against a recording model, says it
@@ -53,6 +54,8 @@ enum Event {
     KeyReturn,
     KeyEnter,
     KeyTab,
+    KeyPageDown,  // a presenter remote's "next"
+    KeyPageUp,    // a step back
     EventCount
 };
 
@@ -89,6 +92,18 @@ protected:
 
     void Apply(Event What)
     {
+        if (What == KeyPageDown || What == KeyPageUp) {
+            // Both act on the first page only, wherever the focus is there.
+            if (W.PageControl1->currentIndex() == 0) {
+                if (What == KeyPageDown)
+                    PressInModel(lesson::Button::Next);
+                else
+                    Model.Engine.StepBack();
+            }
+            QWidget* Focused = Form.focusWidget() ? Form.focusWidget() : &Form;
+            QTest::keyClick(Focused, What == KeyPageDown ? Qt::Key_PageDown : Qt::Key_PageUp);
+            return;
+        }
         if (What >= KeySpace) {
             QWidget* Focused = Form.focusWidget() ? Form.focusWidget() : &Form;
             if (What != KeyTab) {
@@ -194,9 +209,10 @@ TEST_F(RandomClicks, AnySequenceKeepsTheWindowConsistent)
     // Next and Tick come most often, so runs get far. Each run is, by a coin
     // flipped while the window is idle, either patient (never stopped, so it
     // reaches its end) or impatient (stopped at any stage).
-    // Weights: Start, Next, Stop, Auto, Pause, Tick, page, Space, Return, Enter, Tab.
-    std::discrete_distribution<int> Patient({3, 30, 0, 3, 3, 30, 2, 8, 6, 3, 3});
-    std::discrete_distribution<int> Impatient({4, 24, 3, 3, 4, 24, 2, 6, 6, 2, 4});
+    // Weights: Start, Next, Stop, Auto, Pause, Tick, page, Space, Return, Enter, Tab,
+    // PageDown, PageUp. Patient runs go back less than forward, so they still end.
+    std::discrete_distribution<int> Patient({3, 28, 0, 3, 3, 28, 2, 8, 6, 3, 3, 8, 3});
+    std::discrete_distribution<int> Impatient({4, 22, 3, 3, 4, 22, 2, 6, 6, 2, 4, 6, 6});
     std::bernoulli_distribution Coin(0.5);
     bool Patience = true;
     int Finished = 0;
@@ -212,8 +228,9 @@ TEST_F(RandomClicks, AnySequenceKeepsTheWindowConsistent)
         Check(Where);
         if (HasFatalFailure())
             return;
-        // A run that reached its end leaves exactly the lesson's screen.
-        if (Before == 110 && (What == ClickNext || What == Tick) && Form.Engine().NextStep == 0) {
+        // A run that reached its end (or was stopped right after its answer)
+        // leaves exactly the lesson's screen.
+        if (Before == 110 && Form.Engine().NextStep == 0) {
             ++Finished;
             ASSERT_EQ(Form.ScreenLines(), FinishedScreen) << Where;
         }

@@ -1006,3 +1006,61 @@ TEST_F(LessonWindow, FocusMovesOnFromAButtonItsOwnClickDisabled)
         emit W->Timer1->Tick();
     EXPECT_EQ(QApplication::focusWidget(), W->bbStart) << "wrapping round from Pause";
 }
+
+// A presenter remote's keys: PageDown is a click on Next wherever the focus is
+// on the first page, PageUp goes back a step and shows again what the window
+// showed before it.
+TEST_F(LessonWindow, PageDownAndPageUpStepForwardAndBack)
+{
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    auto Key = [&](QWidget* Target, Qt::Key Which) {
+        Target->setFocus();
+        QTest::keyClick(Target, Which);
+    };
+    const lesson::Lesson& Engine = Form->Engine();
+
+    Key(W->mOut, Qt::Key_PageDown);  // idle: Next is disabled, nothing happens
+    EXPECT_EQ(Engine.StepsTaken(), 0);
+    Click(W->bbStart);
+    std::vector<QString> Shown{Picture()};  // what each step showed
+    for (QWidget* Target : {static_cast<QWidget*>(W->mOut), static_cast<QWidget*>(W->PageControl1->tabBar()),
+                            static_cast<QWidget*>(W->bbStop), static_cast<QWidget*>(W->bbNext),
+                            static_cast<QWidget*>(W->bbPauseAuto)}) {
+        Key(Target, Qt::Key_PageDown);
+        Shown.push_back(Picture());
+        EXPECT_EQ(Engine.StepsTaken(), static_cast<int>(Shown.size())) << Target->objectName().toStdString();
+    }
+    // Back to the run's first step, each time exactly what was shown before.
+    while (Shown.size() > 1) {
+        Key(W->mOut, Qt::Key_PageUp);
+        Shown.pop_back();
+        ASSERT_EQ(Picture(), Shown.back());
+        EXPECT_EQ(Enabled(), ByHand);
+    }
+    EXPECT_TRUE(W->Demo()->updatesEnabled()) << "painting held only while the run is replayed";
+    Key(W->bbNext, Qt::Key_PageUp);  // right after Start: nothing
+    EXPECT_EQ(Picture(), Shown.front());
+    Key(W->bbNext, Qt::Key_PageDown);
+    EXPECT_EQ(Engine.StepsTaken(), 2);
+
+    // The second page: both keys are the copy page's own.
+    W->PageControl1->setCurrentIndex(1);
+    Key(W->Memo1, Qt::Key_PageDown);
+    Key(W->Memo1, Qt::Key_PageUp);
+    W->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Engine.StepsTaken(), 2);
+
+    // During Auto neither key acts; paused, both do.
+    Click(W->bbPauseAuto);
+    const QString Running = Picture();
+    Key(W->mOut, Qt::Key_PageUp);
+    Key(W->mOut, Qt::Key_PageDown);
+    EXPECT_EQ(Picture(), Running);
+    Click(W->bbPauseAuto);
+    Key(W->mOut, Qt::Key_PageUp);
+    EXPECT_EQ(Engine.StepsTaken(), 1);
+    Key(W->mOut, Qt::Key_PageDown);
+    EXPECT_EQ(Engine.StepsTaken(), 2);
+    EXPECT_FALSE(W->Timer1->Enabled());
+}
