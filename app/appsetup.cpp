@@ -12,25 +12,45 @@ QIcon ProgramIcon()
     return Icon;
 }
 
-bool LoadQtTranslation(QApplication& Application, const QString& Language)
+std::unique_ptr<QTranslator> QtTranslation(const QString& Language)
 {
-    auto* Translator = new QTranslator(&Application);
+    auto Translator = std::make_unique<QTranslator>();
     if (!Translator->load(QStringLiteral("qtbase_") + Language,
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete Translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(Translator);
-    return true;
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(Translator.get());
+    return Translator;
 }
 
-void SetUpApplication(QApplication& Application)
+std::vector<std::unique_ptr<QTranslator>> InstallLanguage(const QString& Language)
+{
+    std::vector<std::unique_ptr<QTranslator>> Installed;
+    // The lesson is written in Russian; other languages come with the program,
+    // compiled from translations/.
+    if (Language != QLatin1String("ru")) {
+        auto Lesson = std::make_unique<QTranslator>();
+        if (Lesson->load(QStringLiteral(":/i18n/array-lesson_") + Language)) {
+            QCoreApplication::installTranslator(Lesson.get());
+            Installed.push_back(std::move(Lesson));
+        }
+    }
+    // Qt's own texts are English already.
+    if (Language != QLatin1String("en")) {
+        if (auto Qt = QtTranslation(Language))
+            Installed.push_back(std::move(Qt));
+    }
+    return Installed;
+}
+
+void SetUpApplication(QApplication& Application, const QString& Language)
 {
     QApplication::setApplicationVersion(QStringLiteral(LESSON_VERSION));
-    // Title bars, task bars and Alt-Tab take the icon from here on every
+    // Title bars, task bars and Alt+Tab take the icon from here on every
     // platform; an installed menu entry names the same icon.
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("array-lesson"));
-    // Every text of the window is Russian, Qt's context menus included.
-    LoadQtTranslation(Application, QStringLiteral("ru"));
+    // Every text of the window in the lesson's language, Qt's context menus
+    // included, whatever the system's locale.
+    for (std::unique_ptr<QTranslator>& Translator : InstallLanguage(Language))
+        Translator.release()->setParent(&Application);
 }

@@ -1,20 +1,31 @@
 #pragma once
 
 // What the program sets on its application object before the window exists:
-// the icon, the name the desktop knows it by, and Qt's own texts in the
-// lesson's language.
+// the icon, the name the desktop knows it by, and the language: the lesson's
+// own texts and Qt's.
 
 #include <QIcon>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 class QApplication;
+class QTranslator;
 
 // The program's icon at 16, 24, 32 and 48 pixels, from the embedded PNGs.
 QIcon ProgramIcon();
 
 // Installs Qt's own translation for Language (its context menus and standard
-// dialogs), whatever the system's locale. Returns false where the translation
-// is not installed; Qt's texts then stay English.
-bool LoadQtTranslation(QApplication& Application, const QString& Language);
+// dialogs), whatever the system's locale. Returns nullptr where it is not
+// installed; Qt's texts then stay English.
+std::unique_ptr<QTranslator> QtTranslation(const QString& Language);
 
-void SetUpApplication(QApplication& Application);
+// Installs everything Language needs: the lesson's translation (none for
+// Russian, the language it is written in) and Qt's own. They stay installed as
+// long as the returned translators live.
+std::vector<std::unique_ptr<QTranslator>> InstallLanguage(const QString& Language);
+
+// The icon, the desktop file name, the version, and Language for as long as
+// the application lives.
+void SetUpApplication(QApplication& Application, const QString& Language = QStringLiteral("ru"));

@@ -2,13 +2,32 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 #include "app/Unit1.h"
 #include "app/appsetup.h"
+#include "app/options.h"
 
 int main(int argc, char* argv[])
 {
+    // The command line first: a bad option needs no display to be told.
+    const options::Parsed Parsed = options::Parse(argc, argv);
+    if (!Parsed.Value) {
+        std::fprintf(stderr, "array-lesson: %s\nTry 'array-lesson --help'.\n", Parsed.Error.c_str());
+        return 2;
+    }
+    const options::Options& Options = *Parsed.Value;
+    if (Options.Help) {
+        std::fputs(options::Usage("array-lesson").c_str(), stdout);
+        return 0;
+    }
+    if (Options.Version) {
+        std::printf("array-lesson %s\n", LESSON_VERSION);
+        return 0;
+    }
+
     QApplication Application(argc, argv);
-    SetUpApplication(Application);
+    SetUpApplication(Application, QString::fromStdString(Options.Language));
     TForm1 Form1;
     Form1.show();
     return Application.exec();

@@ -13,11 +13,6 @@ namespace display {
 
 namespace {
 
-QString Tr(const char* Text)
-{
-    return QCoreApplication::translate("display::Accessibility", Text);
-}
-
 // A widget that shows one short text and nothing else to act on: its name
 // says what it is, its value and its text interface give what it shows.
 class ShownText : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -125,15 +120,15 @@ QString ValueText(const QString& Caption)
 {
     if (Caption
         == QLatin1String(lesson::Unassigned.data(), static_cast<qsizetype>(lesson::Unassigned.size())))
-        return Tr("не задано");
+        return QCoreApplication::translate("display::Accessibility", "не задано");
     return Caption;
 }
 
 QString MarkDescription(TColor Mark)
 {
     switch (Mark) {
-    case clWrittenMark: return Tr("записано");
-    case clReadMark: return Tr("прочитано");
+    case clWrittenMark: return QCoreApplication::translate("display::Accessibility", "записано");
+    case clReadMark: return QCoreApplication::translate("display::Accessibility", "прочитано");
     default: return {};
     }
 }

@@ -11,11 +11,6 @@ namespace display {
 
 namespace {
 
-QString Tr(const char* Text)
-{
-    return QCoreApplication::translate("display::CodeListing", Text);
-}
-
 void Prepare(QLabel* Row, QWidget* Panel, const QFont& Font)
 {
     Row->setTextFormat(Qt::PlainText);  // "A[i, j] > 5" is text, never markup
@@ -69,7 +64,7 @@ void CodeRow::Describe()
 {
     QStringList Parts;
     if (Current)
-        Parts << Tr("текущая строка");
+        Parts << QCoreApplication::translate("display::CodeListing", "текущая строка");
     if (!Meaning.isEmpty())
         Parts << Meaning;
     setAccessibleDescription(Parts.join(QStringLiteral(", ")));
@@ -109,10 +104,13 @@ CodeRow* CodeListing::CodeLabel(int LineNo) const
 QString CodeListing::MeaningOf(int LineNo, TColor Color) const
 {
     switch (Color) {
-    case clBlue: return Tr("выполняемый цикл");
-    case clViolet: return Tr("вложенный цикл");
-    case clGreen: return LineNo == Condition ? Tr("условие истинно") : Tr("выполняется при истинном условии");
-    case clMaroon: return Tr("условие ложно");
+    case clBlue: return QCoreApplication::translate("display::CodeListing", "выполняемый цикл");
+    case clViolet: return QCoreApplication::translate("display::CodeListing", "вложенный цикл");
+    case clGreen:
+        return LineNo == Condition
+                   ? QCoreApplication::translate("display::CodeListing", "условие истинно")
+                   : QCoreApplication::translate("display::CodeListing", "выполняется при истинном условии");
+    case clMaroon: return QCoreApplication::translate("display::CodeListing", "условие ложно");
     default: return {};
     }
 }

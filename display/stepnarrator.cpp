@@ -8,18 +8,14 @@ namespace display {
 
 namespace {
 
-QString Tr(const char* Text)
-{
-    return QCoreApplication::translate("display::StepNarrator", Text);
-}
-
 // "i", "i и j", "i, j и k"
 QString Enumeration(const QStringList& Names)
 {
     if (Names.size() < 2)
         return Names.value(0);
     const QStringList Head = Names.mid(0, Names.size() - 1);
-    return Tr("%1 и %2").arg(Head.join(QStringLiteral(", ")), Names.last());
+    return QCoreApplication::translate("display::StepNarrator", "%1 и %2")
+        .arg(Head.join(QStringLiteral(", ")), Names.last());
 }
 
 }  // namespace
@@ -109,14 +105,17 @@ QString StepNarrator::Sentence() const
         return Printed.value(Printed.size() - 1);
     QStringList Parts = Written;
     if (!Read.isEmpty())
-        Parts << (Read.size() == 1 ? Tr("прочитано %1") : Tr("прочитаны %1")).arg(Enumeration(Read));
+        Parts << (Read.size() == 1 ? QCoreApplication::translate("display::StepNarrator", "прочитано %1")
+                                   : QCoreApplication::translate("display::StepNarrator", "прочитаны %1"))
+                     .arg(Enumeration(Read));
     if (Cleared)
-        Parts << Tr("экран очищен");
+        Parts << QCoreApplication::translate("display::StepNarrator", "экран очищен");
     for (const QString& Text : Printed)
-        Parts << Tr("на экран выведено «%1»").arg(Text);
+        Parts << QCoreApplication::translate("display::StepNarrator", "на экран выведено «%1»").arg(Text);
     if (Outcome != 0)
-        Parts << (Outcome > 0 ? Tr("условие истинно") : Tr("условие ложно"));
-    const QString Where = Tr("Строка %1").arg(Line);
+        Parts << (Outcome > 0 ? QCoreApplication::translate("display::StepNarrator", "условие истинно")
+                              : QCoreApplication::translate("display::StepNarrator", "условие ложно"));
+    const QString Where = QCoreApplication::translate("display::StepNarrator", "Строка %1").arg(Line);
     return Parts.isEmpty() ? Where : Where + QStringLiteral(": ") + Parts.join(QStringLiteral(", "));
 }
 

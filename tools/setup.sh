@@ -2,8 +2,11 @@
 # Sourced, not run.
 
 # What building and running the program needs, from Debian's or Ubuntu's archive.
+# qt6-tools-dev and qt6-l10n-tools compile the translations (CMake's
+# LinguistTools, lupdate, lrelease).
 BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-wine fonts-liberation2 fonts-dejavu-core qt6-translations-l10n scdoc"
+    qt6-tools-dev qt6-l10n-tools fonts-wine fonts-liberation2 fonts-dejavu-core
+    qt6-translations-l10n scdoc"
 # What the tests need beyond that: GoogleTest, an X server for the checks of the
 # real program, the tools that drive and photograph it, a D-Bus session with the
 # AT-SPI registry and Python's AT-SPI client (a screen reader's view), and the

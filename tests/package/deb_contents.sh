@@ -51,12 +51,21 @@ dpkg-deb -x "$deb" "$root"
 
 # The menu entry must point at what the package ships.
 desktop=$root/usr/share/applications/array-lesson.desktop
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+# desktop_key GROUP KEY: the value of KEY in the [GROUP] of the menu entry.
+desktop_key() {
+    sed -n "/^\[$1\]/,/^\[/ s/^$2=//p" "$desktop"
+}
+exec_name=$(desktop_key "Desktop Entry" Exec | cut -d' ' -f1)
+icon_name=$(desktop_key "Desktop Entry" Icon)
 [ -n "$exec_name" ] && [ -x "$root/usr/bin/$exec_name" ] ||
     fail "the desktop entry runs '$exec_name', which the package does not put in /usr/bin"
 [ -n "$icon_name" ] && ls "$root"/usr/share/icons/hicolor/*/apps/"$icon_name.png" >/dev/null 2>&1 ||
     fail "the desktop entry's icon '$icon_name' is not among the package's icons"
+# Its one action starts the lesson in English, named in both languages.
+[ "$(desktop_key "Desktop Entry" Actions)" = "english;" ] || fail "the desktop entry lists no English action"
+[ "$(desktop_key "Desktop Action english" Exec)" = "$exec_name --lang en" ] ||
+    fail "the English action runs '$(desktop_key "Desktop Action english" Exec)'"
+[ -n "$(desktop_key "Desktop Action english" 'Name\[ru\]')" ] || fail "the English action has no Russian name"
 
 # The documents Debian asks for. The changelog's latest entry is this
 # version; the manual page is dated by that entry, not by the day it was

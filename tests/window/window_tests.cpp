@@ -19,6 +19,7 @@
 #include "app/adapters/placement.h"
 #include "app/adapters/steptimer.h"
 #include "app/appsetup.h"
+#include "app/options.h"
 #include "display/colors.h"
 #include "display/fonts.h"
 #include "display/valuepanel.h"
@@ -1063,4 +1064,45 @@ TEST_F(LessonWindow, PageDownAndPageUpStepForwardAndBack)
     Key(W->mOut, Qt::Key_PageDown);
     EXPECT_EQ(Engine.StepsTaken(), 2);
     EXPECT_FALSE(W->Timer1->Enabled());
+}
+
+// The command line, read before Qt starts.
+TEST(CommandLine, ReadsTheLessonsOptionsAndLeavesQtItsOwn)
+{
+    struct Case {
+        const char* Name;
+        std::vector<const char*> Args;
+        const char* Language;  // nullptr: refused
+        const char* Error;     // part of the message when refused
+        bool Help = false, Version = false;
+    };
+    const Case Cases[] = {
+        {"nothing", {}, "ru", ""},
+        {"English", {"--lang", "en"}, "en", ""},
+        {"Russian, with =", {"--lang=ru"}, "ru", ""},
+        {"the last one counts", {"--lang", "en", "--lang", "ru"}, "ru", ""},
+        {"help", {"--help"}, "ru", "", true},
+        {"short help and version", {"-h", "--lang", "en", "-v"}, "en", "", true, true},
+        {"Qt's own options", {"-platform", "offscreen", "--lang", "en", "-reverse"}, "en", ""},
+        {"an unknown language", {"--lang", "de"}, nullptr, "unknown language 'de' for --lang: use ru or en"},
+        {"no language", {"--lang"}, nullptr, "--lang needs a language: ru or en"},
+        {"an empty language", {"--lang="}, nullptr, "unknown language ''"},
+        {"an unknown option", {"--fullscreen"}, nullptr, "unknown argument '--fullscreen'"},
+        {"a stray argument", {"lesson.pas"}, nullptr, "unknown argument 'lesson.pas'"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        std::vector<const char*> Argv{"array-lesson"};
+        Argv.insert(Argv.end(), C.Args.begin(), C.Args.end());
+        const options::Parsed P = options::Parse(static_cast<int>(Argv.size()), Argv.data());
+        if (!C.Language) {
+            EXPECT_FALSE(P.Value.has_value());
+            EXPECT_NE(P.Error.find(C.Error), std::string::npos) << P.Error;
+            continue;
+        }
+        ASSERT_TRUE(P.Value.has_value()) << P.Error;
+        EXPECT_EQ(P.Value->Language, C.Language);
+        EXPECT_EQ(P.Value->Help, C.Help);
+        EXPECT_EQ(P.Value->Version, C.Version);
+    }
 }

@@ -1,0 +1,227 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>program lab;</source>
+        <translation>program lab;</translation>
+    </message>
+    <message>
+        <source>var </source>
+        <translation>var </translation>
+    </message>
+    <message>
+        <source>  i, j, k: integer;</source>
+        <translation>  i, j, k: integer;</translation>
+    </message>
+    <message>
+        <source>  A: array[1..3,1..5] of integer;</source>
+        <translation>  A: array[1..3,1..5] of integer;</translation>
+    </message>
+    <message>
+        <source>begin</source>
+        <translation>begin</translation>
+    </message>
+    <message>
+        <source>  randomize;</source>
+        <translation>  randomize;</translation>
+    </message>
+    <message>
+        <source>  for i := 1 to 3 do</source>
+        <translation>  for i := 1 to 3 do</translation>
+    </message>
+    <message>
+        <source>    for j := 1 to 5 do</source>
+        <translation>    for j := 1 to 5 do</translation>
+    </message>
+    <message>
+        <source>      A[i, j] := i + j;</source>
+        <translation>      A[i, j] := i + j;</translation>
+    </message>
+    <message>
+        <source>  begin</source>
+        <translation>  begin</translation>
+    </message>
+    <message>
+        <source>      write(A[i, j]:3);</source>
+        <translation>      write(A[i, j]:3);</translation>
+    </message>
+    <message>
+        <source>    writeln;</source>
+        <translation>    writeln;</translation>
+    </message>
+    <message>
+        <source>  end;    </source>
+        <translation>  end;    </translation>
+    </message>
+    <message>
+        <source>  k := 0;</source>
+        <translation>  k := 0;</translation>
+    </message>
+    <message>
+        <source>      if A[i, j] &gt; 5 then  </source>
+        <translation>      if A[i, j] &gt; 5 then  </translation>
+    </message>
+    <message>
+        <source>        inc(k);</source>
+        <translation>        inc(k);</translation>
+    </message>
+    <message>
+        <source>  writeln(&apos;Ответ = &apos;, k);</source>
+        <translation>  writeln(&apos;Answer = &apos;, k);</translation>
+    </message>
+    <message>
+        <source>end.</source>
+        <translation>end.</translation>
+    </message>
+    <message>
+        <source>Программа закончена...</source>
+        <translation>Program finished...</translation>
+    </message>
+    <message>
+        <source>Ответ = </source>
+        <translation>Answer = </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Обработка двумерных массивов. Кол-во чисел больше 5.</source>
+        <translation>Processing two-dimensional arrays. Count of numbers greater than 5.</translation>
+    </message>
+    <message>
+        <source>Демонстрация</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <source>Скопировать текст программы</source>
+        <translation>Copy the program text</translation>
+    </message>
+    <message>
+        <source>Задание: определить количество элементов этого массива значения которых больше 5.</source>
+        <translation>Task: find how many elements of this array have a value greater than 5.</translation>
+    </message>
+    <message>
+        <source>Наглядное пособие по Паскалю</source>
+        <translation>A visual aid to Pascal</translation>
+    </message>
+    <message>
+        <source>Память:</source>
+        <translation>Memory:</translation>
+    </message>
+    <message>
+        <source>Экран:</source>
+        <translation>Screen:</translation>
+    </message>
+    <message>
+        <source>Массив А:</source>
+        <translation>Array A:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>выделено</source>
+        <translation>highlighted</translation>
+    </message>
+    <message>
+        <source>Шаг назад</source>
+        <translation>Step back</translation>
+    </message>
+</context>
+<context>
+    <name>display::Accessibility</name>
+    <message>
+        <source>не задано</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>записано</source>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>прочитано</source>
+        <translation>read</translation>
+    </message>
+</context>
+<context>
+    <name>display::CodeListing</name>
+    <message>
+        <source>текущая строка</source>
+        <translation>current line</translation>
+    </message>
+    <message>
+        <source>выполняемый цикл</source>
+        <translation>running loop</translation>
+    </message>
+    <message>
+        <source>вложенный цикл</source>
+        <translation>inner loop</translation>
+    </message>
+    <message>
+        <source>условие истинно</source>
+        <translation>condition true</translation>
+    </message>
+    <message>
+        <source>выполняется при истинном условии</source>
+        <translation>runs when the condition is true</translation>
+    </message>
+    <message>
+        <source>условие ложно</source>
+        <translation>condition false</translation>
+    </message>
+</context>
+<context>
+    <name>display::StepNarrator</name>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>прочитано %1</source>
+        <translation>read %1</translation>
+    </message>
+    <message>
+        <source>прочитаны %1</source>
+        <translation>read %1</translation>
+    </message>
+    <message>
+        <source>экран очищен</source>
+        <translation>screen cleared</translation>
+    </message>
+    <message>
+        <source>на экран выведено «%1»</source>
+        <translation>printed “%1”</translation>
+    </message>
+    <message>
+        <source>условие истинно</source>
+        <translation>condition true</translation>
+    </message>
+    <message>
+        <source>условие ложно</source>
+        <translation>condition false</translation>
+    </message>
+    <message>
+        <source>Строка %1</source>
+        <translation>Line %1</translation>
+    </message>
+</context>
+</TS>
