@@ -1,6 +1,5 @@
 #include "app/Unit1.h"
 
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -21,9 +20,12 @@
 #include "app/adapters/placement.h"
 #include "app/adapters/staticlabel.h"
 #include "app/adapters/steptimer.h"
+#include "app/appsetup.h"
+#include "app/embeddedimages.h"
 #include "display/accessibility.h"
 #include "display/colors.h"
 #include "display/fonts.h"
+#include "display/screenbox.h"
 #include "display/valuepanel.h"
 #include "lesson/script.h"
 
@@ -151,16 +153,16 @@ struct ButtonRow {
 };
 
 const ButtonRow ButtonRows[] = {
-    {lesson::Button::Start, "bbStart", 0, 81, QT_TRANSLATE_NOOP("TForm1", "Start"), ":/buttons/start.bmp",
+    {lesson::Button::Start, "bbStart", 0, 81, QT_TRANSLATE_NOOP("TForm1", "Start"), "buttons/start",
      &TForm1::bbStartClick},
-    {lesson::Button::Next, "bbNext", 81, 75, QT_TRANSLATE_NOOP("TForm1", "Next"), ":/buttons/next.bmp",
+    {lesson::Button::Next, "bbNext", 81, 75, QT_TRANSLATE_NOOP("TForm1", "Next"), "buttons/next",
      &TForm1::bbNextClick},
-    {lesson::Button::Stop, "bbStop", 156, 75, QT_TRANSLATE_NOOP("TForm1", "Stop"), ":/buttons/stop.bmp",
+    {lesson::Button::Stop, "bbStop", 156, 75, QT_TRANSLATE_NOOP("TForm1", "Stop"), "buttons/stop",
      &TForm1::bbStopClick},
-    {lesson::Button::Auto, "bbAuto", 249, 81, QT_TRANSLATE_NOOP("TForm1", "Auto"), ":/buttons/auto.bmp",
+    {lesson::Button::Auto, "bbAuto", 249, 81, QT_TRANSLATE_NOOP("TForm1", "Auto"), "buttons/auto",
      &TForm1::bbAutoClick},
-    {lesson::Button::PauseAuto, "bbPauseAuto", 330, 81, QT_TRANSLATE_NOOP("TForm1", "Pause"),
-     ":/buttons/pause.bmp", &TForm1::bbPauseAutoClick},
+    {lesson::Button::PauseAuto, "bbPauseAuto", 330, 81, QT_TRANSLATE_NOOP("TForm1", "Pause"), "buttons/pause",
+     &TForm1::bbPauseAutoClick},
 };
 static_assert(std::size(ButtonRows) == lesson::ButtonCount);
 const int ButtonTop = 1;
@@ -190,17 +192,14 @@ QWidget* NewWhitePanel(const char* ObjectName, QWidget* Parent)
     return Panel;
 }
 
-// A button image is drawn on magenta; the colour of its bottom-left pixel is
-// transparent, so only the disc shows.
-QIcon Glyph(const char* Resource)
+// A button image, compiled in with its magenta already transparent, so that
+// only the disc shows.
+QIcon Glyph(const char* Image)
 {
-    QPixmap Image(Name(Resource));
-    if (Image.isNull())
+    const embedded::Image* Found = embedded::Find(Image);
+    if (!Found)
         return {};
-    const QImage Pixels = Image.toImage();
-    Image.setMask(QBitmap::fromImage(
-        Pixels.createMaskFromColor(Pixels.pixel(0, Pixels.height() - 1), Qt::MaskInColor)));
-    return QIcon(Image);
+    return QIcon(QPixmap::fromImage(EmbeddedImage(*Found)));
 }
 
 QPlainTextEdit* NewMemo(const char* ObjectName, QWidget* Parent, const QFont& Font)
@@ -234,7 +233,11 @@ TForm1::TForm1(QWidget* Parent)
     BuildScreen();
     BuildMemoryView();
     BuildFooter();
-    BuildCopyPage();
+    // The copy page is hidden at start; it is built when it is first shown.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Page) {
+        if (PageControl1->widget(Page) == TabSheet2 && !Memo1)
+            BuildCopyPage();
+    });
     BuildTimer();
     SetKeyboardOrder();
     BindPageKeys();
@@ -332,10 +335,10 @@ void TForm1::BuildLabels()
 
 void TForm1::BuildScreen()
 {
-    mOut = NewMemo("mOut", Find("Panel5"), display::PixelFont(QStringLiteral("Courier New"), 27, true));
+    mOut =
+        new display::ScreenBox(Find("Panel5"), display::PixelFont(QStringLiteral("Courier New"), 27, true));
+    mOut->setObjectName(QStringLiteral("mOut"));
     mOut->setGeometry(0, 25, 521, 228);
-    mOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    mOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The screen's cream is the lesson's own; its text keeps the desktop's
     // colour only where that stays readable on cream.
     QPalette Cream = mOut->palette();
@@ -372,10 +375,11 @@ void TForm1::BuildFooter()
     }
 }
 
-// The program text, to select and copy.
+// The program text, to select and copy; last in the keyboard order.
 void TForm1::BuildCopyPage()
 {
     Memo1 = NewMemo("Memo1", TabSheet2, display::PixelFont(Name(Tahoma), 24, false));
+    setTabOrder(Buttons.back(), Memo1);
     Memo1->setGeometry(0, 0, 964, 644);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -384,6 +388,7 @@ void TForm1::BuildCopyPage()
     for (const std::string& Line : Lesson.Words().Program)
         Program << QString::fromStdString(Line);
     Memo1->setPlainText(Program.join(QLatin1Char('\n')));
+    Memo1->show();
 }
 
 void TForm1::BuildTimer()
@@ -405,7 +410,6 @@ void TForm1::SetKeyboardOrder()
         setTabOrder(Previous, Button);
         Previous = Button;
     }
-    setTabOrder(Previous, Memo1);
     PageControl1->tabBar()->setFocus();
 }
 
@@ -417,6 +421,8 @@ void TForm1::BindPageKeys()
     installEventFilter(this);
     PageControl1->tabBar()->installEventFilter(this);
     mOut->installEventFilter(this);
+    connect(mOut, &display::ScreenBox::EditorMade, this,
+            [this](QPlainTextEdit* Editor) { Editor->installEventFilter(this); });
     for (QPushButton* Button : Buttons)
         Button->installEventFilter(this);
 }

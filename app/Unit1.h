@@ -23,6 +23,10 @@ class QScrollArea;
 class FixedPageTabWidget;
 class StepTimer;
 
+namespace display {
+class ScreenBox;
+}
+
 class TForm1 final : public QWidget, public display::Display, public lesson::Controls {
     Q_OBJECT
 
@@ -104,7 +108,7 @@ private:
     QFrame* Panel8 = nullptr;
     QWidget* NPanel = nullptr;
     QWidget* CodePanel = nullptr;
-    QPlainTextEdit* mOut = nullptr;
+    display::ScreenBox* mOut = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     std::array<QPushButton*, lesson::ButtonCount> Buttons{};  // in the order of lesson::AllButtons
     StepTimer* Timer1 = nullptr;

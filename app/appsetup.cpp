@@ -1,14 +1,26 @@
 #include "app/appsetup.h"
 
+#include "app/embeddedimages.h"
+
 #include <QApplication>
+#include <QImage>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QTranslator>
+
+QImage EmbeddedImage(const embedded::Image& Image)
+{
+    // The pixels are constant and outlive the program; QImage only reads them.
+    return QImage(reinterpret_cast<const uchar*>(Image.Pixels), Image.Width, Image.Height,
+                  static_cast<qsizetype>(Image.Width) * 4, QImage::Format_ARGB32_Premultiplied);
+}
 
 QIcon ProgramIcon()
 {
     QIcon Icon;
-    for (int Size : {16, 24, 32, 48})
-        Icon.addFile(QStringLiteral(":/icon/hicolor/%1x%1/array-lesson.png").arg(Size), QSize(Size, Size));
+    for (const char* Size : {"icon/16", "icon/24", "icon/32", "icon/48"})
+        if (const embedded::Image* Found = embedded::Find(Size))
+            Icon.addPixmap(QPixmap::fromImage(EmbeddedImage(*Found)));
     return Icon;
 }
 

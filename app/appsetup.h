@@ -11,9 +11,17 @@
 #include <vector>
 
 class QApplication;
+class QImage;
 class QTranslator;
 
-// The program's icon at 16, 24, 32 and 48 pixels, from the embedded PNGs.
+namespace embedded {
+struct Image;
+}
+
+// An image compiled into the program, as a QImage over its constant pixels.
+QImage EmbeddedImage(const embedded::Image& Image);
+
+// The program's icon at 16, 24, 32 and 48 pixels, from the pixels compiled in.
 QIcon ProgramIcon();
 
 // Installs Qt's own translation for Language (its context menus and standard

@@ -20,7 +20,8 @@ std::optional<std::string> ValueOf(std::string_view Name, int& At, int argc, con
 
 bool Is(std::string_view Arg, std::string_view Name)
 {
-    return Arg == Name || (Arg.size() > Name.size() && Arg.substr(0, Name.size()) == Name && Arg[Name.size()] == '=');
+    return Arg == Name
+           || (Arg.size() > Name.size() && Arg.substr(0, Name.size()) == Name && Arg[Name.size()] == '=');
 }
 
 std::string LanguageList()
@@ -63,16 +64,17 @@ Parsed Parse(int argc, const char* const* argv)
 std::string Usage(std::string_view Program)
 {
     const std::string Name(Program);
-    return "Usage: " + Name + " [--lang ru|en] [--help] [--version]\n"
-           "A step-by-step lesson on two-dimensional arrays in Pascal.\n"
-           "\n"
-           "  --lang ru|en   the language of the lesson: ru (the default) or en\n"
-           "  --help         print this message and exit\n"
-           "  --version      print the version and exit\n"
-           "\n"
-           "Keys: Tab moves the focus, Space or Return presses the focused button,\n"
-           "PageDown takes the next step and PageUp goes one step back.\n"
-           "See array-lesson(1) for more.\n";
+    return "Usage: " + Name
+           + " [--lang ru|en] [--help] [--version]\n"
+             "A step-by-step lesson on two-dimensional arrays in Pascal.\n"
+             "\n"
+             "  --lang ru|en   the language of the lesson: ru (the default) or en\n"
+             "  --help         print this message and exit\n"
+             "  --version      print the version and exit\n"
+             "\n"
+             "Keys: Tab moves the focus, Space or Return presses the focused button,\n"
+             "PageDown takes the next step and PageUp goes one step back.\n"
+             "See array-lesson(1) for more.\n";
 }
 
 }  // namespace options

@@ -35,5 +35,6 @@ void FirstPaintProbe::FrameDone()
     std::printf("first_frame_ns %lld\nqt %s\nplatform %s\n", Now, qVersion(),
                 qPrintable(QGuiApplication::platformName()));
     std::fflush(stdout);
-    QCoreApplication::quit();
+    if (!qEnvironmentVariableIsSet("LESSON_PROBE_STAY"))
+        QCoreApplication::quit();
 }

@@ -1,15 +1,15 @@
 // Start-up: the time from process start to the window's first frame, and the
-// peak memory, of the lesson window against an empty window of the same size.
-// Both run in turn, so that drift of a shared machine hits both alike.
+// peak memory, of the lesson window against the painted floor (one widget that
+// paints the same first frame, startup_painted) and, for reference, an empty
+// window of the same size. The three run in turn, round after round, so that
+// drift of a shared machine hits them alike; the ratios are taken round by
+// round and reported with their spread.
 //
-//   startup_bench [--runs N] [--real PATH] [--floor PATH]
-//
-// The target is against the empty window. A third program, the empty window
-// with one label, runs in the same rotation for reference only: it shows how
-// much of the difference any window with text pays (font set-up).
+//   startup_bench [--runs N]
 //
 // The programs inherit DISPLAY; run it through bench/startup.sh, which starts a
-// private Xvfb when there is no display.
+// private Xvfb (that does not reset between runs) and a D-Bus session, as a
+// desktop has, when there are none.
 
 #include <poll.h>
 #include <spawn.h>
@@ -128,23 +128,35 @@ Summary Summarise(const std::vector<Sample>& Samples)
     return {bench::Median(Ms), bench::Max(Ms), bench::Median(Rss)};
 }
 
+// The ratio of each round's two samples, which met the same state of the
+// machine, and how those ratios spread.
+struct Ratios {
+    double Median, Q1, Q3, Min, Max;
+};
+
+Ratios Paired(const std::vector<Sample>& Of, const std::vector<Sample>& To, double Sample::*Field)
+{
+    std::vector<double> Each;
+    for (std::size_t n = 0; n < Of.size() && n < To.size(); ++n)
+        Each.push_back(Of[n].*Field / To[n].*Field);
+    return {bench::Median(Each), bench::Percentile(Each, 25), bench::Percentile(Each, 75),
+            *std::min_element(Each.begin(), Each.end()), bench::Max(Each)};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     int Runs = 20;
     std::string Real = Beside("startup_probe");
-    std::string Floor = Beside("startup_floor");
+    std::string Painted = Beside("startup_painted");
+    std::string Empty = Beside("startup_floor");
     for (int i = 1; i < argc; ++i) {
         const std::string Arg = argv[i];
         if (Arg == "--runs" && i + 1 < argc)
             Runs = std::max(1, std::atoi(argv[++i]));
-        else if (Arg == "--real" && i + 1 < argc)
-            Real = argv[++i];
-        else if (Arg == "--floor" && i + 1 < argc)
-            Floor = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--real PATH] [--floor PATH]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N]\n", argv[0]);
             return 2;
         }
     }
@@ -152,46 +164,52 @@ int main(int argc, char* argv[])
     // One untimed run of each first: the figures are for a warm disk cache,
     // as for any start but the first after boot.
     Reply Said;
-    if (!RunOnce(Real, Said) || !RunOnce(Floor, Said) || !RunOnce(Floor, Said, "--label"))
-        return 1;
+    const std::string Programs[] = {Real, Painted, Empty};
+    for (const std::string& Program : Programs)
+        if (!RunOnce(Program, Said))
+            return 1;
 
-    // 0: the lesson, 1: the empty window, 2: the empty window with a label.
+    // 0: the lesson, 1: the painted floor, 2: the empty window. Each round runs
+    // the three in turn, starting with a different one each time.
     std::vector<Sample> Samples[3];
     for (int Run = 0; Run < Runs; ++Run) {
-        // Rotate which goes first, so none always follows the same one.
         for (int Turn = 0; Turn < 3; ++Turn) {
             const int Which = (Run + Turn) % 3;
-            const auto One = RunOnce(Which == 0 ? Real : Floor, Said, Which == 2 ? "--label" : nullptr);
+            const auto One = RunOnce(Programs[Which], Said);
             if (!One)
                 return 1;
             Samples[Which].push_back(*One);
         }
     }
 
-    const Summary R = Summarise(Samples[0]);
-    const Summary F = Summarise(Samples[1]);
-    const Summary L = Summarise(Samples[2]);
-    const double TimeRatio = R.MedianMs / F.MedianMs;
-    const double WorstRatio = R.WorstMs / F.WorstMs;
-    const double RssRatio = R.MedianRssMiB / F.MedianRssMiB;
-    const double Target = 1.15;
+    const Summary L = Summarise(Samples[0]);
+    const Summary P = Summarise(Samples[1]);
+    const Summary E = Summarise(Samples[2]);
+    const Ratios Time = Paired(Samples[0], Samples[1], &Sample::Ms);
+    const Ratios Memory = Paired(Samples[0], Samples[1], &Sample::RssMiB);
+    const Ratios TimeToEmpty = Paired(Samples[0], Samples[2], &Sample::Ms);
+    const double TimeTarget = 1.10;
+    const double MemoryTarget = 1.05;
 
     std::printf("Start-up: process start to the first frame on the display server, and peak RSS\n");
     std::printf("%s, platform %s\n", bench::MachineLine(Said.Qt).c_str(), Said.Platform.c_str());
-    std::printf("%d runs of each, in rotation, after one warm-up run of each\n\n", Runs);
-    std::printf("%-22s %12s %12s %18s\n", "", "median ms", "worst ms", "median max RSS MiB");
-    std::printf("%-22s %12.1f %12.1f %18.1f\n", "lesson (startup_probe)", R.MedianMs, R.WorstMs,
-                R.MedianRssMiB);
-    std::printf("%-22s %12.1f %12.1f %18.1f\n", "floor (startup_floor)", F.MedianMs, F.WorstMs,
-                F.MedianRssMiB);
-    std::printf("%-22s %11.2fx %11.2fx %17.2fx\n", "ratio lesson / floor", TimeRatio, WorstRatio, RssRatio);
-    std::printf("%-22s %12.1f %12.1f %18.1f   (reference: fonts set up)\n", "floor with one label",
-                L.MedianMs, L.WorstMs, L.MedianRssMiB);
-    std::printf("%-22s %11.2fx %11.2fx %17.2fx\n\n", "ratio lesson / that", R.MedianMs / L.MedianMs,
-                R.WorstMs / L.WorstMs, R.MedianRssMiB / L.MedianRssMiB);
-    std::printf("target: within %.2fx of the floor: time %s (%.2fx of median), memory %s (%.2fx)\n", Target,
-                TimeRatio <= Target ? "MET" : "MISSED", TimeRatio, RssRatio <= Target ? "MET" : "MISSED",
-                RssRatio);
+    std::printf("%d rounds, the three programs in turn, after one warm-up run of each\n\n", Runs);
+    std::printf("%-26s %10s %10s %19s\n", "", "median ms", "worst ms", "median max RSS MiB");
+    std::printf("%-26s %10.1f %10.1f %19.1f\n", "lesson (startup_probe)", L.MedianMs, L.WorstMs,
+                L.MedianRssMiB);
+    std::printf("%-26s %10.1f %10.1f %19.1f\n", "painted floor", P.MedianMs, P.WorstMs, P.MedianRssMiB);
+    std::printf("%-26s %10.1f %10.1f %19.1f\n\n", "empty window (reference)", E.MedianMs, E.WorstMs,
+                E.MedianRssMiB);
+    std::printf("paired ratios, round by round: median [quartiles] (min to max)\n");
+    auto Show = [](const char* Name, const Ratios& R) {
+        std::printf("  %-34s %.3fx [%.3f, %.3f] (%.3f to %.3f)\n", Name, R.Median, R.Q1, R.Q3, R.Min, R.Max);
+    };
+    Show("time, lesson / painted floor", Time);
+    Show("peak RSS, lesson / painted floor", Memory);
+    Show("time, lesson / empty window", TimeToEmpty);
+    std::printf("\ntarget: time within %.2fx of the painted floor: %s; peak RSS within %.2fx: %s\n",
+                TimeTarget, Time.Median <= TimeTarget ? "MET" : "MISSED", MemoryTarget,
+                Memory.Median <= MemoryTarget ? "MET" : "MISSED");
     if (Said.Platform != "xcb")
         std::printf("note: platform %s, not xcb: not the real program's display path\n",
                     Said.Platform.c_str());

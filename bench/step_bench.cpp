@@ -209,6 +209,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     RunUntilIdle();
+    // A user clicks a window that has settled: its placement, its activation.
+    QTest::qWait(300);
+    RunUntilIdle();
     if (Callgrind)
         CALLGRIND_START_INSTRUMENTATION;
 
@@ -238,6 +241,14 @@ int main(int argc, char* argv[])
                 QGuiApplication::platformName() == "xcb" ? qPrintable(" on DISPLAY " + DisplayName) : "");
     std::printf("%d runs x %d steps per mode after one warm-up run (its worst step: %.0f us, state %d)\n",
                 Runs, StepsPerRun, ColdWorst->Us, ColdWorst->State);
+    // The first Start after start-up makes what start-up left for later (the
+    // screen's text box and its font); it must not be visibly slower.
+    std::vector<double> LaterStarts;
+    for (const Step& One : Steps)
+        if (One.How == Modes.front() && One.State == 0)
+            LaterStarts.push_back(One.Us);
+    std::printf("first Start after start-up: %.0f us; later Starts: median %.0f us, worst %.0f us\n",
+                Cold.Steps.front().Us, bench::Median(LaterStarts), bench::Max(LaterStarts));
     if (Callgrind)
         std::printf("callgrind_steps %zu\n", Steps.size());
     std::printf("\n%-24s %10s %8s %9s   %s\n", "step time, microseconds", "median", "p95", "worst",

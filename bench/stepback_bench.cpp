@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the window was never shown\n");
         return 1;
     }
-    auto* Screen = Form.findChild<QPlainTextEdit*>(QStringLiteral("mOut"));
+    auto* Screen = Form.findChild<QWidget*>(QStringLiteral("mOut"));
     Screen->setFocus();
 
     // To the last step by hand: state 110, which ends the run, comes next.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "display/codelisting.h"
+#include "display/screenbox.h"
 #include "display/valuepanel.h"
 #include "lesson/script.h"
 
@@ -17,8 +18,8 @@ namespace {
 // says what it is, its value and its text interface give what it shows.
 class ShownText : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ShownText(QWidget* Widget)
-        : QAccessibleWidget(Widget, QAccessible::StaticText)
+    explicit ShownText(QWidget* Widget, QAccessible::Role Role = QAccessible::StaticText)
+        : QAccessibleWidget(Widget, Role)
     {}
 
     virtual QString Content() const = 0;
@@ -90,12 +91,42 @@ public:
     }
 };
 
+// The screen before its text box is made: an empty read-only text, as the text
+// box reads; once it is made, a plain container around it, which holds the text.
+class ScreenBoxAccessible final : public ShownText {
+public:
+    explicit ScreenBoxAccessible(ScreenBox* Box)
+        : ShownText(Box, QAccessible::EditableText)
+    {}
+    ScreenBox* Box() const { return static_cast<ScreenBox*>(widget()); }
+    QString Content() const override { return {}; }
+    QAccessible::Role role() const override
+    {
+        return Box()->EditorIfMade() ? QAccessible::Client : QAccessible::EditableText;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State State = ShownText::state();
+        State.readOnly = true;
+        State.multiLine = true;
+        return State;
+    }
+    void* interface_cast(QAccessible::InterfaceType Type) override
+    {
+        if (Type == QAccessible::TextInterface && Box()->EditorIfMade())
+            return nullptr;
+        return ShownText::interface_cast(Type);
+    }
+};
+
 QAccessibleInterface* Factory(const QString& ClassName, QObject* Object)
 {
     if (ClassName == QLatin1String("display::ValuePanel"))
         return new ValuePanelAccessible(static_cast<ValuePanel*>(Object));
     if (ClassName == QLatin1String("display::CodeRow"))
         return new CodeRowAccessible(static_cast<CodeRow*>(Object));
+    if (ClassName == QLatin1String("display::ScreenBox"))
+        return new ScreenBoxAccessible(static_cast<ScreenBox*>(Object));
     return nullptr;
 }
 

@@ -15,6 +15,7 @@ QColor ToQColor(TColor Color, const QPalette& Palette);
 // The contrast ratio of two colours as WCAG defines it, from 1 to 21. Text
 // needs at least MinTextContrast against what it is drawn on.
 double ContrastRatio(const QColor& A, const QColor& B);
+double LinearLevel(int Level);  // the linear light of an 8-bit sRGB level, from 0 to 1
 inline constexpr double MinTextContrast = 4.5;
 
 // Color as drawn next to Fixed, a colour the lesson fixes: a text on a fixed

@@ -4,16 +4,18 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "display/screenbox.h"
+
 namespace display {
 
 void Screen::ClearScreen()
 {
-    Out->clear();
+    Out->Editor()->clear();
 }
 
 void Screen::AddScreenLine(const std::string& Text)
 {
-    QTextCursor Cursor(Out->document());
+    QTextCursor Cursor(Out->Editor()->document());
     Cursor.movePosition(QTextCursor::End);
     Cursor.insertText(QString::fromStdString(Text) + QLatin1Char('\n'));
 }
@@ -22,14 +24,14 @@ void Screen::AppendToScreenLine(int Index, const std::string& Text)
 {
     if (Index < 0 || Index >= Lines().size())
         return;
-    QTextCursor Cursor(Out->document()->findBlockByNumber(Index));
+    QTextCursor Cursor(Out->Editor()->document()->findBlockByNumber(Index));
     Cursor.movePosition(QTextCursor::EndOfBlock);
     Cursor.insertText(QString::fromStdString(Text));
 }
 
 QStringList Screen::Lines() const
 {
-    QStringList Result = Out->toPlainText().split(QLatin1Char('\n'));
+    QStringList Result = Out->PlainText().split(QLatin1Char('\n'));
     Result.removeLast();  // the empty piece after the last line break
     return Result;
 }

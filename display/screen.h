@@ -7,13 +7,13 @@
 #include <QStringList>
 #include <string>
 
-class QPlainTextEdit;
-
 namespace display {
+
+class ScreenBox;
 
 class Screen {
 public:
-    void Attach(QPlainTextEdit* mOut) { Out = mOut; }
+    void Attach(ScreenBox* mOut) { Out = mOut; }
 
     void ClearScreen();
     void AddScreenLine(const std::string& Text);
@@ -22,7 +22,7 @@ public:
     QStringList Lines() const;
 
 private:
-    QPlainTextEdit* Out = nullptr;
+    ScreenBox* Out = nullptr;
 };
 
 }  // namespace display

@@ -1,5 +1,5 @@
-// Checks the committed button images and program icon: what a button and the
-// window will see when they load them, and that the tool still draws them.
+// Checks the committed button images and program icon, that the program
+// compiles them in as they are, and that the tool still draws them.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 #include <QPoint>
 #include <QTemporaryDir>
 
+#include "app/appsetup.h"
+#include "app/embeddedimages.h"
 #include "rasterdiff.h"
 #include "tools/images/images.h"
 
@@ -199,11 +201,22 @@ TEST_P(ButtonImageTest, LeavesOnlyTheDiscOnceMagentaIsTransparent)
     EXPECT_GT(Opaque, 300);  // a disc of radius 10 alone has about 314 pixels
 }
 
-TEST_P(ButtonImageTest, IsInTheResourcesUnderButtons)
+// The program shows the image compiled in: the committed file, its magenta
+// transparent.
+TEST_P(ButtonImageTest, IsCompiledIntoTheProgramWithItsMagentaTransparent)
 {
-    const QByteArray Compiled = ReadBytes(QStringLiteral(":/buttons/") + GetParam().File);
-    EXPECT_FALSE(Compiled.isEmpty());
-    EXPECT_EQ(Compiled, ReadBytes(Path()));
+    const std::string Name =
+        "buttons/" + std::string(GetParam().File).substr(0, std::string(GetParam().File).find('.'));
+    const embedded::Image* Compiled = embedded::Find(Name);
+    ASSERT_NE(Compiled, nullptr) << Name;
+    QImage Expected = Load().convertToFormat(QImage::Format_ARGB32);
+    for (int Y = 0; Y < Expected.height(); ++Y)
+        for (int X = 0; X < Expected.width(); ++X)
+            if (Expected.pixel(X, Y) == Magenta)
+                Expected.setPixel(X, Y, qRgba(0, 0, 0, 0));
+    EXPECT_TRUE(EmbeddedImage(*Compiled) == Expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(qAlpha(EmbeddedImage(*Compiled).pixel(0, 23)), 0);
+    EXPECT_EQ(qAlpha(EmbeddedImage(*Compiled).pixel(12, 11)), 255);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,15 +304,13 @@ TEST(Icon, EntriesAreTheCommittedPngs)
     }
 }
 
-TEST(Icon, FilesAreInTheResourcesUnderIcon)
+TEST(Icon, IsCompiledIntoTheProgramAtEverySize)
 {
-    std::vector<QString> Files = {QStringLiteral("MAINICON.ico")};
-    for (int N : {16, 24, 32, 48})
-        Files.push_back(QStringLiteral("hicolor/%1x%1/array-lesson.png").arg(N));
-    for (const QString& File : Files) {
-        const QByteArray Compiled = ReadBytes(":/icon/" + File);
-        EXPECT_FALSE(Compiled.isEmpty()) << File.toStdString();
-        EXPECT_EQ(Compiled, ReadBytes(Resources + "/icon/" + File)) << File.toStdString();
+    for (int N : {16, 24, 32, 48}) {
+        const embedded::Image* Compiled = embedded::Find("icon/" + std::to_string(N));
+        ASSERT_NE(Compiled, nullptr) << N;
+        const QImage Png(Resources + QStringLiteral("/icon/hicolor/%1x%1/array-lesson.png").arg(N));
+        EXPECT_TRUE(EmbeddedImage(*Compiled) == Premultiplied(Png)) << N << " px";
     }
 }
 

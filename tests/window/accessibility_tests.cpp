@@ -199,7 +199,7 @@ TEST_F(Accessibility, TheScreenReportsItsText)
 {
     Click(W->bbStart);
     NextUntilDone(40, 1, 2);
-    QAccessibleInterface* Screen = Accessible(W->mOut);
+    QAccessibleInterface* Screen = Accessible(W->ScreenText());
     ASSERT_NE(Screen, nullptr);
     ASSERT_NE(Screen->textInterface(), nullptr);
     EXPECT_EQ(Screen->textInterface()->text(0, Screen->textInterface()->characterCount()), U("  2  3\n\n\n"));
@@ -254,11 +254,11 @@ TEST_F(Accessibility, AStepBackIsToldLikeAStep)
     Click(W->bbStart);
     Next(3);
     ASSERT_EQ(StepSentence(), U("Строка 9: A[1, 1] := 2, прочитаны i и j"));
-    W->mOut->setFocus();
-    QTest::keyClick(W->mOut, Qt::Key_PageUp);
+    W->ScreenText()->setFocus();
+    QTest::keyClick(W->ScreenText(), Qt::Key_PageUp);
     EXPECT_EQ(StepSentence(), U("Шаг назад. Строка 8: j := 1"));
     EXPECT_EQ(SelectedRows(), std::vector<int>{8});
     EXPECT_EQ(Hear(Panel("za11")), (Heard{U("A[1, 1]"), U("не задано"), QString()}));
-    QTest::keyClick(W->mOut, Qt::Key_PageDown);
+    QTest::keyClick(W->ScreenText(), Qt::Key_PageDown);
     EXPECT_EQ(StepSentence(), U("Строка 9: A[1, 1] := 2, прочитаны i и j"));
 }

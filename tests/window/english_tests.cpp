@@ -86,8 +86,8 @@ TEST_F(English, PlaysTheSameRunWithTheSameColoursAndMarks)
 
     ASSERT_EQ(EnglishRun.size(), 124u);
     EXPECT_EQ(EnglishRun, RussianRun);
-    EXPECT_EQ(InEnglish.ScreenLines(),
-              (QStringList{"  2  3  4  5  6", "  3  4  5  6  7", "  4  5  6  7  8", "Answer = 6", "Program finished..."}));
+    EXPECT_EQ(InEnglish.ScreenLines(), (QStringList{"  2  3  4  5  6", "  3  4  5  6  7", "  4  5  6  7  8",
+                                                    "Answer = 6", "Program finished..."}));
     EXPECT_EQ(InRussian.ScreenLines().mid(3), (QStringList{U("Ответ = 6"), U("Программа закончена...")}));
 }
 
@@ -108,11 +108,11 @@ TEST_F(English, EveryTextOfTheWindowIsEnglish)
     EXPECT_EQ(Form.findChild<QLabel*>(U("Label8"))->text(), U("Screen:"));
     // The program, in the listing and on the copy page alike.
     EXPECT_EQ(Form.Listing().CodeLabel(21)->text(), U("  writeln('Answer = ', k);"));
-    EXPECT_EQ(W.Memo1->toPlainText().split('\n').at(20), U("  writeln('Answer = ', k);"));
-    EXPECT_EQ(W.Memo1->toPlainText().split('\n').at(14), U("  end;    "));
+    EXPECT_EQ(W.CopyPage()->toPlainText().split('\n').at(20), U("  writeln('Answer = ', k);"));
+    EXPECT_EQ(W.CopyPage()->toPlainText().split('\n').at(14), U("  end;    "));
 
     // Qt's own texts: the screen's context menu.
-    std::unique_ptr<QMenu> Menu(W.mOut->createStandardContextMenu());
+    std::unique_ptr<QMenu> Menu(W.ScreenText()->createStandardContextMenu());
     QStringList Actions;
     for (QAction* Action : Menu->actions())
         if (!Action->isSeparator())
@@ -133,10 +133,11 @@ TEST_F(English, EveryTextOfTheWindowIsEnglish)
             if (auto* Memo = qobject_cast<QPlainTextEdit*>(Widget))
                 Texts << Memo->toPlainText();
             if (QAccessibleInterface* A = QAccessible::queryAccessibleInterface(Widget))
-                Texts << A->text(QAccessible::Name) << A->text(QAccessible::Value) << A->text(QAccessible::Description);
+                Texts << A->text(QAccessible::Name) << A->text(QAccessible::Value)
+                      << A->text(QAccessible::Description);
             for (const QString& Text : Texts)
-                EXPECT_FALSE(HasCyrillic(Text)) << When << ": " << Widget->objectName().toStdString() << ": "
-                                                << Text.toStdString();
+                EXPECT_FALSE(HasCyrillic(Text))
+                    << When << ": " << Widget->objectName().toStdString() << ": " << Text.toStdString();
         }
         for (int n = 0; n < W.PageControl1->count(); ++n)
             EXPECT_FALSE(HasCyrillic(W.PageControl1->tabText(n))) << When;
@@ -174,7 +175,7 @@ TEST_F(English, ScreenReadersHearTheLessonInEnglish)
     EXPECT_EQ(Hear(A11, QAccessible::Description), U("written"));
     EXPECT_EQ(Hear(Form.Listing().CodeLabel(9), QAccessible::Description), U("current line, inner loop"));
     EXPECT_EQ(Hear(Form.Listing().CodeLabel(7), QAccessible::Description), U("running loop"));
-    W.mOut->setFocus();
-    QTest::keyClick(W.mOut, Qt::Key_PageUp);
+    W.ScreenText()->setFocus();
+    QTest::keyClick(W.ScreenText(), Qt::Key_PageUp);
     EXPECT_EQ(W.bbNext->accessibleDescription(), U("Step back. Line 8: j := 1"));
 }

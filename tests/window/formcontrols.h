@@ -13,6 +13,7 @@
 
 #include "app/Unit1.h"
 #include "app/adapters/steptimer.h"
+#include "display/screenbox.h"
 #include "lesson/lesson.h"
 
 struct FormControls {
@@ -20,8 +21,7 @@ struct FormControls {
         : PageControl1(Find<QTabWidget>(Form, "PageControl1"))
         , ScrollBox1(Find<QScrollArea>(Form, "ScrollBox1"))
         , Panel8(Find<QFrame>(Form, "Panel8"))
-        , mOut(Find<QPlainTextEdit>(Form, "mOut"))
-        , Memo1(Find<QPlainTextEdit>(Form, "Memo1"))
+        , mOut(Find<display::ScreenBox>(Form, "mOut"))
         , bbStart(Find<QPushButton>(Form, "bbStart"))
         , bbNext(Find<QPushButton>(Form, "bbNext"))
         , bbStop(Find<QPushButton>(Form, "bbStop"))
@@ -39,6 +39,17 @@ struct FormControls {
 
     QWidget* Demo() const { return PageControl1->widget(0); }
 
+    // The copy page's text box. The page is built when it is first shown, so
+    // this shows it for a moment, as a user's click on its tab would.
+    QPlainTextEdit* CopyPage() const
+    {
+        const int Was = PageControl1->currentIndex();
+        PageControl1->setCurrentIndex(1);
+        auto* Memo1 = PageControl1->widget(1)->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        PageControl1->setCurrentIndex(Was);
+        return Memo1;
+    }
+
     // Which buttons are enabled, in the order of lesson::AllButtons.
     lesson::ButtonPattern Enabled() const
     {
@@ -51,8 +62,10 @@ struct FormControls {
     QTabWidget* PageControl1;
     QScrollArea* ScrollBox1;
     QFrame* Panel8;
-    QPlainTextEdit* mOut;
-    QPlainTextEdit* Memo1;
+    display::ScreenBox* mOut;  // the screen's box; its text box comes with the first text
+
+    // The screen's text box, made now if no text has made it yet.
+    QPlainTextEdit* ScreenText() const { return mOut->Editor(); }
     QPushButton* bbStart;
     QPushButton* bbNext;
     QPushButton* bbStop;

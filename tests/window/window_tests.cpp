@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
@@ -13,17 +14,20 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <cmath>
 
 #include "app/Unit1.h"
 #include "app/adapters/fixedpagetabwidget.h"
 #include "app/adapters/placement.h"
 #include "app/adapters/steptimer.h"
 #include "app/appsetup.h"
+#include "app/embeddedimages.h"
 #include "app/options.h"
 #include "display/colors.h"
 #include "display/fonts.h"
 #include "display/valuepanel.h"
 #include "lesson/script.h"
+#include "tests/images/rasterdiff.h"
 #include "tests/window/formcontrols.h"
 
 // Readable failure messages for texts.
@@ -87,7 +91,7 @@ protected:
     }
     QColor Normal() const { return Form->palette().color(QPalette::ToolTipBase); }
 
-    QString ScreenText() const { return W->mOut->toPlainText(); }
+    QString ScreenText() const { return W->mOut->PlainText(); }
 
     void Click(QPushButton* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
     void Next(int Times = 1)
@@ -172,6 +176,7 @@ TEST_F(LessonWindow, ControlsStandWhereTheLayoutPutsThem)
         {"za35", "Panel2", {254, 186, 60, 57}},
         {"Memo1", "TabSheet2", {0, 0, 964, 644}},
     };
+    W->CopyPage();  // built when first shown
     for (const auto& R : Rows) {
         SCOPED_TRACE(R.Name);
         QWidget* Widget = Control(U(R.Name));
@@ -237,11 +242,8 @@ TEST_F(LessonWindow, TextsFontsAndColoursAreTheLessons)
     }
     EXPECT_EQ(Form->font().family(), U("Tahoma"));
     EXPECT_EQ(Form->font().pixelSize(), 11);
-    EXPECT_EQ(W->mOut->font().family(), U("Courier New"));
-    EXPECT_EQ(W->mOut->font().pixelSize(), 27);
-    EXPECT_TRUE(W->mOut->font().bold());
-    EXPECT_EQ(W->Memo1->font().pixelSize(), 24);
-    EXPECT_FALSE(W->Memo1->font().bold());
+    EXPECT_EQ(W->CopyPage()->font().pixelSize(), 24);
+    EXPECT_FALSE(W->CopyPage()->font().bold());
     // Tahoma is really drawn where it is installed, Wine's copy included.
     EXPECT_EQ(QFontInfo(Control<QLabel>(U("Label2"))->font()).family(), U("Tahoma"));
 
@@ -255,8 +257,8 @@ TEST_F(LessonWindow, TextsFontsAndColoursAreTheLessons)
         EXPECT_TRUE(Control(U(Name))->testAttribute(Qt::WA_TransparentForMouseEvents)) << Name;
 
     EXPECT_EQ(W->mOut->palette().color(QPalette::Base), QColor(255, 251, 240));
-    EXPECT_TRUE(W->mOut->isReadOnly());
-    EXPECT_TRUE(W->Memo1->isReadOnly());
+    EXPECT_TRUE(W->ScreenText()->isReadOnly());
+    EXPECT_TRUE(W->CopyPage()->isReadOnly());
     EXPECT_EQ(ScreenText(), QString());
 
     const std::array<const char*, lesson::ButtonCount> Captions{"Start", "Next", "Stop", "Auto", "Pause"};
@@ -290,7 +292,7 @@ TEST_F(LessonWindow, ButtonsShowTheirDiscWithoutTheMagentaAround)
 
 TEST_F(LessonWindow, ListingShowsTheLessonNumberedAndColouredAtStart)
 {
-    const QStringList Lines = W->Memo1->toPlainText().split('\n');
+    const QStringList Lines = W->CopyPage()->toPlainText().split('\n');
     ASSERT_EQ(Lines.size(), 22);
     EXPECT_EQ(Lines[1], U("var "));
     EXPECT_EQ(Lines[14], U("  end;    "));
@@ -628,11 +630,13 @@ TEST_F(LessonWindow, TabCyclesThroughTabRowScreenAndEnabledButtons)
     QApplication::setActiveWindow(Form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     EXPECT_EQ(QApplication::focusWidget(), W->PageControl1->tabBar());
+    // The screen's box hands the focus to its text box, made when first reached.
     auto Chain = [&](int Steps) {
         QStringList Names;
         for (int n = 0; n < Steps; ++n) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            Names << QApplication::focusWidget()->objectName();
+            const QString Name = QApplication::focusWidget()->objectName();
+            Names << (Name == U("mOutText") ? U("mOut") : Name);
         }
         return Names;
     };
@@ -648,9 +652,9 @@ TEST_F(LessonWindow, ScreenKeepsItsTextAgainstTyping)
     Click(W->bbStart);
     Next(4);
     const QString Before = ScreenText();
-    W->mOut->setFocus();
-    QTest::keyClicks(W->mOut, "typed");
-    QTest::keyClick(W->mOut, Qt::Key_Backspace);
+    W->ScreenText()->setFocus();
+    QTest::keyClicks(W->ScreenText(), "typed");
+    QTest::keyClick(W->ScreenText(), Qt::Key_Backspace);
     EXPECT_EQ(ScreenText(), Before);
 }
 
@@ -763,15 +767,16 @@ TEST_F(LessonWindow, ScreenOperationsBuildTheRows)
     EXPECT_EQ(Form->ScreenLines(), (QStringList{"  2  3", "", "", U("Ответ = 6")}));
 }
 
-// The program's icon comes from the embedded PNGs, at every size the desktop
-// asks for, and the application hands it to the window.
-TEST(Application, IconHasEverySizeOfTheEmbeddedPngs)
+// The program's icon comes from the images compiled in, at every size the
+// desktop asks for, and the application hands it to the window.
+TEST(Application, IconHasEverySizeOfTheCompiledInImages)
 {
     const QIcon Icon = ProgramIcon();
     EXPECT_EQ(Icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
     for (int N : {16, 24, 32, 48}) {
-        const QImage Expected(QStringLiteral(":/icon/hicolor/%1x%1/array-lesson.png").arg(N));
-        ASSERT_FALSE(Expected.isNull()) << N;
+        const embedded::Image* Compiled = embedded::Find("icon/" + std::to_string(N));
+        ASSERT_NE(Compiled, nullptr) << N;
+        const QImage Expected = EmbeddedImage(*Compiled);
         EXPECT_TRUE(Icon.pixmap(N, N).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
                     == Expected.convertToFormat(QImage::Format_ARGB32_Premultiplied))
             << N << " px";
@@ -782,11 +787,13 @@ TEST(Application, SetUpGivesTheWindowItsIconAndQtsOwnTextsInRussian)
 {
     SetUpApplication(*qApp);
     TForm1 Form;
+    FormControls(Form).CopyPage();
+    FormControls(Form).ScreenText();
     EXPECT_EQ(Form.windowIcon().availableSizes(), ProgramIcon().availableSizes());
     EXPECT_EQ(QGuiApplication::desktopFileName(), U("array-lesson"));
 
     // The context menus of the screen and the copy page, whatever the system locale.
-    for (const char* Name : {"mOut", "Memo1"}) {
+    for (const char* Name : {"mOutText", "Memo1"}) {
         auto* Memo = Form.findChild<QPlainTextEdit*>(U(Name));
         ASSERT_NE(Memo, nullptr);
         std::unique_ptr<QMenu> Menu(Memo->createStandardContextMenu());
@@ -835,7 +842,7 @@ std::vector<TextSite> TextSites(TForm1& Form)
 {
     std::vector<TextSite> Sites;
     auto Find = [&](const char* Name) { return Form.findChild<QWidget*>(QString::fromUtf8(Name)); };
-    for (const char* Name : {"mOut", "Memo1"}) {
+    for (const char* Name : {"mOutText", "Memo1"}) {
         QWidget* Memo = Find(Name);
         Sites.push_back({Name, PaletteColor(Memo, QPalette::Text), PaletteColor(Memo, QPalette::Base)});
     }
@@ -879,6 +886,8 @@ std::vector<TextSite> SitesUnder(const QPalette& Palette)
     QApplication::setPalette(Palette);
     TForm1 Form;
     Form.show();
+    FormControls(Form).CopyPage();
+    FormControls(Form).ScreenText();
     std::vector<TextSite> Sites;
     if (QTest::qWaitForWindowExposed(&Form))
         Sites = TextSites(Form);
@@ -932,6 +941,12 @@ TEST(DarkDesktop, ALightDesktopLooksAsItDid)
 
 TEST(DarkDesktop, ContrastRatioIsWcags)
 {
+    for (int Level = 0; Level < 256; ++Level) {
+        const double Channel = Level / 255.0;
+        const double Expected =
+            Channel <= 0.03928 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
+        EXPECT_NEAR(display::LinearLevel(Level), Expected, 1e-12) << Level;
+    }
     EXPECT_NEAR(display::ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
     EXPECT_NEAR(display::ContrastRatio(Qt::white, Qt::white), 1.0, 1e-9);
     EXPECT_NEAR(display::ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
@@ -973,7 +988,7 @@ TEST_F(LessonWindow, ReturnClicksOnlyAFocusedButton)
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     const QString Before = Picture();
     for (QWidget* Target :
-         {static_cast<QWidget*>(W->mOut), static_cast<QWidget*>(W->PageControl1->tabBar())}) {
+         {static_cast<QWidget*>(W->ScreenText()), static_cast<QWidget*>(W->PageControl1->tabBar())}) {
         Target->setFocus();
         QTest::keyClick(Target, Qt::Key_Return);
         QTest::keyClick(Target, Qt::Key_Enter, Qt::KeypadModifier);
@@ -1015,9 +1030,10 @@ TEST_F(LessonWindow, PageDownAndPageUpStepForwardAndBack)
 {
     QApplication::setActiveWindow(Form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    // The key goes where the focus went (the screen's box hands it to its text box).
     auto Key = [&](QWidget* Target, Qt::Key Which) {
         Target->setFocus();
-        QTest::keyClick(Target, Which);
+        QTest::keyClick(Form->focusWidget(), Which);
     };
     const lesson::Lesson& Engine = Form->Engine();
 
@@ -1046,9 +1062,10 @@ TEST_F(LessonWindow, PageDownAndPageUpStepForwardAndBack)
     EXPECT_EQ(Engine.StepsTaken(), 2);
 
     // The second page: both keys are the copy page's own.
+    QPlainTextEdit* Memo1 = W->CopyPage();
     W->PageControl1->setCurrentIndex(1);
-    Key(W->Memo1, Qt::Key_PageDown);
-    Key(W->Memo1, Qt::Key_PageUp);
+    Key(Memo1, Qt::Key_PageDown);
+    Key(Memo1, Qt::Key_PageUp);
     W->PageControl1->setCurrentIndex(0);
     EXPECT_EQ(Engine.StepsTaken(), 2);
 
@@ -1105,4 +1122,63 @@ TEST(CommandLine, ReadsTheLessonsOptionsAndLeavesQtItsOwn)
         EXPECT_EQ(P.Value->Help, C.Help);
         EXPECT_EQ(P.Value->Version, C.Version);
     }
+}
+
+// What start-up leaves for later does not show: the copy page is there when its
+// tab is first clicked, and the screen has its font when it first shows text or
+// takes the focus.
+TEST_F(LessonWindow, WhatStartUpDefersIsThereWhenItIsFirstSeen)
+{
+    EXPECT_EQ(Form->findChild<QPlainTextEdit*>(U("Memo1")), nullptr) << "built at start-up";
+    W->PageControl1->setCurrentIndex(1);
+    auto* Memo1 = Form->findChild<QPlainTextEdit*>(U("Memo1"));
+    ASSERT_NE(Memo1, nullptr);
+    EXPECT_TRUE(Memo1->isVisible());
+    EXPECT_EQ(Memo1->geometry(), QRect(0, 0, 964, 644));
+    EXPECT_EQ(Memo1->toPlainText().split('\n').size(), lesson::LineCount);
+    W->PageControl1->setCurrentIndex(0);
+    W->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(Form->findChildren<QPlainTextEdit*>(U("Memo1")).size(), 1) << "built once";
+
+    // The screen's text box, with its fixed-pitch font, on the first text...
+    W->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(W->mOut->EditorIfMade(), nullptr) << "made at start-up";
+    Click(W->bbStart);
+    QPlainTextEdit* Text = W->mOut->EditorIfMade();
+    ASSERT_NE(Text, nullptr);
+    EXPECT_TRUE(Text->isVisible());
+    EXPECT_EQ(Text->geometry(), W->mOut->rect());
+    EXPECT_EQ(Text->font().family(), U("Courier New"));
+    EXPECT_EQ(Text->font().pixelSize(), 27);
+    EXPECT_TRUE(Text->font().bold());
+    EXPECT_TRUE(QFontInfo(Text->font()).fixedPitch());
+    EXPECT_EQ(Text->palette().color(QPalette::Base), QColor(255, 251, 240));
+    EXPECT_EQ(Text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // ... or when the user first reaches for it: Tab, and it has the focus.
+    TForm1 Other;
+    Other.show();
+    QApplication::setActiveWindow(&Other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* OtherText = Other.findChild<QPlainTextEdit*>(U("mOutText"));
+    ASSERT_NE(OtherText, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), OtherText);
+    EXPECT_EQ(OtherText->font().family(), U("Courier New"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), U("bbStart")) << "the keyboard order holds";
+}
+
+// Until its first text the screen is a box drawn as its empty text box is drawn:
+// the user cannot tell one from the other.
+TEST_F(LessonWindow, TheScreenLooksTheSameBeforeItsTextBoxIsMade)
+{
+    ASSERT_EQ(W->mOut->EditorIfMade(), nullptr);
+    const QImage Before = W->mOut->grab().toImage();
+    QPlainTextEdit* Text = W->mOut->Editor();
+    QTest::qWait(0);
+    ASSERT_TRUE(Text->isVisible());
+    EXPECT_FALSE(Text->hasFocus());
+    const QImage After = W->mOut->grab().toImage();
+    const rasterdiff::Result Diff = rasterdiff::Compare(Before, After);
+    EXPECT_TRUE(Diff.Matches()) << Diff.FirstProblem.toStdString();
 }
