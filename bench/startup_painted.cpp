@@ -37,7 +37,8 @@ public:
         setWindowTitle(U("Обработка двумерных массивов. Кол-во чисел больше 5."));
         setFixedSize(972, 672);
         setFont(display::PixelFont(Tahoma, 11, false));
-        for (const char* Name : {"buttons/start", "buttons/next", "buttons/stop", "buttons/auto", "buttons/pause"})
+        for (const char* Name :
+             {"buttons/start", "buttons/next", "buttons/stop", "buttons/auto", "buttons/pause"})
             Glyphs.push_back(QIcon(QPixmap::fromImage(EmbeddedImage(*embedded::Find(Name)))));
     }
 
@@ -99,8 +100,9 @@ private:
         P.fillRect(Panel.adjusted(1, 1, -1, -1), Qt::white);
         for (int n = 1; n <= lesson::LineCount; ++n) {
             const int Top = Panel.top() + 1 + (n - 1) * 24;
-            Text(P, QRect(Panel.left() + 1, Top, 30, 24), 24, true, display::ToQColor(display::clGutterGrey, Pal),
-                 QString::number(n), Qt::AlignRight | Qt::AlignVCenter);
+            Text(P, QRect(Panel.left() + 1, Top, 30, 24), 24, true,
+                 display::ToQColor(display::clGutterGrey, Pal), QString::number(n),
+                 Qt::AlignRight | Qt::AlignVCenter);
             const bool Blue = display::IsMember(lesson::InitialLines, n);
             Text(P, QRect(Panel.left() + 46, Top, 390, 24), 24, true, Blue ? Qt::blue : Qt::black,
                  QString::fromUtf8(lesson::LessonText[static_cast<std::size_t>(n - 1)].data()),

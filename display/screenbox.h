@@ -24,9 +24,9 @@ public:
     // TextFont: the font of the text, given to the text box when it is made.
     ScreenBox(QWidget* Parent, const QFont& TextFont);
 
-    QPlainTextEdit* Editor();                  // makes it on first use
+    QPlainTextEdit* Editor();  // makes it on first use
     QPlainTextEdit* EditorIfMade() const { return Text; }
-    QString PlainText() const;                 // empty until the text box is made
+    QString PlainText() const;  // empty until the text box is made
 
 signals:
     void EditorMade(QPlainTextEdit* Editor);

@@ -53,9 +53,14 @@ int main(int argc, char* argv[])
                 Out << " 0x" << QString::number(Line[X], 16).rightJustified(8, QLatin1Char('0')) << ",";
         }
         Out << "\n};\n\n";
-        Entries << QStringLiteral("    {\"%1\", %2, %3, Pixels%4},\n").arg(Name).arg(Image.width()).arg(Image.height()).arg(i);
+        Entries << QStringLiteral("    {\"%1\", %2, %3, Pixels%4},\n")
+                       .arg(Name)
+                       .arg(Image.width())
+                       .arg(Image.height())
+                       .arg(i);
     }
-    Out << "const Image Images[] = {\n" << Entries.join(QString()) << "};\n\n}  // namespace\n\n"
+    Out << "const Image Images[] = {\n"
+        << Entries.join(QString()) << "};\n\n}  // namespace\n\n"
         << "const Image* Find(std::string_view Name)\n{\n"
            "    const auto* Found = std::find_if(std::begin(Images), std::end(Images),\n"
            "                                     [&](const Image& One) { return Name == One.Name; });\n"
