@@ -248,6 +248,11 @@ TForm1::TForm1(QWidget* Parent)
 
 TForm1::~TForm1() = default;
 
+QSize TForm1::DesignedClientSize()
+{
+    return ClientSize;
+}
+
 lesson::Texts TForm1::TranslatedTexts()
 {
     auto Translated = [](std::string_view Source) {

@@ -34,6 +34,9 @@ public:
     explicit TForm1(QWidget* Parent = nullptr);
     ~TForm1() override;
 
+    // The window's client area, in the lesson's own pixels (its scale aside).
+    static QSize DesignedClientSize();
+
     // The handlers, each bound to its control's event.
     void bbStartClick();
     void bbNextClick();

@@ -3,10 +3,13 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 #include "app/Unit1.h"
+#include "app/adapters/scaledwindow.h"
 #include "app/appsetup.h"
 #include "app/options.h"
+#include "app/startup.h"
 
 int main(int argc, char* argv[])
 {
@@ -26,9 +29,19 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    QApplication Application(argc, argv);
-    SetUpApplication(Application, QString::fromStdString(Options.Language));
+    // At the scale the window needs; ends the program if no window can be shown.
+    const startup::Started Started =
+        startup::StartApplication(argc, argv, Options, TForm1::DesignedClientSize());
+    SetUpApplication(*Started.Application, QString::fromStdString(Options.Language));
     TForm1 Form1;
-    Form1.show();
-    return Application.exec();
+    // Smaller than designed, the window is drawn through a view; it goes
+    // before the form, giving the form back.
+    std::optional<ScaledWindow> Smaller;
+    if (Started.ViewScale < 1) {
+        Smaller.emplace(&Form1, Started.ViewScale);
+        Smaller->show();
+    } else {
+        Form1.show();
+    }
+    return Started.Application->exec();
 }

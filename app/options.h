@@ -15,8 +15,14 @@ namespace options {
 // The languages the lesson comes in; the first is the default.
 inline constexpr std::array<std::string_view, 2> Languages = {"ru", "en"};
 
+// The scales --scale accepts.
+inline constexpr double MinScale = 0.5;
+inline constexpr double MaxScale = 4.0;
+
 struct Options {
     std::string Language{Languages.front()};
+    std::optional<double> Scale;  // --scale F
+    bool FitScale = false;        // --scale fit
     bool Help = false;
     bool Version = false;
 };

@@ -1,9 +1,11 @@
 // Start-up: the time from process start to the window's first frame, and the
 // peak memory, of the lesson window against the painted floor (one widget that
 // paints the same first frame, startup_painted) and, for reference, an empty
-// window of the same size. The three run in turn, round after round, so that
-// drift of a shared machine hits them alike; the ratios are taken round by
-// round and reported with their spread.
+// window of the same size; and the lesson at two scales the screen does not
+// have: --scale fit, which makes the application object a second time at the
+// scale found, and --scale 0.8, drawn smaller through a view. All run in turn,
+// round after round, so that drift of a shared machine hits them alike; the
+// ratios are taken round by round and reported with their spread.
 //
 //   startup_bench [--runs N]
 //
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -163,19 +166,26 @@ int main(int argc, char* argv[])
 
     // One untimed run of each first: the figures are for a warm disk cache,
     // as for any start but the first after boot.
+    struct Program {
+        std::string Path;
+        const char* Option;
+    };
+    // 0: the lesson, 1: the painted floor, 2: the empty window, 3 and 4: the
+    // lesson at a scale of its own.
+    const Program Programs[] = {
+        {Real, nullptr}, {Painted, nullptr}, {Empty, nullptr}, {Real, "--scale=fit"}, {Real, "--scale=0.8"}};
+    constexpr int Count = static_cast<int>(std::size(Programs));
     Reply Said;
-    const std::string Programs[] = {Real, Painted, Empty};
-    for (const std::string& Program : Programs)
-        if (!RunOnce(Program, Said))
+    for (const Program& One : Programs)
+        if (!RunOnce(One.Path, Said, One.Option))
             return 1;
 
-    // 0: the lesson, 1: the painted floor, 2: the empty window. Each round runs
-    // the three in turn, starting with a different one each time.
-    std::vector<Sample> Samples[3];
+    // Each round runs them all in turn, starting with a different one each time.
+    std::vector<Sample> Samples[Count];
     for (int Run = 0; Run < Runs; ++Run) {
-        for (int Turn = 0; Turn < 3; ++Turn) {
-            const int Which = (Run + Turn) % 3;
-            const auto One = RunOnce(Programs[Which], Said);
+        for (int Turn = 0; Turn < Count; ++Turn) {
+            const int Which = (Run + Turn) % Count;
+            const auto One = RunOnce(Programs[Which].Path, Said, Programs[Which].Option);
             if (!One)
                 return 1;
             Samples[Which].push_back(*One);
@@ -185,6 +195,8 @@ int main(int argc, char* argv[])
     const Summary L = Summarise(Samples[0]);
     const Summary P = Summarise(Samples[1]);
     const Summary E = Summarise(Samples[2]);
+    const Summary Fit = Summarise(Samples[3]);
+    const Summary Small = Summarise(Samples[4]);
     const Ratios Time = Paired(Samples[0], Samples[1], &Sample::Ms);
     const Ratios Memory = Paired(Samples[0], Samples[1], &Sample::RssMiB);
     const Ratios TimeToEmpty = Paired(Samples[0], Samples[2], &Sample::Ms);
@@ -193,13 +205,17 @@ int main(int argc, char* argv[])
 
     std::printf("Start-up: process start to the first frame on the display server, and peak RSS\n");
     std::printf("%s, platform %s\n", bench::MachineLine(Said.Qt).c_str(), Said.Platform.c_str());
-    std::printf("%d rounds, the three programs in turn, after one warm-up run of each\n\n", Runs);
+    std::printf("%d rounds, the programs in turn, after one warm-up run of each\n\n", Runs);
     std::printf("%-26s %10s %10s %19s\n", "", "median ms", "worst ms", "median max RSS MiB");
     std::printf("%-26s %10.1f %10.1f %19.1f\n", "lesson (startup_probe)", L.MedianMs, L.WorstMs,
                 L.MedianRssMiB);
     std::printf("%-26s %10.1f %10.1f %19.1f\n", "painted floor", P.MedianMs, P.WorstMs, P.MedianRssMiB);
-    std::printf("%-26s %10.1f %10.1f %19.1f\n\n", "empty window (reference)", E.MedianMs, E.WorstMs,
+    std::printf("%-26s %10.1f %10.1f %19.1f\n", "empty window (reference)", E.MedianMs, E.WorstMs,
                 E.MedianRssMiB);
+    std::printf("%-26s %10.1f %10.1f %19.1f\n", "lesson --scale fit", Fit.MedianMs, Fit.WorstMs,
+                Fit.MedianRssMiB);
+    std::printf("%-26s %10.1f %10.1f %19.1f\n\n", "lesson --scale 0.8", Small.MedianMs, Small.WorstMs,
+                Small.MedianRssMiB);
     std::printf("paired ratios, round by round: median [quartiles] (min to max)\n");
     auto Show = [](const char* Name, const Ratios& R) {
         std::printf("  %-34s %.3fx [%.3f, %.3f] (%.3f to %.3f)\n", Name, R.Median, R.Q1, R.Q3, R.Min, R.Max);
@@ -207,6 +223,9 @@ int main(int argc, char* argv[])
     Show("time, lesson / painted floor", Time);
     Show("peak RSS, lesson / painted floor", Memory);
     Show("time, lesson / empty window", TimeToEmpty);
+    Show("time, --scale fit / lesson", Paired(Samples[3], Samples[0], &Sample::Ms));
+    Show("time, --scale 0.8 / lesson", Paired(Samples[4], Samples[0], &Sample::Ms));
+    Show("peak RSS, --scale 0.8 / lesson", Paired(Samples[4], Samples[0], &Sample::RssMiB));
     std::printf("\ntarget: time within %.2fx of the painted floor: %s; peak RSS within %.2fx: %s\n",
                 TimeTarget, Time.Median <= TimeTarget ? "MET" : "MISSED", MemoryTarget,
                 Memory.Median <= MemoryTarget ? "MET" : "MISSED");

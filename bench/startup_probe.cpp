@@ -1,19 +1,33 @@
-// The lesson program as app/main.cpp starts it (application set-up, TForm1,
-// show, exec), plus a probe that reports the first frame and quits;
-// startup_bench runs it against the painted floor.
+// The lesson program as app/main.cpp starts it (options, the application at
+// the scale the window needs, set-up, TForm1, show, exec), plus a probe that
+// reports the first frame and quits; startup_bench runs it against the painted
+// floor, and with --scale to show what a scale costs at start-up.
 
 #include <QApplication>
 
+#include <optional>
+
 #include "app/Unit1.h"
+#include "app/adapters/scaledwindow.h"
 #include "app/appsetup.h"
+#include "app/options.h"
+#include "app/startup.h"
 #include "bench/firstpaint.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication Application(argc, argv);
-    SetUpApplication(Application);
+    const options::Parsed Parsed = options::Parse(argc, argv);
+    if (!Parsed.Value)
+        return 2;
+    const startup::Started Started =
+        startup::StartApplication(argc, argv, *Parsed.Value, TForm1::DesignedClientSize());
+    SetUpApplication(*Started.Application);
     TForm1 Form1;
-    FirstPaintProbe Probe(&Form1);
-    Form1.show();
-    return Application.exec();
+    std::optional<ScaledWindow> Smaller;
+    if (Started.ViewScale < 1)
+        Smaller.emplace(&Form1, Started.ViewScale);
+    QWidget* Shown = Smaller ? static_cast<QWidget*>(&*Smaller) : &Form1;
+    FirstPaintProbe Probe(Shown);
+    Shown->show();
+    return Started.Application->exec();
 }

@@ -6,6 +6,7 @@
 #include "app/adapters/focusfollower.h"
 #include "app/adapters/keyclickbutton.h"
 #include "app/adapters/placement.h"
+#include "app/adapters/scaledwindow.h"
 #include "app/adapters/staticlabel.h"
 #include "app/adapters/steptimer.h"
 
@@ -324,6 +325,22 @@ TEST(Placement, PlacedWhileShownIsCentredAtOnce)
 
     PlaceOnDesktopCentre(&Window);
     EXPECT_TRUE(IsCentred(Window));
+}
+
+// A window that places itself, as the lesson's does, then is shown smaller through
+// a view: the view is placed on the desktop, the window stays at the view's origin.
+TEST(Placement, AWindowShownInAViewIsPlacedByTheView)
+{
+    QWidget Content;
+    Content.setFixedSize(301, 203);
+    PlaceOnDesktopCentre(&Content);
+    ScaledWindow View(&Content, 0.5);
+    View.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&View));
+    EXPECT_EQ(View.size(), QSize(151, 102));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsCentred(View); }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(Content.pos(), QPoint(0, 0)) << "moved inside the view";
 }
 
 // ---------------------------------------------------------------------------------

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The program's command line, as a user meets it: options that are read and
-# answered before any window (so no display is needed), and clear refusals.
+# answered before any window (so no display is needed), clear refusals, and one
+# clear line, not an abort, where no window can be shown.
 #
 # usage: command_line.sh PROGRAM VERSION
 set -u
-program=$1 version=$2
+program=$(realpath "$1") version=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -15,11 +16,14 @@ fail() {
 }
 
 # expect NAME STATUS STDOUT-PATTERN STDERR-PATTERN -- ARGUMENTS...: runs the
-# program with no display at all; a pattern "" means that stream stays empty.
+# program in a scratch directory with no display at all, plus the environment
+# in $with; a pattern "" means that stream stays empty.
+with=()
 expect() {
     local name=$1 status=$2 out_pattern=$3 err_pattern=$4 before=$failures
     shift 5
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" \
+    (cd "$scratch/cwd" && ulimit -c unlimited 2>/dev/null
+        exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${with[@]}" "$program" "$@") \
         >"$scratch/out" 2>"$scratch/err" </dev/null
     local got=$?
     [ "$got" -eq "$status" ] || fail "$name: exit status $got, expected $status"
@@ -33,7 +37,19 @@ expect() {
     else
         grep -Eq -- "$err_pattern" "$scratch/err" || fail "$name: stderr lacks /$err_pattern/: $(head -c 300 "$scratch/err")"
     fi
+    if ls "$scratch/cwd" | grep -q .; then
+        fail "$name: left $(ls "$scratch/cwd" | head -n 3 | tr '\n' ' ')behind"
+        rm -rf "${scratch:?}/cwd"/*
+    fi
     [ "$failures" -eq "$before" ] && echo "PASS: $name"
+}
+mkdir "$scratch/cwd"
+
+# one_line NAME: what the last run printed on stderr is a single line.
+one_line() {
+    local lines
+    lines=$(wc -l <"$scratch/err")
+    [ "$lines" -eq 1 ] || fail "$1: $lines lines on stderr, expected one: $(head -c 300 "$scratch/err")"
 }
 
 expect "--version" 0 "^array-lesson ${version//./\\.}\$" "" -- --version
@@ -43,6 +59,27 @@ expect "an unknown language, as --lang=" 2 "" "unknown language 'de'" -- --lang=
 expect "--lang without a language" 2 "" "--lang needs a language" -- --lang
 expect "an unknown option" 2 "" "unknown argument '--colour'" -- --colour
 expect "a stray argument" 2 "" "unknown argument 'lesson.pas'" -- lesson.pas
+expect "a scale below 0.5" 2 "" "bad scale '0.4' for --scale: use a factor from 0.5 to 4, or fit" -- --scale 0.4
+expect "a scale above 4" 2 "" "bad scale '4.5'" -- --scale=4.5
+expect "a scale that is no number" 2 "" "bad scale 'abc'" -- --scale abc
+expect "a scale with a decimal comma" 2 "" "bad scale '1,5'" -- --scale 1,5
+expect "--scale without a factor" 2 "" "--scale needs a factor from 0.5 to 4, or fit" -- --scale
+
+# Where no window can be shown: one line that names what is missing, exit
+# status 1, and no core file (Qt itself aborts there).
+expect "no display" 1 "" "^array-lesson: no display: set DISPLAY or run under a desktop\$" --
+one_line "no display"
+expect "no display, with a scale" 1 "" "^array-lesson: no display:" -- --scale fit
+# A display number with no server behind it.
+free=99
+while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
+with=(DISPLAY=:$free XDG_RUNTIME_DIR=$scratch)
+expect "a display with no X server" 1 "" "^array-lesson: cannot open the display :$free: no X server answers there" --
+one_line "a display with no X server"
+with=(QT_QPA_PLATFORM=nosuchplatform XDG_RUNTIME_DIR=$scratch)
+expect "a window platform Qt lacks" 1 "" "^array-lesson: Qt's window platform 'nosuchplatform' is not installed" --
+one_line "a window platform Qt lacks"
+with=()
 
 if [ "$failures" -ne 0 ]; then
     echo "FAIL: $failures problem(s)"

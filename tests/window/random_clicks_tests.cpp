@@ -1,10 +1,11 @@
 // Thirty impatient students: long seeded sequences of clicks on any button,
 // enabled or not, keys on whatever has the focus (Space, Return, Enter, Tab,
 // and a presenter remote's PageDown and PageUp), timer ticks and page
-// switches, on the real window. After every
-// event the window must be in one of its three run states and show exactly what
-// the lesson engine, driven the same way against a recording model, says it
-// should.
+// switches, on the real window, as designed and shown smaller through a view
+// (an 800 x 600 projector), where clicks and keys take the view's way in. After
+// every event the window must be in one of its three run states and show
+// exactly what the lesson engine, driven the same way against a recording
+// model, says it should.
 //
 // The seed is printed; LESSON_RANDOM_SEED=<n> replays a failure and
 // LESSON_RANDOM_EVENTS=<n> makes a longer run by hand.
@@ -17,11 +18,14 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "app/Unit1.h"
 #include "app/adapters/fixedpagetabwidget.h"
+#include "app/adapters/scaledwindow.h"
 #include "app/adapters/steptimer.h"
 #include "display/colors.h"
 #include "display/valuepanel.h"
@@ -59,19 +63,43 @@ enum Event {
     EventCount
 };
 
-class RandomClicks : public testing::Test {
+// The parameter: shown through a view at this scale, or as designed (1).
+class RandomClicks : public testing::TestWithParam<double> {
 protected:
     TForm1 Form;
     FormControls W{Form};
     fakes::Rig Model;  // the engine against a recording display: what should be shown
+    std::optional<ScaledWindow> View;
 
     void SetUp() override
     {
         Model.Engine.Init();
         Model.View.ShowBlock(lesson::InitialLines);  // what the window's creation shows
-        Form.show();
-        QApplication::setActiveWindow(&Form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        if (GetParam() < 1)
+            View.emplace(&Form, GetParam());
+        QWidget* Shown = View ? static_cast<QWidget*>(&*View) : &Form;
+        Shown->show();
+        QApplication::setActiveWindow(Shown);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Shown));
+    }
+
+    // A click on a control's centre; through the view, where it shows there.
+    void ClickOn(QWidget* Control)
+    {
+        if (!View) {
+            QTest::mouseClick(Control, Qt::LeftButton);
+            return;
+        }
+        const QPoint Centre = Control->mapTo(&Form, Control->rect().center());
+        const QPoint Shown(static_cast<int>(std::lround(Centre.x() * GetParam())),
+                           static_cast<int>(std::lround(Centre.y() * GetParam())));
+        QTest::mouseClick(View->viewport(), Qt::LeftButton, {}, Shown);
+    }
+
+    // A key for the focused control; through the view, which passes it on.
+    void KeyFor(QWidget* Focused, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(View ? View->viewport() : Focused, Key, Modifiers);
     }
 
     const std::array<QPushButton*, lesson::ButtonCount>& Buttons() const { return W.Buttons; }
@@ -101,7 +129,7 @@ protected:
                     Model.Engine.StepBack();
             }
             QWidget* Focused = Form.focusWidget() ? Form.focusWidget() : &Form;
-            QTest::keyClick(Focused, What == KeyPageDown ? Qt::Key_PageDown : Qt::Key_PageUp);
+            KeyFor(Focused, What == KeyPageDown ? Qt::Key_PageDown : Qt::Key_PageUp);
             return;
         }
         if (What >= KeySpace) {
@@ -116,15 +144,17 @@ protected:
                                 : What == KeyReturn ? Qt::Key_Return
                                 : What == KeyEnter  ? Qt::Key_Enter
                                                     : Qt::Key_Tab;
-            QTest::keyClick(Focused, Key, What == KeyEnter ? Qt::KeypadModifier : Qt::NoModifier);
+            KeyFor(Focused, Key, What == KeyEnter ? Qt::KeypadModifier : Qt::NoModifier);
             return;
         }
         if (What <= ClickPause) {
             QPushButton* Button = Buttons()[static_cast<std::size_t>(What)];
             // A click reaches the model only where the model's button is enabled;
-            // whether the two agree is checked after every event.
-            PressInModel(lesson::AllButtons[static_cast<std::size_t>(What)]);
-            QTest::mouseClick(Button, Qt::LeftButton);
+            // whether the two agree is checked after every event. Through the
+            // view a click lands on what shows: on the copy page, its text.
+            if (!View || Button->isVisible())
+                PressInModel(lesson::AllButtons[static_cast<std::size_t>(What)]);
+            ClickOn(Button);
         } else if (What == Tick) {
             // A tick arrives only while the timer runs; it goes through the
             // timer's own signal, as a real one does.
@@ -197,7 +227,7 @@ protected:
     }
 };
 
-TEST_F(RandomClicks, AnySequenceKeepsTheWindowConsistent)
+TEST_P(RandomClicks, AnySequenceKeepsTheWindowConsistent)
 {
     const std::uint64_t Seed = EnvNumber("LESSON_RANDOM_SEED", std::random_device{}());
     const std::uint64_t Events = EnvNumber("LESSON_RANDOM_EVENTS", 5000);
@@ -237,5 +267,11 @@ TEST_F(RandomClicks, AnySequenceKeepsTheWindowConsistent)
     }
     std::cout << "random clicks: " << Finished << " runs reached their end" << std::endl;
 }
+
+INSTANTIATE_TEST_SUITE_P(Shown, RandomClicks, testing::Values(1.0, 0.8),
+                         [](const testing::TestParamInfo<double>& Info) {
+                             return Info.param < 1 ? std::string("SmallerThroughAView")
+                                                   : std::string("AsDesigned");
+                         });
 
 }  // namespace

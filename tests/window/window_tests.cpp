@@ -1124,6 +1124,60 @@ TEST(CommandLine, ReadsTheLessonsOptionsAndLeavesQtItsOwn)
     }
 }
 
+// --scale: a plain decimal factor within its range, or fit; anything else is
+// refused before Qt starts.
+TEST(CommandLine, ReadsTheScale)
+{
+    struct Case {
+        std::vector<const char*> Args;
+        std::optional<double> Scale;
+        bool Fit;
+        const char* Error;  // nullptr: accepted
+    };
+    const Case Cases[] = {
+        {{}, std::nullopt, false, nullptr},
+        {{"--scale", "1.5"}, 1.5, false, nullptr},
+        {{"--scale=2"}, 2.0, false, nullptr},
+        {{"--scale", ".75"}, 0.75, false, nullptr},
+        {{"--scale", "0.5"}, 0.5, false, nullptr},
+        {{"--scale", "4"}, 4.0, false, nullptr},
+        {{"--scale", "fit"}, std::nullopt, true, nullptr},
+        {{"--scale", "fit", "--scale", "2"}, 2.0, false, nullptr},
+        {{"--scale", "2", "--scale=fit"}, std::nullopt, true, nullptr},
+        {{"--scale", "0.4"},
+         std::nullopt,
+         false,
+         "bad scale '0.4' for --scale: use a factor from 0.5 to 4, or fit"},
+        {{"--scale", "4.01"}, std::nullopt, false, "bad scale '4.01'"},
+        {{"--scale", "1,5"}, std::nullopt, false, "bad scale '1,5'"},
+        {{"--scale", "1e0"}, std::nullopt, false, "bad scale '1e0'"},
+        {{"--scale", "-1"}, std::nullopt, false, "bad scale '-1'"},
+        {{"--scale", "nan"}, std::nullopt, false, "bad scale 'nan'"},
+        {{"--scale", "1.2.3"}, std::nullopt, false, "bad scale '1.2.3'"},
+        {{"--scale", "."}, std::nullopt, false, "bad scale '.'"},
+        {{"--scale="}, std::nullopt, false, "bad scale ''"},
+        {{"--scale"}, std::nullopt, false, "--scale needs a factor from 0.5 to 4, or fit"},
+        {{"--scale", "Fit"}, std::nullopt, false, "bad scale 'Fit'"},
+    };
+    for (const Case& C : Cases) {
+        std::vector<const char*> Argv{"array-lesson"};
+        Argv.insert(Argv.end(), C.Args.begin(), C.Args.end());
+        std::string Trace;
+        for (const char* Arg : C.Args)
+            Trace += std::string(Arg) + ' ';
+        SCOPED_TRACE(Trace);
+        const options::Parsed P = options::Parse(static_cast<int>(Argv.size()), Argv.data());
+        if (C.Error) {
+            EXPECT_FALSE(P.Value.has_value());
+            EXPECT_NE(P.Error.find(C.Error), std::string::npos) << P.Error;
+            continue;
+        }
+        ASSERT_TRUE(P.Value.has_value()) << P.Error;
+        EXPECT_EQ(P.Value->Scale, C.Scale);
+        EXPECT_EQ(P.Value->FitScale, C.Fit);
+    }
+}
+
 // What start-up leaves for later does not show: the copy page is there when its
 // tab is first clicked, and the screen has its font when it first shows text or
 // takes the focus.

@@ -33,12 +33,12 @@ xs_start_server() {
     export DISPLAY=:$number
 }
 
-# xs_start_program PROGRAM NAME: starts it on the server with a fresh runtime
-# directory; its output goes to $XS_DIR/NAME.log.
+# xs_start_program PROGRAM NAME [ARGUMENTS...]: starts it on the server with a
+# fresh runtime directory; its output goes to $XS_DIR/NAME.log.
 xs_start_program() {
     local runtime
     runtime=$(mktemp -d "$XS_DIR/runtime.XXXXXX")
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime "$1" >"$XS_DIR/$2.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime "$1" "${@:3}" >"$XS_DIR/$2.log" 2>&1 &
     XS_PROGRAM_PID=$!
 }
 

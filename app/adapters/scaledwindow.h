@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QGraphicsView>
+
+class QGraphicsProxyWidget;
+
+// A window that shows another, whole, at a scale below one.
+//
+// Qt's high-DPI scaling makes a window larger evenly, but not smaller: its
+// painter never draws at a device-pixel ratio below one, so a window so scaled
+// keeps its full-size drawing, cut off at the smaller size. Where the lesson
+// must be smaller than designed, its window is drawn through this view
+// instead: laid out at its own size and shown, input and all, at Scale. The
+// shown window takes the content's title and fixed frame; closing it closes
+// the content.
+class ScaledWindow final : public QGraphicsView {
+public:
+    // Content must be a window without a parent; it stays the caller's.
+    ScaledWindow(QWidget* Content, double Scale);
+    ~ScaledWindow() override;
+
+    QWidget* Content() const { return m_Content; }
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    QWidget* m_Content;
+    QGraphicsProxyWidget* m_Proxy;
+};

@@ -1,0 +1,291 @@
+// Starting the window: the scale chosen for a screen, the word given where no
+// window can be shown, and the view that shows the window smaller than
+// designed, input and all.
+
+#include <gtest/gtest.h>
+
+#include <QGraphicsProxyWidget>
+#include <QImage>
+#include <QPointer>
+#include <QTabBar>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "app/Unit1.h"
+#include "app/adapters/scaledwindow.h"
+#include "app/options.h"
+#include "app/startup.h"
+#include "tests/window/formcontrols.h"
+
+namespace {
+
+const QSize Client = TForm1::DesignedClientSize();
+const QMargins Frame = startup::FrameAllowance;
+
+// The screens a classroom has, in device pixels.
+struct Screen {
+    const char* Name;
+    QRect WorkArea;
+    double Fitting;  // the largest scale at which the window fits it
+};
+const Screen Screens[] = {
+    {"an 800 x 600 projector", {0, 0, 800, 600}, 0.80},
+    {"a 640 x 480 projector", {0, 0, 640, 480}, 0.64},
+    {"1280 x 1024", {0, 0, 1280, 1024}, 1.30},
+    {"a 1920 x 1080 projector", {0, 0, 1920, 1080}, 1.54},
+    {"1920 x 1080 below a task bar of 40", {0, 40, 1920, 1040}, 1.48},
+    {"a second monitor to the right", {1920, 0, 1280, 1024}, 1.30},
+    {"a 4K screen", {0, 0, 3840, 2160}, 3.15},
+};
+
+}  // namespace
+
+TEST(StartUp, FindsTheLargestScaleAtWhichTheWindowFits)
+{
+    for (const Screen& S : Screens) {
+        SCOPED_TRACE(S.Name);
+        const double Scale = startup::FittingScale(Client, Frame, S.WorkArea);
+        EXPECT_NEAR(Scale, S.Fitting, 1e-9);
+        EXPECT_TRUE(startup::FitsAt(Scale, Client, Frame, S.WorkArea));
+        EXPECT_FALSE(startup::FitsAt(Scale + 0.01, Client, Frame, S.WorkArea)) << "not the largest";
+    }
+}
+
+TEST(StartUp, KeepsWithinTheScalesTheOptionAccepts)
+{
+    EXPECT_EQ(startup::FittingScale(Client, Frame, {0, 0, 320, 240}), options::MinScale);
+    EXPECT_EQ(startup::FittingScale(Client, Frame, {0, 0, 7680, 4320}), options::MaxScale);
+}
+
+// The desktop's scale stays where the window fits at it; otherwise the window
+// fits; by hand, what the user said.
+TEST(StartUp, ChoosesTheDesktopsScaleTheFittingOneOrTheOneAskedFor)
+{
+    options::Options Plain;
+    options::Options Fit;
+    Fit.FitScale = true;
+    options::Options ByHand;
+    ByHand.Scale = 2.5;
+    const QRect Small(0, 0, 800, 600);
+    const QRect Large(0, 0, 1920, 1080);
+    const QRect Desktop(0, 0, 1280, 1024);
+    struct Case {
+        const char* Name;
+        const options::Options& Asked;
+        double Now;
+        QRect WorkArea;
+        double Wanted;
+    };
+    const Case Cases[] = {
+        {"fits as the desktop has it", Plain, 1.0, Large, 1.0},
+        {"fits at the desktop's 1.25", Plain, 1.25, Large, 1.25},
+        {"too small a screen", Plain, 1.0, Small, 0.80},
+        {"a desktop scale of 2 on 1280 x 1024", Plain, 2.0, Desktop, 1.30},
+        {"fit, though it fits already", Fit, 1.0, Large, 1.54},
+        {"fit on a small screen", Fit, 1.0, Small, 0.80},
+        {"by hand, though it does not fit", ByHand, 1.0, Small, 2.5},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_NEAR(startup::WantedScale(C.Asked, C.Now, Client, C.WorkArea), C.Wanted, 1e-9);
+    }
+}
+
+// Qt only enlarges, the view only shrinks.
+TEST(StartUp, SplitsAScaleBetweenQtAndTheView)
+{
+    const struct {
+        double Scale, Qt, View;
+    } Cases[] = {{0.5, 1, 0.5}, {0.8, 1, 0.8}, {1, 1, 1}, {1.54, 1.54, 1}, {4, 4, 1}};
+    for (const auto& C : Cases) {
+        const startup::ScaleSplit S = startup::Split(C.Scale);
+        EXPECT_EQ(S.Qt, C.Qt) << C.Scale;
+        EXPECT_EQ(S.View, C.View) << C.Scale;
+        EXPECT_DOUBLE_EQ(S.Qt * S.View, C.Scale);
+    }
+}
+
+// Where no window can be shown, the program says so before Qt aborts; where one
+// can, on any platform, it lets Qt start.
+TEST(StartUp, KnowsWhenThereIsNoDisplay)
+{
+    struct Case {
+        const char* Platform;
+        const char* Display;
+        const char* Wayland;
+        bool Missing;
+    };
+    const Case Cases[] = {
+        {"", "", "", true},     {"xcb", "", "", true},        {"wayland", "", "", true},
+        {"", ":0", "", false},  {"", "", "wayland-0", false}, {"offscreen", "", "", false},
+        {"vnc", "", "", false},
+    };
+    const QByteArray Was[] = {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
+    const bool WasSet[] = {qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), qEnvironmentVariableIsSet("DISPLAY"),
+                           qEnvironmentVariableIsSet("WAYLAND_DISPLAY")};
+    const char* Names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(std::string(C.Platform) + "/" + C.Display + "/" + C.Wayland);
+        qputenv("QT_QPA_PLATFORM", C.Platform);
+        qputenv("DISPLAY", C.Display);
+        qputenv("WAYLAND_DISPLAY", C.Wayland);
+        const std::string Said = startup::MissingDisplay();
+#if defined(Q_OS_LINUX)
+        EXPECT_EQ(!Said.empty(), C.Missing) << Said;
+        if (C.Missing) {
+            EXPECT_EQ(Said, "no display: set DISPLAY or run under a desktop");
+        }
+#endif
+    }
+    for (int n = 0; n < 3; ++n) {
+        if (WasSet[n])
+            qputenv(Names[n], Was[n]);
+        else
+            qunsetenv(Names[n]);
+    }
+}
+
+// What Qt said as it gave up, told in one line that names the cause.
+TEST(StartUp, SaysWhyNoWindowCouldStart)
+{
+    const struct {
+        const char* Name;
+        QStringList QtSaid;
+        const char* Line;
+    } Cases[] = {
+        {"no X server at DISPLAY",
+         {"could not connect to display :97",
+          "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.",
+          "This application failed to start because no Qt platform plugin could be initialized."},
+         "cannot open the display :97: no X server answers there; set DISPLAY or run under a desktop"},
+        {"a platform Qt does not have",
+         {"Could not find the Qt platform plugin \"wayland\" in \"\"",
+          "This application failed to start because no Qt platform plugin could be initialized."},
+         "Qt's window platform 'wayland' is not installed: install it, or choose another with "
+         "QT_QPA_PLATFORM"},
+        {"a platform that fails for another reason",
+         {"Could not load the Qt platform plugin \"eglfs\" in \"\" even though it was found."},
+         "Qt's window platform 'eglfs' could not start: check that its display is running, or run under a "
+         "desktop"},
+        {"nothing Qt said is known",
+         {"something else"},
+         "no window platform could start: run under a desktop"},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(startup::WhyNoWindow(C.QtSaid), C.Line) << C.Name;
+}
+
+namespace {
+
+// The window shown at 0.8, as on an 800 x 600 projector.
+class SmallerWindow : public testing::Test {
+protected:
+    static constexpr double Scale = 0.8;
+
+    void SetUp() override
+    {
+        Form = std::make_unique<TForm1>();
+        W = std::make_unique<FormControls>(*Form);
+        View.emplace(Form.get(), Scale);
+        View->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&*View));
+        View->activateWindow();
+        QApplication::setActiveWindow(&*View);
+    }
+
+    void TearDown() override { View.reset(); }
+
+    // Where a point of a control shows in the view: its centre unless told.
+    static QPoint Shown(QWidget* Control, std::optional<QPoint> At = std::nullopt)
+    {
+        const QPoint Point = Control->mapTo(Control->window(), At.value_or(Control->rect().center()));
+        return {static_cast<int>(std::lround(Point.x() * Scale)),
+                static_cast<int>(std::lround(Point.y() * Scale))};
+    }
+
+    void ClickShown(QWidget* Control, std::optional<QPoint> At = std::nullopt)
+    {
+        QTest::mouseClick(View->viewport(), Qt::LeftButton, {}, Shown(Control, At));
+    }
+
+    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<FormControls> W;
+    std::optional<ScaledWindow> View;
+};
+
+// The mean of each 16 x 16 block: fine enough to see a control out of place,
+// coarse enough that text drawn small and text shrunk after drawing agree.
+QImage Blocks(const QImage& Image, QSize Size)
+{
+    return Image.convertToFormat(QImage::Format_RGB32)
+        .scaled(Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+TEST_F(SmallerWindow, IsTheDesignedWindowEvenlySmaller)
+{
+    EXPECT_EQ(View->size(), QSize(778, 538));
+    EXPECT_EQ(View->minimumSize(), View->maximumSize()) << "not a fixed size";
+    EXPECT_EQ(View->windowTitle(), Form->windowTitle());
+    // The form keeps its own size and is laid out as designed.
+    EXPECT_EQ(Form->size(), Client);
+    EXPECT_EQ(Form->pos(), QPoint(0, 0)) << "placed on the desktop inside the view";
+
+    // Drawn through the view, the window looks as the designed one shrunk: no
+    // control cut off or out of place, no unpainted area.
+    const QSize Coarse(Client.width() / 16, Client.height() / 16);
+    const QImage Designed = Blocks(Form->grab().toImage(), Coarse);
+    const QImage Smaller = Blocks(View->grab().toImage(), Coarse);
+    int Worst = 0;
+    QPoint Where;
+    for (int y = 0; y < Coarse.height(); ++y)
+        for (int x = 0; x < Coarse.width(); ++x) {
+            const QRgb A = Designed.pixel(x, y);
+            const QRgb B = Smaller.pixel(x, y);
+            const int Levels = std::max({std::abs(qRed(A) - qRed(B)), std::abs(qGreen(A) - qGreen(B)),
+                                         std::abs(qBlue(A) - qBlue(B))});
+            if (Levels > Worst) {
+                Worst = Levels;
+                Where = QPoint(x * 16, y * 16);
+            }
+        }
+    EXPECT_LE(Worst, 40) << "the view differs most near " << Where.x() << "," << Where.y();
+}
+
+TEST_F(SmallerWindow, TakesClicksAndKeysWhereTheyShow)
+{
+    ClickShown(W->bbStart);
+    EXPECT_EQ(Form->Engine().StepsTaken(), 1);
+    EXPECT_TRUE(W->bbNext->isEnabled());
+    ClickShown(W->bbNext);
+    EXPECT_EQ(Form->Engine().StepsTaken(), 2);
+
+    // The lesson's keys reach it through the view.
+    QTest::keyClick(View->viewport(), Qt::Key_PageDown);
+    EXPECT_EQ(Form->Engine().StepsTaken(), 3);
+    QTest::keyClick(View->viewport(), Qt::Key_PageUp);
+    EXPECT_EQ(Form->Engine().StepsTaken(), 2);
+
+    // The copy page's tab, too.
+    QTabBar* Tabs = W->PageControl1->tabBar();
+    ClickShown(Tabs, Tabs->tabRect(1).center());
+    EXPECT_EQ(W->PageControl1->currentIndex(), 1);
+}
+
+TEST_F(SmallerWindow, ClosesWithTheFormAndGivesItBack)
+{
+    ClickShown(W->bbAuto);
+    ASSERT_TRUE(W->Timer1->Enabled());
+    View->close();
+    EXPECT_FALSE(View->isVisible());
+    EXPECT_FALSE(W->Timer1->Enabled()) << "the lesson runs on behind a closed window";
+
+    QPointer<TForm1> Kept(Form.get());
+    View.reset();
+    ASSERT_FALSE(Kept.isNull()) << "deleted with the view";
+    EXPECT_EQ(Form->graphicsProxyWidget(), nullptr);
+}
