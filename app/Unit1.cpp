@@ -202,6 +202,16 @@ QIcon Glyph(const char* Image)
     return QIcon(QPixmap::fromImage(EmbeddedImage(*Found)));
 }
 
+// The program's text in the lesson's language, a line each, for the listing
+// and the copy page.
+QStringList ProgramLines(const lesson::Texts& Words)
+{
+    QStringList Lines;
+    for (const std::string& Line : Words.Program)
+        Lines << QString::fromStdString(Line);
+    return Lines;
+}
+
 QPlainTextEdit* NewMemo(const char* ObjectName, QWidget* Parent, const QFont& Font)
 {
     auto* Memo = new QPlainTextEdit(Parent);
@@ -389,10 +399,7 @@ void TForm1::BuildCopyPage()
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QStringList Program;
-    for (const std::string& Line : Lesson.Words().Program)
-        Program << QString::fromStdString(Line);
-    Memo1->setPlainText(Program.join(QLatin1Char('\n')));
+    Memo1->setPlainText(ProgramLines(Lesson.Words()).join(QLatin1Char('\n')));
     Memo1->show();
 }
 
@@ -458,10 +465,7 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
 // the lesson idle.
 void TForm1::FormCreate()
 {
-    QStringList Program;
-    for (const std::string& Line : Lesson.Words().Program)
-        Program << QString::fromStdString(Line);
-    CodeRows.Build(Program, NPanel, CodePanel, lesson::ConditionLine);
+    CodeRows.Build(ProgramLines(Lesson.Words()), NPanel, CodePanel, lesson::ConditionLine);
     Cells.Bind(this);
     Panel8->setFixedHeight(CodeRows.PanelHeight());
     // Before the first run the blue marks the parts of the program the task is

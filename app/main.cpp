@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <optional>
+#include <memory>
 
 #include "app/Unit1.h"
 #include "app/adapters/scaledwindow.h"
@@ -34,14 +34,8 @@ int main(int argc, char* argv[])
         startup::StartApplication(argc, argv, Options, TForm1::DesignedClientSize());
     SetUpApplication(*Started.Application, QString::fromStdString(Options.Language));
     TForm1 Form1;
-    // Smaller than designed, the window is drawn through a view; it goes
-    // before the form, giving the form back.
-    std::optional<ScaledWindow> Smaller;
-    if (Started.ViewScale < 1) {
-        Smaller.emplace(&Form1, Started.ViewScale);
-        Smaller->show();
-    } else {
-        Form1.show();
-    }
+    // Smaller than designed, the window is drawn through a view, made after
+    // the form and so gone before it.
+    const std::unique_ptr<ScaledWindow> Smaller = startup::ShowWindow(Form1, Started.ViewScale);
     return Started.Application->exec();
 }

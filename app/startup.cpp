@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/adapters/scaledwindow.h"
+
 namespace startup {
 
 double FittingScale(const QSize& Client, const QMargins& Frame, const QRect& WorkArea)
@@ -165,6 +167,17 @@ Started StartApplication(int& argc, char** argv, const options::Options& Options
     Application.reset();
     SetScaleFactor((Set > 0 ? Set : 1.0) * Wanted.Qt / Now);
     return {MakeApplication(argc, argv), Wanted.View};
+}
+
+std::unique_ptr<ScaledWindow> ShowWindow(QWidget& Window, double ViewScale)
+{
+    if (ViewScale >= 1) {
+        Window.show();
+        return nullptr;
+    }
+    auto Smaller = std::make_unique<ScaledWindow>(&Window, ViewScale);
+    Smaller->show();
+    return Smaller;
 }
 
 }  // namespace startup

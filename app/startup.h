@@ -26,6 +26,8 @@
 #include "app/options.h"
 
 class QApplication;
+class QWidget;
+class ScaledWindow;
 
 namespace startup {
 
@@ -70,5 +72,9 @@ std::string WhyNoWindow(const QStringList& QtSaid);
 // platform can start, prints one line that says what is missing and ends the
 // program with exit status 1, without Qt's abort.
 Started StartApplication(int& argc, char** argv, const options::Options& Options, const QSize& Client);
+
+// Shows Window at ViewScale: itself at one, or through a ScaledWindow below,
+// which is returned and must go before the window it gives back.
+std::unique_ptr<ScaledWindow> ShowWindow(QWidget& Window, double ViewScale);
 
 }  // namespace startup

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include <optional>
+#include <memory>
 
 #include "app/Unit1.h"
 #include "app/adapters/scaledwindow.h"
@@ -23,11 +23,8 @@ int main(int argc, char* argv[])
         startup::StartApplication(argc, argv, *Parsed.Value, TForm1::DesignedClientSize());
     SetUpApplication(*Started.Application);
     TForm1 Form1;
-    std::optional<ScaledWindow> Smaller;
-    if (Started.ViewScale < 1)
-        Smaller.emplace(&Form1, Started.ViewScale);
-    QWidget* Shown = Smaller ? static_cast<QWidget*>(&*Smaller) : &Form1;
-    FirstPaintProbe Probe(Shown);
-    Shown->show();
+    const std::unique_ptr<ScaledWindow> Smaller = startup::ShowWindow(Form1, Started.ViewScale);
+    // Painting starts in the event loop, after the probe is there.
+    FirstPaintProbe Probe(Smaller ? static_cast<QWidget*>(Smaller.get()) : &Form1);
     return Started.Application->exec();
 }

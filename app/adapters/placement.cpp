@@ -37,9 +37,6 @@ namespace {
 
 void PlaceNow(QWidget* Window)
 {
-    // A window shown inside another's scene is placed by the one it is shown in.
-    if (Window->graphicsProxyWidget() != nullptr)
-        return;
     const QScreen* Screen = QGuiApplication::primaryScreen();
     if (Screen == nullptr)
         return;

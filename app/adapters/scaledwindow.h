@@ -19,8 +19,6 @@ public:
     ScaledWindow(QWidget* Content, double Scale);
     ~ScaledWindow() override;
 
-    QWidget* Content() const { return m_Content; }
-
 protected:
     void closeEvent(QCloseEvent* Event) override;
 
