@@ -13,4 +13,4 @@ if [ ! -f build/CMakeCache.txt ]; then
     printf '%s' "-DBUILD_TESTING=OFF -DLESSON_BENCHMARKS=OFF" >build/.configured-with
 fi
 cmake --build build -j "$(nproc)" --target array-lesson
-exec build/app/array-lesson "$@"
+exec build/desktop/array-lesson "$@"

@@ -32,9 +32,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit1.h"
-#include "app/adapters/steptimer.h"
 #include "bench/benchutil.h"
+#include "desktop/Unit1.h"
+#include "desktop/adapters/steptimer.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <QWidget>
 #include <qdrawutil.h>
 
-#include "app/appsetup.h"
-#include "app/embeddedimages.h"
 #include "bench/firstpaint.h"
-#include "display/colors.h"
-#include "display/display.h"
-#include "display/fonts.h"
+#include "desktop/appsetup.h"
+#include "desktop/embeddedimages.h"
+#include "desktop/widgets/colors.h"
+#include "desktop/widgets/fonts.h"
+#include "lesson/display.h"
 #include "lesson/script.h"
 
 namespace {

@@ -7,12 +7,12 @@
 
 #include <memory>
 
-#include "app/Unit1.h"
-#include "app/adapters/scaledwindow.h"
-#include "app/appsetup.h"
-#include "app/options.h"
-#include "app/startup.h"
 #include "bench/firstpaint.h"
+#include "desktop/Unit1.h"
+#include "desktop/adapters/scaledwindow.h"
+#include "desktop/appsetup.h"
+#include "desktop/options.h"
+#include "desktop/startup.h"
 
 int main(int argc, char* argv[])
 {

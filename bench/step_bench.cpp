@@ -36,9 +36,9 @@
 #define CALLGRIND_TOGGLE_COLLECT
 #endif
 
-#include "app/Unit1.h"
 #include "bench/benchutil.h"
 #include "bench/eventloop.h"
+#include "desktop/Unit1.h"
 
 namespace {
 

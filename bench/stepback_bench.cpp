@@ -15,9 +15,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/Unit1.h"
 #include "bench/benchutil.h"
 #include "bench/eventloop.h"
+#include "desktop/Unit1.h"
 
 int main(int argc, char* argv[])
 {

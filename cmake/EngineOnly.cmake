@@ -5,7 +5,6 @@
 # Included by the top-level CMakeLists.txt when LESSON_ENGINE_ONLY is on, which
 # then stops.
 
-add_subdirectory(display)   # only the interface library display_api here
 add_subdirectory(lesson)
 
 # GoogleTest is built from Debian's source package by this tree's compiler:

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string>
 
-#include "display/display.h"
+#include "lesson/display.h"
 #include "lesson/script.h"
 
 namespace lesson {

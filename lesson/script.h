@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/display.h"
+#include "lesson/display.h"
 
 // Marks a text that a translation replaces. The engine sees the text alone;
 // Qt's lupdate, told that LESSON_TEXT is QT_TRANSLATE_NOOP, collects it under

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "display/display.h"
+#include "lesson/display.h"
 #include "lesson/lesson.h"
 #include "lesson/script.h"
 

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 steps=${1:-64}
-program=build/app/array-lesson
+program=build/desktop/array-lesson
 out=docs/screenshot.png
 
 XS_DIR=$(mktemp -d)

@@ -1,14 +1,14 @@
 // Tests of the small Qt adapters the main window builds on. They run headless on the
 // offscreen platform; main() selects it when nothing else is configured.
 
-#include "app/adapters/dialogframe.h"
-#include "app/adapters/fixedpagetabwidget.h"
-#include "app/adapters/focusfollower.h"
-#include "app/adapters/keyclickbutton.h"
-#include "app/adapters/placement.h"
-#include "app/adapters/scaledwindow.h"
-#include "app/adapters/staticlabel.h"
-#include "app/adapters/steptimer.h"
+#include "desktop/adapters/dialogframe.h"
+#include "desktop/adapters/fixedpagetabwidget.h"
+#include "desktop/adapters/focusfollower.h"
+#include "desktop/adapters/keyclickbutton.h"
+#include "desktop/adapters/placement.h"
+#include "desktop/adapters/scaledwindow.h"
+#include "desktop/adapters/staticlabel.h"
+#include "desktop/adapters/steptimer.h"
 
 #include <gtest/gtest.h>
 

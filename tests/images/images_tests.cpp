@@ -18,8 +18,8 @@
 #include <QPoint>
 #include <QTemporaryDir>
 
-#include "app/appsetup.h"
-#include "app/embeddedimages.h"
+#include "desktop/appsetup.h"
+#include "desktop/embeddedimages.h"
 #include "rasterdiff.h"
 #include "tools/images/images.h"
 

@@ -13,9 +13,9 @@
 #include <memory>
 #include <set>
 
-#include "app/Unit1.h"
-#include "display/accessibility.h"
-#include "display/valuepanel.h"
+#include "desktop/Unit1.h"
+#include "desktop/widgets/accessibility.h"
+#include "desktop/widgets/valuepanel.h"
 #include "lesson/script.h"
 #include "tests/window/formcontrols.h"
 

@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/Unit1.h"
-#include "app/appsetup.h"
-#include "display/valuepanel.h"
+#include "desktop/Unit1.h"
+#include "desktop/appsetup.h"
+#include "desktop/widgets/valuepanel.h"
 #include "lesson/script.h"
 #include "tests/window/formcontrols.h"
 

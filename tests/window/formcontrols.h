@@ -11,9 +11,9 @@
 
 #include <array>
 
-#include "app/Unit1.h"
-#include "app/adapters/steptimer.h"
-#include "display/screenbox.h"
+#include "desktop/Unit1.h"
+#include "desktop/adapters/steptimer.h"
+#include "desktop/widgets/screenbox.h"
 #include "lesson/lesson.h"
 
 struct FormControls {

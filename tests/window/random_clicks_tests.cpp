@@ -23,12 +23,12 @@
 #include <optional>
 #include <random>
 
-#include "app/Unit1.h"
-#include "app/adapters/fixedpagetabwidget.h"
-#include "app/adapters/scaledwindow.h"
-#include "app/adapters/steptimer.h"
-#include "display/colors.h"
-#include "display/valuepanel.h"
+#include "desktop/Unit1.h"
+#include "desktop/adapters/fixedpagetabwidget.h"
+#include "desktop/adapters/scaledwindow.h"
+#include "desktop/adapters/steptimer.h"
+#include "desktop/widgets/colors.h"
+#include "desktop/widgets/valuepanel.h"
 #include "lesson/script.h"
 #include "tests/recording_fakes.h"
 #include "tests/window/formcontrols.h"

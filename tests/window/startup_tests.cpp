@@ -14,10 +14,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/Unit1.h"
-#include "app/adapters/scaledwindow.h"
-#include "app/options.h"
-#include "app/startup.h"
+#include "desktop/Unit1.h"
+#include "desktop/adapters/scaledwindow.h"
+#include "desktop/options.h"
+#include "desktop/startup.h"
 #include "tests/window/formcontrols.h"
 
 namespace {

@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     QTextStream Out(&Code);
     Out << "// Made by tools/images/embed.cpp from the committed images when the program is\n"
            "// built; the images are the source, not this file.\n\n"
-           "#include \"app/embeddedimages.h\"\n\n"
+           "#include \"desktop/embeddedimages.h\"\n\n"
            "#include <algorithm>\n#include <cstdint>\n#include <iterator>\n\n"
            "namespace embedded {\n\nnamespace {\n\n";
     QStringList Entries;

@@ -1,0 +1,50 @@
+#include "desktop/adapters/scaledwindow.h"
+
+#include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+
+#include <cmath>
+
+#include "desktop/adapters/dialogframe.h"
+#include "desktop/adapters/placement.h"
+
+ScaledWindow::ScaledWindow(QWidget* Content, double Scale)
+    : m_Content(Content)
+{
+    auto* Scene = new QGraphicsScene(this);
+    m_Proxy = Scene->addWidget(Content, Qt::Widget);
+    m_Proxy->setPos(0, 0);
+    Scene->setSceneRect(QRectF(QPointF(0, 0), Content->size()));
+    setScene(Scene);
+    scale(Scale, Scale);
+
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // The content's own controls take the focus; the view only passes keys on.
+    setFocusPolicy(Qt::StrongFocus);
+
+    const QSize Shown(static_cast<int>(std::ceil(Content->width() * Scale)),
+                      static_cast<int>(std::ceil(Content->height() * Scale)));
+    ApplyFixedDialogFrame(this, Shown);
+    setWindowTitle(Content->windowTitle());
+    connect(Content, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+    PlaceOnDesktopCentre(this);
+}
+
+ScaledWindow::~ScaledWindow()
+{
+    // Gives the content back to its owner rather than deleting it with the scene.
+    m_Proxy->setWidget(nullptr);
+}
+
+void ScaledWindow::closeEvent(QCloseEvent* Event)
+{
+    if (m_Content->close())
+        Event->accept();
+    else
+        Event->ignore();
+}

@@ -1,0 +1,41 @@
+// The lesson program: one window, and the program ends when it is closed.
+
+#include <QApplication>
+
+#include <cstdio>
+#include <memory>
+
+#include "desktop/Unit1.h"
+#include "desktop/adapters/scaledwindow.h"
+#include "desktop/appsetup.h"
+#include "desktop/options.h"
+#include "desktop/startup.h"
+
+int main(int argc, char* argv[])
+{
+    // The command line first: a bad option needs no display to be told.
+    const options::Parsed Parsed = options::Parse(argc, argv);
+    if (!Parsed.Value) {
+        std::fprintf(stderr, "array-lesson: %s\nTry 'array-lesson --help'.\n", Parsed.Error.c_str());
+        return 2;
+    }
+    const options::Options& Options = *Parsed.Value;
+    if (Options.Help) {
+        std::fputs(options::Usage("array-lesson").c_str(), stdout);
+        return 0;
+    }
+    if (Options.Version) {
+        std::printf("array-lesson %s\n", LESSON_VERSION);
+        return 0;
+    }
+
+    // At the scale the window needs; ends the program if no window can be shown.
+    const startup::Started Started =
+        startup::StartApplication(argc, argv, Options, TForm1::DesignedClientSize());
+    SetUpApplication(*Started.Application, QString::fromStdString(Options.Language));
+    TForm1 Form1;
+    // Smaller than designed, the window is drawn through a view, made after
+    // the form and so gone before it.
+    const std::unique_ptr<ScaledWindow> Smaller = startup::ShowWindow(Form1, Started.ViewScale);
+    return Started.Application->exec();
+}

@@ -1,0 +1,115 @@
+#include "desktop/options.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace options {
+
+namespace {
+
+// "--name=value" or "--name value": the value, and how many arguments it took.
+std::optional<std::string> ValueOf(std::string_view Name, int& At, int argc, const char* const* argv)
+{
+    const std::string_view Arg = argv[At];
+    if (Arg == Name) {
+        if (At + 1 >= argc)
+            return std::nullopt;
+        return std::string(argv[++At]);
+    }
+    return std::string(Arg.substr(Name.size() + 1));
+}
+
+bool Is(std::string_view Arg, std::string_view Name)
+{
+    return Arg == Name
+           || (Arg.size() > Name.size() && Arg.substr(0, Name.size()) == Name && Arg[Name.size()] == '=');
+}
+
+// A plain decimal factor in [MinScale, MaxScale]: "1.5", "2", ".75". No
+// exponent, no sign, no infinity or NaN, and the point, never a comma, as the
+// decimal separator whatever the locale.
+std::optional<double> ScaleFactor(const std::string& Text)
+{
+    if (Text.empty() || Text.size() > 12 || Text.find_first_not_of("0123456789.") != std::string::npos)
+        return std::nullopt;
+    // from_chars rounds correctly and knows no locale; it must read every character.
+    double Value = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    if (Error != std::errc() || End != Text.data() + Text.size())
+        return std::nullopt;
+    if (Value < MinScale || Value > MaxScale)
+        return std::nullopt;
+    return Value;
+}
+
+std::string LanguageList()
+{
+    std::string List;
+    for (std::string_view Code : Languages)
+        List += (List.empty() ? "" : " or ") + std::string(Code);
+    return List;
+}
+
+}  // namespace
+
+Parsed Parse(int argc, const char* const* argv)
+{
+    Options Result;
+    for (int At = 1; At < argc; ++At) {
+        const std::string_view Arg = argv[At];
+        if (Arg == "--help" || Arg == "-h") {
+            Result.Help = true;
+        } else if (Arg == "--version" || Arg == "-v") {
+            Result.Version = true;
+        } else if (Is(Arg, "--lang")) {
+            const std::optional<std::string> Code = ValueOf("--lang", At, argc, argv);
+            if (!Code)
+                return {std::nullopt, "--lang needs a language: " + LanguageList()};
+            if (std::find(Languages.begin(), Languages.end(), *Code) == Languages.end())
+                return {std::nullopt, "unknown language '" + *Code + "' for --lang: use " + LanguageList()};
+            Result.Language = *Code;
+        } else if (Is(Arg, "--scale")) {
+            const std::optional<std::string> Value = ValueOf("--scale", At, argc, argv);
+            if (!Value)
+                return {std::nullopt, "--scale needs a factor from 0.5 to 4, or fit"};
+            if (*Value == "fit") {
+                Result.FitScale = true;
+                Result.Scale.reset();
+                continue;
+            }
+            const std::optional<double> Factor = ScaleFactor(*Value);
+            if (!Factor)
+                return {std::nullopt,
+                        "bad scale '" + *Value + "' for --scale: use a factor from 0.5 to 4, or fit"};
+            Result.Scale = Factor;
+            Result.FitScale = false;
+        } else if (Arg.size() > 1 && Arg[0] == '-' && Arg[1] != '-') {
+            // Qt's own option; a value that follows it is Qt's too.
+            if (At + 1 < argc && argv[At + 1][0] != '-')
+                ++At;
+        } else {
+            return {std::nullopt, "unknown argument '" + std::string(Arg) + "'"};
+        }
+    }
+    return {Result, {}};
+}
+
+std::string Usage(std::string_view Program)
+{
+    const std::string Name(Program);
+    return "Usage: " + Name
+           + " [--lang ru|en] [--scale FACTOR|fit] [--help] [--version]\n"
+             "A step-by-step lesson on two-dimensional arrays in Pascal.\n"
+             "\n"
+             "  --lang ru|en   the language of the lesson: ru (the default) or en\n"
+             "  --scale F      the window at scale F, from 0.5 to 4\n"
+             "  --scale fit    the window at the largest scale that fits its screen\n"
+             "  --help         print this message and exit\n"
+             "  --version      print the version and exit\n"
+             "\n"
+             "Keys: Tab moves the focus, Space or Return presses the focused button,\n"
+             "PageDown takes the next step and PageUp goes one step back.\n"
+             "See array-lesson(1) for more.\n";
+}
+
+}  // namespace options

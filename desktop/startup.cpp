@@ -1,0 +1,183 @@
+#include "desktop/startup.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "desktop/adapters/scaledwindow.h"
+
+namespace startup {
+
+double FittingScale(const QSize& Client, const QMargins& Frame, const QRect& WorkArea)
+{
+    const double Across =
+        static_cast<double>(WorkArea.width() - Frame.left() - Frame.right()) / Client.width();
+    const double Down =
+        static_cast<double>(WorkArea.height() - Frame.top() - Frame.bottom()) / Client.height();
+    // Down to a hundredth, so that rounding never makes it a pixel too large.
+    const double Scale = std::floor(std::min(Across, Down) * 100) / 100;
+    return std::clamp(Scale, options::MinScale, options::MaxScale);
+}
+
+bool FitsAt(double Scale, const QSize& Client, const QMargins& Frame, const QRect& WorkArea)
+{
+    return std::ceil(Client.width() * Scale) + Frame.left() + Frame.right() <= WorkArea.width()
+           && std::ceil(Client.height() * Scale) + Frame.top() + Frame.bottom() <= WorkArea.height();
+}
+
+std::string MissingDisplay()
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    const QByteArray Platform = qgetenv("QT_QPA_PLATFORM");
+    const bool DesktopPlatform =
+        Platform.isEmpty() || Platform.startsWith("xcb") || Platform.startsWith("wayland");
+    if (DesktopPlatform && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return "no display: set DISPLAY or run under a desktop";
+#endif
+    return {};
+}
+
+std::string WhyNoWindow(const QStringList& QtSaid)
+{
+    static const QRegularExpression NoServer(QStringLiteral("could not connect to display (\\S*)"));
+    static const QRegularExpression NotFound(
+        QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
+    static const QRegularExpression NotLoaded(
+        QStringLiteral("Could not load the Qt platform plugin \"([^\"]*)\""));
+    for (const QString& Line : QtSaid)
+        if (const QRegularExpressionMatch Found = NoServer.match(Line); Found.hasMatch())
+            return "cannot open the display " + Found.captured(1).toStdString()
+                   + ": no X server answers there; set DISPLAY or run under a desktop";
+    for (const QString& Line : QtSaid)
+        if (const QRegularExpressionMatch Found = NotFound.match(Line); Found.hasMatch())
+            return "Qt's window platform '" + Found.captured(1).toStdString()
+                   + "' is not installed: install it, or choose another with QT_QPA_PLATFORM";
+    for (const QString& Line : QtSaid)
+        if (const QRegularExpressionMatch Found = NotLoaded.match(Line); Found.hasMatch())
+            return "Qt's window platform '" + Found.captured(1).toStdString()
+                   + "' could not start: check that its display is running, or run under a desktop";
+    return "no window platform could start: run under a desktop";
+}
+
+namespace {
+
+// While the application object is made, Qt's own messages are held back: if no
+// window platform can start, they are four lines of plugin diagnostics and an
+// abort, and one line of ours says it better. If it starts, they are passed on.
+struct HeldMessage {
+    QtMsgType Type;
+    QByteArray File, Function, Category;
+    int Line;
+    QString Text;
+};
+std::vector<HeldMessage> Held;
+QtMessageHandler Previous = nullptr;
+
+void Hold(QtMsgType Type, const QMessageLogContext& Context, const QString& Text)
+{
+    if (Type != QtFatalMsg) {
+        Held.push_back({Type, Context.file, Context.function, Context.category, Context.line, Text});
+        return;
+    }
+    QStringList Said;
+    for (const HeldMessage& Message : Held)
+        Said << Message.Text;
+    Said << Text;
+    std::fprintf(stderr, "array-lesson: %s\n", WhyNoWindow(Said).c_str());
+    std::fflush(stderr);
+    // Ends here, before Qt's abort: there is nothing to clean up yet.
+    std::_Exit(1);
+}
+
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv)
+{
+    Held.clear();
+    Previous = qInstallMessageHandler(Hold);
+    auto Application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(Previous);
+    for (const HeldMessage& Message : Held) {
+        const QMessageLogContext Context(Message.File.constData(), Message.Line, Message.Function.constData(),
+                                         Message.Category.constData());
+        qt_message_output(Message.Type, Context, Message.Text);
+    }
+    Held.clear();
+    return Application;
+}
+
+void SetScaleFactor(double Factor)
+{
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(Factor, 'g', 6));
+}
+
+}  // namespace
+
+double WantedScale(const options::Options& Options, double Now, const QSize& Client, const QRect& WorkArea)
+{
+    if (Options.Scale)
+        return *Options.Scale;
+    if (!Options.FitScale && FitsAt(Now, Client, FrameAllowance, WorkArea))
+        return Now;
+    return FittingScale(Client, FrameAllowance, WorkArea);
+}
+
+ScaleSplit Split(double Scale)
+{
+    if (Scale >= 1)
+        return {Scale, 1};
+    return {1, Scale};
+}
+
+Started StartApplication(int& argc, char** argv, const options::Options& Options, const QSize& Client)
+{
+    if (const std::string Missing = MissingDisplay(); !Missing.empty()) {
+        std::fprintf(stderr, "array-lesson: %s\n", Missing.c_str());
+        std::exit(1);
+    }
+    // A scale asked for by hand replaces the desktop's own factor for Qt; on a
+    // desktop that scales by itself too, it is corrected below.
+    if (Options.Scale)
+        SetScaleFactor(Split(*Options.Scale).Qt);
+    std::unique_ptr<QApplication> Application = MakeApplication(argc, argv);
+
+    // The screen the window is centred on, in device pixels.
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    if (!Screen)
+        return {std::move(Application), 1};
+    if (const QScreen* AtCentre = QGuiApplication::screenAt(Screen->virtualGeometry().center()))
+        Screen = AtCentre;
+    const double Now = Screen->devicePixelRatio();
+    const QRect Logical = Screen->availableGeometry();
+    const QRect WorkArea(Logical.topLeft() * Now, Logical.size() * Now);
+    const ScaleSplit Wanted = Split(WantedScale(Options, Now, Client, WorkArea));
+    if (std::abs(Wanted.Qt - Now) < 0.005)
+        return {std::move(Application), Wanted.View};
+
+    // Qt's factor multiplies the desktop's own; the screen's ratio was both.
+    const double Set = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                           ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                           : 1.0;
+    Application.reset();
+    SetScaleFactor((Set > 0 ? Set : 1.0) * Wanted.Qt / Now);
+    return {MakeApplication(argc, argv), Wanted.View};
+}
+
+std::unique_ptr<ScaledWindow> ShowWindow(QWidget& Window, double ViewScale)
+{
+    if (ViewScale >= 1) {
+        Window.show();
+        return nullptr;
+    }
+    auto Smaller = std::make_unique<ScaledWindow>(&Window, ViewScale);
+    Smaller->show();
+    return Smaller;
+}
+
+}  // namespace startup

@@ -1,0 +1,80 @@
+#pragma once
+
+// Starting Qt for the lesson: at the scale the window needs, and with a clear
+// word where no window can be shown at all.
+//
+// Qt's high-DPI scale can only be set before the application object exists,
+// yet the screen's size is known only once it does. So the application starts
+// as the desktop has it (or at --scale F); where the window, frame included,
+// does not fit its screen's work area there (or --scale fit asks for the best
+// fit), the screen has told its size, the application object is made again
+// with the scale that fits, and only then does anything else (fonts,
+// translations, the window) start. A window that fits costs nothing more than
+// a look at the screen.
+//
+// Qt draws a window larger evenly but cannot draw it smaller: a scale below one
+// is left to ScaledWindow, with Qt's own scale at one.
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+#include "desktop/options.h"
+
+class QApplication;
+class QWidget;
+class ScaledWindow;
+
+namespace startup {
+
+// The frame a window manager puts round the window, which is known only once
+// the window is shown: an allowance for a usual title bar and border.
+inline const QMargins FrameAllowance{8, 32, 8, 8};
+
+// The largest scale at which a window of Client (device-independent pixels)
+// and its Frame (device pixels) fits WorkArea (device pixels), within the
+// scales --scale accepts.
+double FittingScale(const QSize& Client, const QMargins& Frame, const QRect& WorkArea);
+
+// Whether the window fits WorkArea at Scale.
+bool FitsAt(double Scale, const QSize& Client, const QMargins& Frame, const QRect& WorkArea);
+
+// Why no window can be shown before Qt is even asked (no display on a desktop
+// platform), as one line to print; empty when Qt may try.
+std::string MissingDisplay();
+
+// The scale the window is to be shown at, given the screen's device-pixel
+// ratio now and its work area in device pixels.
+double WantedScale(const options::Options& Options, double Now, const QSize& Client, const QRect& WorkArea);
+
+// How a scale is split between Qt's high-DPI scaling, which only enlarges,
+// and a ScaledWindow, which only shrinks.
+struct ScaleSplit {
+    double Qt = 1;
+    double View = 1;
+};
+ScaleSplit Split(double Scale);
+
+struct Started {
+    std::unique_ptr<QApplication> Application;
+    double ViewScale = 1;  // below one: show the window through a ScaledWindow
+};
+
+// Why no window platform could start, as one line to print, from what Qt
+// said while it tried.
+std::string WhyNoWindow(const QStringList& QtSaid);
+
+// Makes the application object at the scale the window needs. Where no window
+// platform can start, prints one line that says what is missing and ends the
+// program with exit status 1, without Qt's abort.
+Started StartApplication(int& argc, char** argv, const options::Options& Options, const QSize& Client);
+
+// Shows Window at ViewScale: itself at one, or through a ScaledWindow below,
+// which is returned and must go before the window it gives back.
+std::unique_ptr<ScaledWindow> ShowWindow(QWidget& Window, double ViewScale);
+
+}  // namespace startup

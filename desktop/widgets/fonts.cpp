@@ -1,0 +1,42 @@
+#include "desktop/widgets/fonts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+
+namespace display {
+
+bool EnsureTahoma()
+{
+    static const bool Available = [] {
+        if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+            return true;
+        // Debian's fonts-wine keeps its Tahoma outside fontconfig's search path.
+        // Only the regular file is loaded: the bold one there draws regular
+        // strokes, and Qt synthesises a proper bold from the regular face.
+        const QString Wine = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+        return QFile::exists(Wine) && QFontDatabase::addApplicationFont(Wine) >= 0;
+    }();
+    return Available;
+}
+
+QFont PixelFont(const QString& Family, int PixelHeight, bool Bold)
+{
+    QFont Font(Family);
+    Font.setStyleHint(Family.contains(QStringLiteral("Courier")) ? QFont::TypeWriter : QFont::SansSerif);
+    Font.setPixelSize(PixelHeight);
+    Font.setBold(Bold);
+    return Font;
+}
+
+QFont CodeRowFont(bool TahomaAvailable)
+{
+    return PixelFont(TahomaAvailable ? QStringLiteral("Tahoma") : QApplication::font().family(), 24, true);
+}
+
+QFont CodeRowFont()
+{
+    return CodeRowFont(EnsureTahoma());
+}
+
+}  // namespace display

@@ -1,0 +1,67 @@
+#include "desktop/widgets/valuepanel.h"
+
+#include <QPainter>
+
+#include "desktop/widgets/accessibility.h"
+#include "desktop/widgets/colors.h"
+
+namespace display {
+
+ValuePanel::ValuePanel(QWidget* Parent)
+    : QWidget(Parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);  // it fills every pixel itself
+    QPalette Palette = palette();
+    Palette.setColor(QPalette::WindowText, ToQColor(clMaroon, Palette));
+    setPalette(Palette);
+}
+
+void ValuePanel::SetCaption(const QString& Caption)
+{
+    if (Caption == Text)
+        return;
+    NotifyTextChanged(this, ValueText(Text), ValueText(Caption));
+    Text = Caption;
+    update();
+}
+
+void ValuePanel::SetColor(TColor Color)
+{
+    if (Color == Fill)
+        return;
+    Fill = Color;
+    // A screen reader hears the mark as the panel's description.
+    setAccessibleDescription(MarkDescription(Color));
+    update();
+}
+
+void ValuePanel::paintEvent(QPaintEvent*)
+{
+    QPainter Painter(this);
+    const QPalette& Pal = palette();
+    QRect Box = rect();
+
+    // One ring: top and left in one colour, bottom and right in the other.
+    // Filled rectangles: every step repaints these panels, and a 1-pixel
+    // fillRect costs a fraction of a drawn line.
+    auto Ring = [&](const QColor& TopLeft, const QColor& BottomRight) {
+        Painter.fillRect(Box.left(), Box.top(), Box.width(), 1, TopLeft);
+        Painter.fillRect(Box.left(), Box.top(), 1, Box.height(), TopLeft);
+        Painter.fillRect(Box.left(), Box.bottom(), Box.width(), 1, BottomRight);
+        Painter.fillRect(Box.right(), Box.top(), 1, Box.height(), BottomRight);
+        Box.adjust(1, 1, -1, -1);
+    };
+    Ring(Pal.color(QPalette::Mid), Pal.color(QPalette::Light));        // sunken edge, outer
+    Ring(Pal.color(QPalette::Shadow), Pal.color(QPalette::Midlight));  // sunken edge, inner
+    Ring(Pal.color(QPalette::Light), Pal.color(QPalette::Mid));        // raised bevel
+
+    // The caption's maroon is the lesson's; the normal mark is the desktop's
+    // tooltip colour only where maroon stays readable on it.
+    const QColor Caption = Pal.color(QPalette::WindowText);
+    Painter.fillRect(Box, ReadableAgainst(Fill, Caption, Pal));
+    Painter.setPen(Caption);
+    Painter.setFont(font());
+    Painter.drawText(rect(), Qt::AlignCenter, Text);
+}
+
+}  // namespace display
