@@ -5,13 +5,16 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTabBar>
+
+#include <cassert>
+#include <cstring>
 
 #include "desktop/adapters/dialogframe.h"
 #include "desktop/adapters/fixedpagetabwidget.h"
@@ -27,157 +30,46 @@
 #include "desktop/widgets/fonts.h"
 #include "desktop/widgets/screenbox.h"
 #include "desktop/widgets/valuepanel.h"
-#include "lesson/script.h"
+#include "view/layout.h"
+#include "view/words.h"
 
+namespace layout = view::layout;
 using display::TColor;
 
 namespace {
-
-// The window's layout, one row per control, in the order the window is
-// described. Rectangles are Left, Top, Width, Height inside the parent, in
-// pixels; font heights are pixel heights. Captions go through Qt's translation
-// machinery (context TForm1); controls are found by their object names, never by
-// their captions.
-
-const QSize ClientSize{972, 672};
-const char* const Title = QT_TRANSLATE_NOOP("TForm1", "Обработка двумерных массивов. Кол-во чисел больше 5.");
-const char* const Tahoma = "Tahoma";
-
-struct PageRow {
-    const char* Name;
-    const char* Caption;
-};
-
-const PageRow Pages[] = {
-    {"Демонстрация", QT_TRANSLATE_NOOP("TForm1", "Демонстрация")},
-    {"TabSheet2", QT_TRANSLATE_NOOP("TForm1", "Скопировать текст программы")},
-};
-
-enum class Bevel { Raised, None };
-
-struct PanelRow {
-    const char* Name;
-    const char* Parent;
-    QRect Rect;
-    Bevel Outer;
-    bool OwnBackground;  // paints plain button face instead of its parent's background
-};
-
-// Panels of the first page (the scroll box and its panels are built apart).
-const PanelRow Panels[] = {
-    {"Panel7", "Демонстрация", {0, 0, 964, 27}, Bevel::Raised, false},     // header
-    {"Panel6", "Демонстрация", {0, 602, 964, 42}, Bevel::Raised, false},   // footer with the buttons
-    {"Panel2", "Демонстрация", {441, 27, 523, 575}, Bevel::Raised, true},  // memory area
-    {"Panel5", "Panel2", {1, 321, 521, 253}, Bevel::None, false},          // screen box
-};
-
-// The looks of the labels: their Tahoma, their colour, and whether they take
-// mouse input (the static ones pass it to what lies beneath, keeping their colour).
-enum class Look { Form, Heading, Name, Number };
-
-struct LookRow {
-    int Height;
-    bool Bold;
-    TColor Color;
-    bool Static;
-};
-
-LookRow LookOf(Look Which)
-{
-    switch (Which) {
-    case Look::Form: return {11, false, display::clWindowText, false};
-    case Look::Heading: return {19, false, display::clSilver, true};
-    case Look::Name: return {24, true, display::clWindowText, true};
-    case Look::Number: return {19, true, display::clWindowText, true};
-    }
-    return {};
-}
-
-const char* const TaskText = QT_TRANSLATE_NOOP(
-    "TForm1", "Задание: определить количество элементов этого массива значения которых больше 5.");
-const char* const CreditText = QT_TRANSLATE_NOOP("TForm1", "Наглядное пособие по Паскалю");
-
-struct LabelRow {
-    const char* Name;
-    const char* Parent;
-    const char* Caption;
-    QRect Rect;
-    Look Style;
-    Qt::Alignment Align = Qt::AlignLeft | Qt::AlignTop;
-};
-
-const LabelRow Labels[] = {
-    {"Label4", "Panel7", TaskText, {1, 1, 962, 25}, Look::Form, Qt::AlignHCenter | Qt::AlignTop},
-    {"Label9", "Panel6", CreditText, {781, 25, 180, 13}, Look::Form},
-    {"Label3", "Panel2", QT_TRANSLATE_NOOP("TForm1", "Память:"), {4, 2, 517, 23}, Look::Heading},
-    {"Label8", "Panel5", QT_TRANSLATE_NOOP("TForm1", "Экран:"), {3, 1, 517, 23}, Look::Heading},
-    {"Label2", "Panel2", QT_TRANSLATE_NOOP("TForm1", "Массив А:"), {97, 43, 124, 29}, Look::Name},
-    {"Label1", "Panel2", "I:", {329, 98, 21, 29}, Look::Name},
-    {"Label19", "Panel2", "J:", {422, 98, 21, 29}, Look::Name},
-    {"Label6", "Panel2", "K:", {329, 206, 26, 29}, Look::Name},
-    {"Label5", "Panel2", "1", {10, 93, 12, 23}, Look::Number},
-    {"Label20", "Panel2", "2", {10, 149, 12, 23}, Look::Number},
-    {"Label21", "Panel2", "3", {10, 205, 12, 23}, Look::Number},
-    {"Label18", "Panel2", "1", {46, 243, 12, 23}, Look::Number},
-    {"Label10", "Panel2", "2", {103, 243, 12, 23}, Look::Number},
-    {"Label11", "Panel2", "3", {161, 243, 12, 23}, Look::Number},
-    {"Label12", "Panel2", "4", {218, 243, 12, 23}, Look::Number},
-    {"Label13", "Panel2", "5", {276, 243, 12, 23}, Look::Number},
-};
-
-// The boxes and cells, back to front: where neighbouring cells overlap, the
-// later one lies in front.
-struct ValueRow {
-    const char* Name;
-    int Left;
-    int Top;
-};
-
-const ValueRow ValuePanels[] = {
-    {"z_i", 356, 78},   {"za11", 28, 78},   {"za12", 83, 78},  {"za13", 140, 78}, {"za14", 197, 78},
-    {"za15", 254, 78},  {"z_j", 449, 78},   {"za21", 28, 132}, {"za22", 83, 132}, {"za23", 140, 132},
-    {"za24", 197, 132}, {"za25", 254, 132}, {"za31", 28, 186}, {"za32", 83, 186}, {"za33", 140, 186},
-    {"za34", 197, 186}, {"za35", 254, 186}, {"z_k", 356, 186},
-};
-const QSize ValuePanelSize{60, 57};
-
-// The footer's buttons, one row each, in the order of lesson::AllButtons.
-struct ButtonRow {
-    lesson::Button Which;
-    const char* Name;
-    int Left;
-    int Width;
-    const char* Caption;
-    const char* Glyph;
-    void (TForm1::*OnClick)();
-};
-
-const ButtonRow ButtonRows[] = {
-    {lesson::Button::Start, "bbStart", 0, 81, QT_TRANSLATE_NOOP("TForm1", "Start"), "buttons/start",
-     &TForm1::bbStartClick},
-    {lesson::Button::Next, "bbNext", 81, 75, QT_TRANSLATE_NOOP("TForm1", "Next"), "buttons/next",
-     &TForm1::bbNextClick},
-    {lesson::Button::Stop, "bbStop", 156, 75, QT_TRANSLATE_NOOP("TForm1", "Stop"), "buttons/stop",
-     &TForm1::bbStopClick},
-    {lesson::Button::Auto, "bbAuto", 249, 81, QT_TRANSLATE_NOOP("TForm1", "Auto"), "buttons/auto",
-     &TForm1::bbAutoClick},
-    {lesson::Button::PauseAuto, "bbPauseAuto", 330, 81, QT_TRANSLATE_NOOP("TForm1", "Pause"), "buttons/pause",
-     &TForm1::bbPauseAutoClick},
-};
-static_assert(std::size(ButtonRows) == lesson::ButtonCount);
-const int ButtonTop = 1;
-const int ButtonHeight = 40;
 
 QString Name(const char* Utf8)
 {
     return QString::fromUtf8(Utf8);
 }
 
-QFrame* NewPanel(const QString& ObjectName, QWidget* Parent, Bevel Outer)
+QString Text(const std::string& Utf8)
+{
+    return QString::fromStdString(Utf8);
+}
+
+// A caption of the layout in the user's language.
+QString Caption(const char* Source)
+{
+    return QCoreApplication::translate(layout::Context, Source);
+}
+
+QRect ToQRect(const layout::Rect& Where)
+{
+    return {Where.Left, Where.Top, Where.Width, Where.Height};
+}
+
+QFont FontOf(layout::Look Which)
+{
+    const layout::Font Face = layout::LookOf(Which).Face;
+    return display::PixelFont(Name(Face.Face), Face.PixelHeight, Face.Bold);
+}
+
+QFrame* NewPanel(const char* ObjectName, QWidget* Parent, layout::Bevel Outer)
 {
     auto* Panel = new QFrame(Parent);
-    Panel->setObjectName(ObjectName);
-    if (Outer == Bevel::Raised) {
+    Panel->setObjectName(Name(ObjectName));
+    if (Outer == layout::Bevel::Raised) {
         Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         Panel->setLineWidth(1);
     }
@@ -196,7 +88,7 @@ QWidget* NewWhitePanel(const char* ObjectName, QWidget* Parent)
 // only the disc shows.
 QIcon Glyph(const char* Image)
 {
-    const embedded::Image* Found = embedded::Find(Image);
+    const embedded::Image* Found = embedded::Find((std::string("buttons/") + Image).c_str());
     if (!Found)
         return {};
     return QIcon(QPixmap::fromImage(EmbeddedImage(*Found)));
@@ -208,7 +100,7 @@ QStringList ProgramLines(const lesson::Texts& Words)
 {
     QStringList Lines;
     for (const std::string& Line : Words.Program)
-        Lines << QString::fromStdString(Line);
+        Lines << Text(Line);
     return Lines;
 }
 
@@ -229,12 +121,14 @@ QPlainTextEdit* NewMemo(const char* ObjectName, QWidget* Parent, const QFont& Fo
 
 TForm1::TForm1(QWidget* Parent)
     : QWidget(Parent)
+    , Lesson(TranslatedTexts(), &TForm1::Translated)
 {
     display::InstallAccessibleInterfaces();
     display::EnsureTahoma();
+    const QSize ClientSize = DesignedClientSize();
     ApplyFixedDialogFrame(this, ClientSize);
-    setWindowTitle(tr(Title));
-    setFont(display::PixelFont(Name(Tahoma), 11, false));
+    setWindowTitle(Caption(layout::Title));
+    setFont(FontOf(layout::Look::Form));
 
     BuildPages();
     BuildPanels();
@@ -247,10 +141,11 @@ TForm1::TForm1(QWidget* Parent)
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Page) {
         if (PageControl1->widget(Page) == TabSheet2 && !Memo1)
             BuildCopyPage();
+        EnableKeys();
     });
     BuildTimer();
     SetKeyboardOrder();
-    BindPageKeys();
+    BindKeys();
     FormCreate();
 
     PlaceOnDesktopCentre(this);
@@ -260,48 +155,57 @@ TForm1::~TForm1() = default;
 
 QSize TForm1::DesignedClientSize()
 {
-    return ClientSize;
+    return {layout::ClientSize.Width, layout::ClientSize.Height};
+}
+
+std::string TForm1::Translated(std::string_view Context, std::string_view Source)
+{
+    return QCoreApplication::translate(std::string(Context).c_str(), std::string(Source).c_str())
+        .toStdString();
 }
 
 lesson::Texts TForm1::TranslatedTexts()
 {
-    auto Translated = [](std::string_view Source) {
-        return QCoreApplication::translate("Lesson", std::string(Source).c_str()).toStdString();
-    };
     lesson::Texts Words;
     for (std::size_t n = 0; n < lesson::LessonText.size(); ++n)
-        Words.Program[n] = Translated(lesson::LessonText[n]);
-    Words.AnswerPrefix = Translated(lesson::AnswerPrefix);
-    Words.ClosingLine = Translated(lesson::ClosingLine);
+        Words.Program[n] = Translated("Lesson", lesson::LessonText[n]);
+    Words.AnswerPrefix = Translated("Lesson", lesson::AnswerPrefix);
+    Words.ClosingLine = Translated("Lesson", lesson::ClosingLine);
     return Words;
 }
 
-QWidget* TForm1::Find(const char* ObjectName) const
+QWidget* TForm1::Container(const char* LayoutName) const
 {
-    return findChild<QWidget*>(Name(ObjectName));
+    for (const auto& [Known, Widget] : Containers)
+        if (std::strcmp(Known, LayoutName) == 0)
+            return Widget;
+    assert(false && "the layout names only containers built before their children");
+    return nullptr;
 }
 
 void TForm1::BuildPages()
 {
     PageControl1 = new FixedPageTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(QRect(QPoint(0, 0), ClientSize));
-    for (const PageRow& Row : Pages) {
+    PageControl1->setObjectName(Name(layout::PageControl));
+    PageControl1->setGeometry(QRect(QPoint(0, 0), DesignedClientSize()));
+    for (const layout::PageRow& Row : layout::Pages()) {
         auto* Page = new QWidget;
         Page->setObjectName(Name(Row.Name));
-        PageControl1->addTab(Page, tr(Row.Caption));
+        PageControl1->addTab(Page, Caption(Row.Caption));
+        Containers.emplace_back(Row.Name, Page);
     }
-    Demo = PageControl1->widget(0);
-    TabSheet2 = PageControl1->widget(1);
+    Demo = PageControl1->widget(layout::DemoPage);
+    TabSheet2 = PageControl1->widget(layout::CopyPage);
 }
 
 void TForm1::BuildPanels()
 {
-    for (const PanelRow& Row : Panels) {
-        QFrame* Panel = NewPanel(Name(Row.Name), Find(Row.Parent), Row.Outer);
-        Panel->setGeometry(Row.Rect);
+    for (const layout::PanelRow& Row : layout::Panels()) {
+        QFrame* Panel = NewPanel(Row.Name, Container(Row.Parent), Row.Outer);
+        Panel->setGeometry(ToQRect(Row.Where));
         if (Row.OwnBackground)
             display::SetBackground(Panel, display::clBtnFace);
+        Containers.emplace_back(Row.Name, Panel);
     }
 }
 
@@ -309,21 +213,22 @@ void TForm1::BuildPanels()
 // the code column side by side. The rows themselves come in FormCreate.
 void TForm1::BuildListing()
 {
+    const layout::ListingLayout& Listing = layout::Listing();
     ScrollBox1 = new QScrollArea(Demo);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setGeometry(0, 27, 441, 575);
+    ScrollBox1->setObjectName(Name(Listing.ScrollBox));
+    ScrollBox1->setGeometry(ToQRect(Listing.Where));
     ScrollBox1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setWidgetResizable(true);  // the panel keeps the scroll box's width
-    Panel8 = NewPanel(QStringLiteral("Panel8"), nullptr, Bevel::Raised);
+    Panel8 = NewPanel(Listing.Holder, nullptr, layout::Bevel::Raised);
     auto* Columns = new QHBoxLayout(Panel8);
     Columns->setContentsMargins(0, 0, 0, 0);  // the bevel already keeps them 1 pixel in
     Columns->setSpacing(0);
-    NPanel = NewWhitePanel("NPanel", Panel8);
-    NPanel->setFixedWidth(30);
-    QWidget* Spacer = NewWhitePanel("Panel1", Panel8);
-    Spacer->setFixedWidth(15);
-    CodePanel = NewWhitePanel("CodePanel", Panel8);
+    NPanel = NewWhitePanel(Listing.Gutter, Panel8);
+    NPanel->setFixedWidth(Listing.GutterWidth);
+    QWidget* Spacer = NewWhitePanel(Listing.Spacer, Panel8);
+    Spacer->setFixedWidth(Listing.SpacerWidth);
+    CodePanel = NewWhitePanel(Listing.Code, Panel8);
     Columns->addWidget(NPanel);
     Columns->addWidget(Spacer);
     Columns->addWidget(CodePanel, 1);
@@ -334,15 +239,16 @@ void TForm1::BuildListing()
 // them, as plain text on the parent.
 void TForm1::BuildLabels()
 {
-    for (const LabelRow& Row : Labels) {
-        QWidget* Parent = Find(Row.Parent);
-        const LookRow Style = LookOf(Row.Style);
-        const QString Caption = tr(Row.Caption);
-        QLabel* Label = Style.Static ? new StaticLabel(Caption, Parent) : new QLabel(Caption, Parent);
+    for (const layout::LabelRow& Row : layout::Labels()) {
+        QWidget* Parent = Container(Row.Parent);
+        const layout::LookRow Style = layout::LookOf(Row.Style);
+        const QString Text = Row.Translated ? Caption(Row.Caption) : Name(Row.Caption);
+        QLabel* Label = Style.Static ? new StaticLabel(Text, Parent) : new QLabel(Text, Parent);
         Label->setObjectName(Name(Row.Name));
-        Label->setGeometry(Row.Rect);
-        Label->setFont(display::PixelFont(Name(Tahoma), Style.Height, Style.Bold));
-        Label->setAlignment(Row.Align);
+        Label->setGeometry(ToQRect(Row.Where));
+        Label->setFont(FontOf(Row.Style));
+        Label->setAlignment(Row.Alignment == layout::Align::TopCentre ? Qt::AlignHCenter | Qt::AlignTop
+                                                                      : Qt::AlignLeft | Qt::AlignTop);
         display::SetFontColor(Label, Style.Color);
         Label->lower();
     }
@@ -350,42 +256,56 @@ void TForm1::BuildLabels()
 
 void TForm1::BuildScreen()
 {
-    mOut =
-        new display::ScreenBox(Find("Panel5"), display::PixelFont(QStringLiteral("Courier New"), 27, true));
-    mOut->setObjectName(QStringLiteral("mOut"));
-    mOut->setGeometry(0, 25, 521, 228);
+    const layout::ScreenLayout& Screen = layout::Screen();
+    mOut = new display::ScreenBox(Container(Screen.Parent), FontOf(layout::Look::Screen));
+    mOut->setObjectName(Name(Screen.Name));
+    mOut->setGeometry(ToQRect(Screen.Where));
     // The screen's cream is the lesson's own; its text keeps the desktop's
     // colour only where that stays readable on cream.
     QPalette Cream = mOut->palette();
-    const QColor CreamColor = display::ToQColor(display::clCream, Cream);
+    const QColor CreamColor = display::ToQColor(Screen.Background, Cream);
     Cream.setColor(QPalette::Base, CreamColor);
-    Cream.setColor(QPalette::Text, display::ReadableAgainst(display::clWindowText, CreamColor, Cream));
+    Cream.setColor(QPalette::Text,
+                   display::ReadableAgainst(layout::LookOf(layout::Look::Screen).Color, CreamColor, Cream));
     mOut->setPalette(Cream);
     Out.Attach(mOut);
 }
 
 void TForm1::BuildMemoryView()
 {
-    QWidget* Panel2 = Find("Panel2");
-    const QFont ValueFont = display::PixelFont(Name(Tahoma), 40, true);
-    for (const ValueRow& Row : ValuePanels) {
-        auto* Panel = new display::ValuePanel(Panel2);
+    QWidget* Parent = Container(layout::ValueParent);
+    const QFont ValueFont = FontOf(layout::Look::Value);
+    for (const layout::ValueRow& Row : layout::ValuePanels()) {
+        auto* Panel = new display::ValuePanel(Parent);
         Panel->setObjectName(Name(Row.Name));
-        Panel->setGeometry(QRect(QPoint(Row.Left, Row.Top), ValuePanelSize));
+        Panel->setGeometry(Row.Left, Row.Top, layout::ValueSize.Width, layout::ValueSize.Height);
         Panel->setFont(ValueFont);
+        // A screen reader names each panel by the program's own variable.
+        Panel->setAccessibleName(Text(view::PlaceName(Row.Shows)));
+        if (const auto* Box = std::get_if<display::Box>(&Row.Shows))
+            Boxes[static_cast<std::size_t>(*Box)] = Panel;
+        else {
+            const auto Cell = std::get<view::CellPlace>(Row.Shows);
+            ZA[static_cast<std::size_t>(Cell.Row - 1)][static_cast<std::size_t>(Cell.Col - 1)] = Panel;
+        }
     }
 }
 
 void TForm1::BuildFooter()
 {
-    QWidget* Panel6 = Find("Panel6");
-    for (const ButtonRow& Row : ButtonRows) {
-        auto* Button = new KeyClickButton(tr(Row.Caption), Panel6);
+    QWidget* Parent = Container(layout::ButtonParent);
+    static constexpr void (TForm1::*Handlers[])() = {&TForm1::bbStartClick, &TForm1::bbNextClick,
+                                                     &TForm1::bbStopClick, &TForm1::bbAutoClick,
+                                                     &TForm1::bbPauseAutoClick};
+    static_assert(std::size(Handlers) == lesson::ButtonCount);
+    for (const layout::ButtonRow& Row : layout::Buttons()) {
+        auto* Button = new KeyClickButton(Caption(Row.Caption), Parent);
         Button->setObjectName(Name(Row.Name));
-        Button->setGeometry(Row.Left, ButtonTop, Row.Width, ButtonHeight);
+        Button->setGeometry(Row.Left, layout::ButtonTop, Row.Width, layout::ButtonHeight);
         Button->setIcon(Glyph(Row.Glyph));
-        Button->setIconSize(QSize(24, 24));
-        connect(Button, &QPushButton::clicked, this, [this, Handler = Row.OnClick] { RunEvent(Handler); });
+        Button->setIconSize(QSize(layout::GlyphSize, layout::GlyphSize));
+        connect(Button, &QPushButton::clicked, this,
+                [this, Handler = Handlers[lesson::IndexOf(Row.Which)]] { RunEvent(Handler); });
         Buttons[lesson::IndexOf(Row.Which)] = Button;
     }
 }
@@ -393,9 +313,10 @@ void TForm1::BuildFooter()
 // The program text, to select and copy; last in the keyboard order.
 void TForm1::BuildCopyPage()
 {
-    Memo1 = NewMemo("Memo1", TabSheet2, display::PixelFont(Name(Tahoma), 24, false));
+    const layout::CopyPageLayout& Copy = layout::CopyText();
+    Memo1 = NewMemo(Copy.Name, TabSheet2, FontOf(layout::Look::CopyPage));
     setTabOrder(Buttons.back(), Memo1);
-    Memo1->setGeometry(0, 0, 964, 644);
+    Memo1->setGeometry(ToQRect(Copy.Where));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -406,8 +327,8 @@ void TForm1::BuildCopyPage()
 void TForm1::BuildTimer()
 {
     Timer1 = new StepTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->SetInterval(1000);
+    Timer1->setObjectName(Name(layout::TimerName));
+    Timer1->SetInterval(layout::TimerInterval);
     connect(Timer1, &StepTimer::Tick, this, [this] { RunEvent(&TForm1::Timer1Timer); });
 }
 
@@ -425,115 +346,101 @@ void TForm1::SetKeyboardOrder()
     PageControl1->tabBar()->setFocus();
 }
 
-// A presenter remote's keys, wherever the focus is on the first page: the
-// widgets that can hold it there, and the window itself, pass them to
-// eventFilter first.
-void TForm1::BindPageKeys()
+// A presenter remote's keys, wherever the focus is on the first page. Each is
+// live only while it has something to do there, so that otherwise the key goes
+// on as usual (the screen scrolls); held keys act once. Plain keys only:
+// Ctrl+PageUp and Ctrl+PageDown switch the pages.
+void TForm1::BindKeys()
 {
-    installEventFilter(this);
-    PageControl1->tabBar()->installEventFilter(this);
-    mOut->installEventFilter(this);
-    connect(mOut, &display::ScreenBox::EditorMade, this,
-            [this](QPlainTextEdit* Editor) { Editor->installEventFilter(this); });
-    for (QPushButton* Button : Buttons)
-        Button->installEventFilter(this);
+    struct KeyRow {
+        Qt::Key Which;
+        void (TForm1::*Handler)();
+        bool (*Applies)(const view::Session&);
+    };
+    static constexpr KeyRow KeyRows[] = {
+        {Qt::Key_PageDown, &TForm1::NextKey,
+         [](const view::Session& S) { return S.Shown().ButtonEnabled(lesson::Button::Next); }},
+        {Qt::Key_PageUp, &TForm1::StepBackKey,
+         [](const view::Session& S) { return S.Engine().CanStepBack(); }},
+    };
+    for (const KeyRow& Row : KeyRows) {
+        auto* Shortcut = new QShortcut(QKeySequence(Row.Which), this);
+        Shortcut->setAutoRepeat(false);
+        connect(Shortcut, &QShortcut::activated, this, [this, Handler = Row.Handler] { RunEvent(Handler); });
+        Keys.push_back({Shortcut, Row.Applies});
+    }
 }
 
-bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
+void TForm1::EnableKeys()
 {
-    if (Event->type() != QEvent::KeyPress || PageControl1->currentWidget() != Demo)
-        return QWidget::eventFilter(Watched, Event);
-    const auto* Key = static_cast<QKeyEvent*>(Event);
-    // Plain keys only: Ctrl+PageUp and Ctrl+PageDown switch the pages.
-    const bool Plain = (Key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (!Plain || Key->isAutoRepeat())
-        return QWidget::eventFilter(Watched, Event);
-    // Where there is nothing to do, the key goes on as usual (the screen scrolls).
-    QPushButton* Next = Buttons[lesson::IndexOf(lesson::Button::Next)];
-    if (Key->key() == Qt::Key_PageDown && Next->isEnabled()) {
-        Next->click();
-        return true;
-    }
-    if (Key->key() == Qt::Key_PageUp && Lesson.CanStepBack()) {
-        RunEvent(&TForm1::StepBackKey);
-        return true;
-    }
-    return QWidget::eventFilter(Watched, Event);
+    const bool OnFirstPage = PageControl1->currentWidget() == Demo;
+    for (const Key& Each : Keys)
+        Each.Shortcut->setEnabled(OnFirstPage && Each.Applies(Lesson));
 }
 
-// Builds the listing from the lesson's text, binds the memory view, and leaves
-// the lesson idle.
+// Builds the listing from the lesson's text and shows the picture as the
+// session starts it: the task's lines in blue, the lesson idle.
 void TForm1::FormCreate()
 {
-    CodeRows.Build(ProgramLines(Lesson.Words()), NPanel, CodePanel, lesson::ConditionLine);
-    Cells.Bind(this);
-    Panel8->setFixedHeight(CodeRows.PanelHeight());
-    // Before the first run the blue marks the parts of the program the task is
-    // about, not a loop that runs.
-    CodeRows.ShowBlock(lesson::InitialLines, tr("выделено"));
-    Lesson.Init();
+    CodeRows.Build(ProgramLines(Lesson.Words()), NPanel, CodePanel);
+    Panel8->setFixedHeight(CodeRows.PanelHeight(layout::Listing().PanelMargin));
+    view::Update First = Lesson.Take();
+    First.Changed = Lesson.Shown().Everything();
+    Render(First);
 }
 
-// Runs the handler of one click, key or tick. If it disabled the footer button
-// that had the focus, the focus goes on to the next enabled button of the
-// footer, so that the keys that pressed one button press the next: after Start,
-// Next. The step it took becomes the footer's accessible description, which a
-// screen reader speaks for the focused button.
+// Runs the handler of one click, key or tick and shows what it changed. If it
+// disabled the footer button that had the focus, the focus goes on to the next
+// enabled button of the footer, so that the keys that pressed one button press
+// the next: after Start, Next.
 void TForm1::RunEvent(void (TForm1::*Handler)())
 {
     const QWidget* Focused = focusWidget();
-    Narrator.Clear();
-    Lead.clear();
     (this->*Handler)();
+    Render(Lesson.Take());
     const QList<QWidget*> Row(Buttons.begin(), Buttons.end());
     if (QWidget* Next = FocusAfterDisabled(Row, Focused))
         Next->setFocus(Qt::OtherFocusReason);
-    if (Narrator.HasNews()) {
-        const QString Step =
-            Lead.isEmpty() ? Narrator.Sentence() : Lead + QStringLiteral(". ") + Narrator.Sentence();
-        for (QPushButton* Button : Buttons)
-            Button->setAccessibleDescription(Step);
-    }
 }
 
 void TForm1::bbStartClick()
 {
-    Lesson.Start();
+    Lesson.Press(lesson::Button::Start);
 }
 
 void TForm1::bbNextClick()
 {
-    Lesson.Next();
+    Lesson.Press(lesson::Button::Next);
 }
 
 void TForm1::bbStopClick()
 {
-    Lesson.Stop();
+    Lesson.Press(lesson::Button::Stop);
 }
 
 void TForm1::bbAutoClick()
 {
-    Lesson.StartAuto();
+    Lesson.Press(lesson::Button::Auto);
 }
 
 void TForm1::bbPauseAutoClick()
 {
-    Lesson.PauseAuto();
+    Lesson.Press(lesson::Button::PauseAuto);
 }
 
 void TForm1::Timer1Timer()
 {
-    Lesson.TimerTick();
+    Lesson.Tick();
+}
+
+void TForm1::NextKey()
+{
+    Lesson.Press(lesson::Button::Next);
 }
 
 void TForm1::StepBackKey()
 {
-    // The engine replays the run up to the step before; hold the first page's
-    // painting meanwhile, so that it shows the result as one change.
-    Demo->setUpdatesEnabled(false);
-    if (Lesson.StepBack())
-        Lead = tr("Шаг назад");
-    Demo->setUpdatesEnabled(true);
+    Lesson.StepBack();
 }
 
 // The window closes at any moment; a run in progress takes no further step.
@@ -543,99 +450,60 @@ void TForm1::closeEvent(QCloseEvent* Event)
     Event->accept();
 }
 
-void TForm1::HighlightLine(int LineNo)
+display::ValuePanel* TForm1::PanelOf(const view::Place& Where) const
 {
-    Narrator.HighlightLine(LineNo);
-    CodeRows.HighlightLine(LineNo);
+    if (const auto* Box = std::get_if<display::Box>(&Where))
+        return Boxes[static_cast<std::size_t>(*Box)];
+    const auto Cell = std::get<view::CellPlace>(Where);
+    return ZA[static_cast<std::size_t>(Cell.Row - 1)][static_cast<std::size_t>(Cell.Col - 1)];
+}
+
+void TForm1::ShowLine(int LineNo)
+{
+    const view::LineLook& Look = Lesson.Shown().Line(LineNo);
+    display::CodeRow* Row = CodeRows.CodeLabel(LineNo);
+    Row->SetCurrent(Look.Current);
+    Row->SetFontColor(Look.Font);
+    Row->SetDescription(Text(view::LineDescription(Look, &TForm1::Translated)));
     // Where the rows are taller than the scroll box, keep the current one in view.
-    if (QLabel* Row = CodeRows.CodeLabel(LineNo))
+    if (Look.Current)
         ScrollBox1->ensureWidgetVisible(Row, 0, 0);
 }
 
-void TForm1::ShowBlock(const display::TLineSet& Lines)
+void TForm1::ShowValue(const view::Place& Where)
 {
-    CodeRows.ShowBlock(Lines);
+    const view::ValueLook& Look = Lesson.Shown().Value(Where);
+    PanelOf(Where)->Show(Text(Look.Text), Look.Fill, Text(view::ValueWords(Look, &TForm1::Translated)),
+                         Text(view::MarkWords(Look.Fill, &TForm1::Translated)));
 }
 
-void TForm1::ShowInnerBlock(const display::TLineSet& Lines)
+void TForm1::Render(const view::Update& Update)
 {
-    CodeRows.ShowInnerBlock(Lines);
-}
-
-void TForm1::ColorLine(int LineNo, TColor Color)
-{
-    Narrator.ColorLine(LineNo, Color);
-    CodeRows.ColorLine(LineNo, Color);
-}
-
-void TForm1::MarkRead(display::Box Panel)
-{
-    Narrator.MarkRead(Panel);
-    Cells.MarkRead(Panel);
-}
-
-void TForm1::MarkNormal(display::Box Panel)
-{
-    Cells.MarkNormal(Panel);
-}
-
-void TForm1::ShowValue(display::Box Panel, const std::string& Text, bool Mark)
-{
-    Narrator.ShowValue(Panel, Text, Mark);
-    Cells.ShowValue(Panel, Text, Mark);
-}
-
-void TForm1::ClearCellMarks()
-{
-    Cells.ClearCellMarks();
-}
-
-void TForm1::MarkCellRead(int Row, int Col)
-{
-    Narrator.MarkCellRead(Row, Col);
-    Cells.MarkCellRead(Row, Col);
-}
-
-void TForm1::SetCell(int Value, int Row, int Col, bool Mark)
-{
-    Narrator.SetCell(Value, Row, Col, Mark);
-    Cells.SetCell(Value, Row, Col, Mark);
-}
-
-void TForm1::SetCellCaption(int Row, int Col, const std::string& Text)
-{
-    Cells.SetCellCaption(Row, Col, Text);
-}
-
-void TForm1::ClearScreen()
-{
-    Narrator.ClearScreen();
-    Out.ClearScreen();
-}
-
-void TForm1::AddScreenLine(const std::string& Text)
-{
-    Narrator.AddScreenLine(Text);
-    Out.AddScreenLine(Text);
-}
-
-void TForm1::AppendToScreenLine(int Index, const std::string& Text)
-{
-    Narrator.AppendToScreenLine(Index, Text);
-    Out.AppendToScreenLine(Index, Text);
-}
-
-void TForm1::SetButtonEnabled(lesson::Button Which, bool Enabled)
-{
-    Buttons[lesson::IndexOf(Which)]->setEnabled(Enabled);
-}
-
-bool TForm1::TimerEnabled() const
-{
-    return Timer1->Enabled();
-}
-
-void TForm1::SetTimerEnabled(bool Enabled)
-{
-    Timer1->SetEnabled(Enabled);
+    const view::Changes& Changed = Update.Changed;
+    const view::Picture& Shown = Lesson.Shown();
+    for (int LineNo : Changed.Lines)
+        ShowLine(LineNo);
+    for (display::Box Panel : Changed.Boxes)
+        ShowValue(Panel);
+    for (view::CellPlace Cell : Changed.Cells)
+        ShowValue(Cell);
+    if (Changed.ScreenFrom >= 0)
+        Out.Show(Shown.Screen(), Changed.ScreenFrom);
+    for (lesson::Button Which : Changed.Buttons)
+        Buttons[lesson::IndexOf(Which)]->setEnabled(Shown.ButtonEnabled(Which));
+    if (!Shown.TimerEnabled())
+        Timer1->SetEnabled(false);
+    else if (Changed.TimerRearmed) {
+        // A fresh full interval from now: the step timer restarts only when off.
+        Timer1->SetEnabled(false);
+        Timer1->SetEnabled(true);
+    }
+    // The step becomes the footer's accessible description, which a screen
+    // reader speaks for the focused button.
+    if (!Update.Sentence.empty()) {
+        const QString Step = Text(Update.Sentence);
+        for (QPushButton* Button : Buttons)
+            Button->setAccessibleDescription(Step);
+    }
+    EnableKeys();
 }

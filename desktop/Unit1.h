@@ -1,33 +1,35 @@
 #pragma once
 
-// The lesson's one window. It builds its controls from the layout tables,
-// shows what the lesson engine tells it through display::Display, and gives
-// the engine its five buttons and its step timer through lesson::Controls. The
-// handlers only forward to the engine.
+// The lesson's one window. It builds its controls from the core's layout
+// tables, forwards clicks, keys and ticks to the lesson's session, and shows
+// what the session's picture says changed. It holds no rule of the lesson.
 
 #include <QWidget>
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "desktop/widgets/codelisting.h"
-#include "desktop/widgets/memoryview.h"
 #include "desktop/widgets/screen.h"
-#include "desktop/widgets/stepnarrator.h"
 #include "lesson/lesson.h"
-#include "lesson/script.h"
+#include "view/session.h"
 
 class QFrame;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class QShortcut;
 class FixedPageTabWidget;
 class StepTimer;
 
 namespace display {
 class ScreenBox;
-}
+class ValuePanel;
+}  // namespace display
 
-class TForm1 final : public QWidget, public display::Display, public lesson::Controls {
+class TForm1 final : public QWidget {
     Q_OBJECT
 
 public:
@@ -37,51 +39,17 @@ public:
     // The window's client area, in the lesson's own pixels (its scale aside).
     static QSize DesignedClientSize();
 
-    // The handlers, each bound to its control's event.
-    void bbStartClick();
-    void bbNextClick();
-    void bbStopClick();
-    void bbAutoClick();
-    void bbPauseAutoClick();
-    void Timer1Timer();
-    // PageUp on the first page: back one step in a run by hand (PageDown is a
-    // click on Next).
-    void StepBackKey();
-
-    const lesson::Lesson& Engine() const { return Lesson; }
-    lesson::Lesson& Engine() { return Lesson; }
-    const display::CodeListing& Listing() const { return CodeRows; }
-    const display::MemoryView& Memory() const { return Cells; }
-    display::MemoryView& Memory() { return Cells; }
-    QStringList ScreenLines() const { return Out.Lines(); }
-
-    // The lesson's texts in the language of the installed translation.
+    // The lesson's texts in the language of the installed translation, and a
+    // look-up of any other text there.
     static lesson::Texts TranslatedTexts();
+    static std::string Translated(std::string_view Context, std::string_view Source);
 
-    // display::Display
-    void HighlightLine(int LineNo) override;
-    void ShowBlock(const display::TLineSet& Lines) override;
-    void ShowInnerBlock(const display::TLineSet& Lines) override;
-    void ColorLine(int LineNo, display::TColor Color) override;
-    void MarkRead(display::Box Panel) override;
-    void MarkNormal(display::Box Panel) override;
-    void ShowValue(display::Box Panel, const std::string& Text, bool Mark) override;
-    void ClearCellMarks() override;
-    void MarkCellRead(int Row, int Col) override;
-    void SetCell(int Value, int Row, int Col, bool Mark) override;
-    void SetCellCaption(int Row, int Col, const std::string& Text) override;
-    void ClearScreen() override;
-    void AddScreenLine(const std::string& Text) override;
-    void AppendToScreenLine(int Index, const std::string& Text) override;
-
-    // lesson::Controls
-    void SetButtonEnabled(lesson::Button Which, bool Enabled) override;
-    bool TimerEnabled() const override;
-    void SetTimerEnabled(bool Enabled) override;
+    // What the window shows and the engine behind it, to read: for tests and
+    // benchmarks, which drive the window as a user does.
+    const view::Session& Core() const { return Lesson; }
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     // The window, built chapter by chapter in the order the controls are laid out.
@@ -95,18 +63,38 @@ private:
     void BuildCopyPage();
     void BuildTimer();
     void SetKeyboardOrder();
-    void BindPageKeys();
-    // Once, when the controls exist: the listing, the cells, the first colours
-    // and button states.
+    void BindKeys();
+    // Once, when the controls exist: the listing's rows, and the picture as the
+    // session starts it.
     void FormCreate();
 
-    void RunEvent(void (TForm1::*Handler)());
-    QWidget* Find(const char* Name) const;
+    // The handlers, each bound to its control's event or key.
+    void bbStartClick();
+    void bbNextClick();
+    void bbStopClick();
+    void bbAutoClick();
+    void bbPauseAutoClick();
+    void Timer1Timer();
+    void StepBackKey();  // PageUp on the first page: back one step in a run by hand
+    void NextKey();      // PageDown on the first page: Next
 
-    // The controls the handlers and operations use; the widget tree owns them.
+    // Runs one click, key or tick, and shows what it changed.
+    void RunEvent(void (TForm1::*Handler)());
+    void Render(const view::Update& Update);
+    void ShowLine(int LineNo);
+    void ShowValue(const view::Place& Where);
+    void EnableKeys();
+
+    QWidget* Container(const char* Name) const;
+    display::ValuePanel* PanelOf(const view::Place& Where) const;
+
+    view::Session Lesson;
+
+    // The controls the handlers and the picture reach; the widget tree owns them.
     FixedPageTabWidget* PageControl1 = nullptr;
-    QWidget* Demo = nullptr;  // the first page, named Демонстрация
+    QWidget* Demo = nullptr;  // the first page
     QWidget* TabSheet2 = nullptr;
+    std::vector<std::pair<const char*, QWidget*>> Containers;  // the pages and panels, by layout name
     QScrollArea* ScrollBox1 = nullptr;
     QFrame* Panel8 = nullptr;
     QWidget* NPanel = nullptr;
@@ -114,12 +102,16 @@ private:
     display::ScreenBox* mOut = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     std::array<QPushButton*, lesson::ButtonCount> Buttons{};  // in the order of lesson::AllButtons
+    std::array<display::ValuePanel*, display::BoxCount> Boxes{};
+    std::array<std::array<display::ValuePanel*, display::CellCols>, display::CellRows>
+        ZA{};  // ZA[row - 1][col - 1]
     StepTimer* Timer1 = nullptr;
+    struct Key {
+        QShortcut* Shortcut;
+        bool (*Applies)(const view::Session&);
+    };
+    std::vector<Key> Keys;
 
     display::CodeListing CodeRows;
-    display::MemoryView Cells;
     display::Screen Out;
-    display::StepNarrator Narrator{lesson::ConditionLine};
-    QString Lead;  // said before the step's sentence, as "Шаг назад"
-    lesson::Lesson Lesson{*this, *this, TranslatedTexts()};
 };

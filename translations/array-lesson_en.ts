@@ -139,16 +139,12 @@
         <translation>Pause</translation>
     </message>
     <message>
-        <source>выделено</source>
-        <translation>highlighted</translation>
-    </message>
-    <message>
         <source>Шаг назад</source>
         <translation>Step back</translation>
     </message>
 </context>
 <context>
-    <name>display::Accessibility</name>
+    <name>Memory</name>
     <message>
         <source>не задано</source>
         <translation>not set</translation>
@@ -163,7 +159,11 @@
     </message>
 </context>
 <context>
-    <name>display::CodeListing</name>
+    <name>Listing</name>
+    <message>
+        <source>выделено</source>
+        <translation>highlighted</translation>
+    </message>
     <message>
         <source>текущая строка</source>
         <translation>current line</translation>
@@ -190,7 +190,7 @@
     </message>
 </context>
 <context>
-    <name>display::StepNarrator</name>
+    <name>Narration</name>
     <message>
         <source>%1 и %2</source>
         <translation>%1 and %2</translation>

@@ -35,16 +35,22 @@ const PanelRow PanelRows[] = {
     {"Panel5", "Panel2", {1, 321, 521, 253}, Bevel::None, false},          // screen box
 };
 
-const ListingLayout ListingRow{"ScrollBox1", {0, 27, 441, 575}, "Panel8", "NPanel", 30, "Panel1", 15, "CodePanel", 20};
+const ListingLayout ListingRow{"ScrollBox1", {0, 27, 441, 575}, "Panel8", "NPanel", 30, "Panel1",
+                               15,           "CodePanel",       20};
 
 const LabelRow LabelRows[] = {
     {"Label4",
      "Panel7",
-     LESSON_TEXT("TForm1", "Задание: определить количество элементов этого массива значения которых больше 5."),
+     LESSON_TEXT("TForm1",
+                 "Задание: определить количество элементов этого массива значения которых больше 5."),
      {1, 1, 962, 25},
      Look::Form,
      Align::TopCentre},
-    {"Label9", "Panel6", LESSON_TEXT("TForm1", "Наглядное пособие по Паскалю"), {781, 25, 180, 13}, Look::Form},
+    {"Label9",
+     "Panel6",
+     LESSON_TEXT("TForm1", "Наглядное пособие по Паскалю"),
+     {781, 25, 180, 13},
+     Look::Form},
     {"Label3", "Panel2", LESSON_TEXT("TForm1", "Память:"), {4, 2, 517, 23}, Look::Heading},
     {"Label8", "Panel5", LESSON_TEXT("TForm1", "Экран:"), {3, 1, 517, 23}, Look::Heading},
     {"Label2", "Panel2", LESSON_TEXT("TForm1", "Массив А:"), {97, 43, 124, 29}, Look::Name},

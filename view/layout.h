@@ -38,7 +38,8 @@ struct Rect {
 
 inline constexpr Size ClientSize{972, 672};
 inline constexpr Size PageSize{964, 644};  // each page's client area, below the tab row
-inline constexpr const char* Title = LESSON_TEXT("TForm1", "Обработка двумерных массивов. Кол-во чисел больше 5.");
+inline constexpr const char* Title =
+    LESSON_TEXT("TForm1", "Обработка двумерных массивов. Кол-во чисел больше 5.");
 inline constexpr const char* PageControl = "PageControl1";
 
 struct Font {
@@ -84,14 +85,14 @@ std::span<const PanelRow> Panels();
 // side, all white. The rows are made from the lesson's text at start.
 struct ListingLayout {
     const char* ScrollBox;
-    Rect Where;           // in the first page, with a sunken 2-pixel border
-    const char* Holder;   // the raised panel inside the scroll box
-    const char* Gutter;   // line numbers
+    Rect Where;          // in the first page, with a sunken 2-pixel border
+    const char* Holder;  // the raised panel inside the scroll box
+    const char* Gutter;  // line numbers
     int GutterWidth;
     const char* Spacer;
     int SpacerWidth;
-    const char* Code;     // the code lines
-    int PanelMargin;      // added below the rows, so the scroll box reaches the last one
+    const char* Code;  // the code lines
+    int PanelMargin;   // added below the rows, so the scroll box reaches the last one
 };
 const ListingLayout& Listing();
 

@@ -90,7 +90,8 @@ LineMeaning Picture::MeaningOf(int LineNo, TColor Color) const
     switch (Color) {
     case display::clBlue: return LineMeaning::Loop;
     case display::clViolet: return LineMeaning::InnerLoop;
-    case display::clGreen: return LineNo == lesson::ConditionLine ? LineMeaning::ConditionTrue : LineMeaning::Guarded;
+    case display::clGreen:
+        return LineNo == lesson::ConditionLine ? LineMeaning::ConditionTrue : LineMeaning::Guarded;
     case display::clMaroon: return LineMeaning::ConditionFalse;
     default: return LineMeaning::None;
     }

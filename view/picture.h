@@ -62,7 +62,7 @@ struct Changes {
     // shown); -1 when the screen did not change.
     int ScreenFrom = -1;
     std::vector<lesson::Button> Buttons;
-    bool Timer = false;        // the timer was switched on or off
+    bool Timer = false;         // the timer was switched on or off
     bool TimerRearmed = false;  // it was switched on afresh: a full interval starts now
     bool Empty() const;
 };

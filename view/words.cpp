@@ -15,7 +15,8 @@ std::string Arg(std::string_view Pattern, std::string_view Value)
     // The lowest marker first, as every occurrence of it is replaced.
     int Lowest = 10;
     for (std::size_t n = 0; n + 1 < Pattern.size(); ++n)
-        if (Pattern[n] == '%' && std::isdigit(static_cast<unsigned char>(Pattern[n + 1])) && Pattern[n + 1] != '0')
+        if (Pattern[n] == '%' && std::isdigit(static_cast<unsigned char>(Pattern[n + 1]))
+            && Pattern[n + 1] != '0')
             Lowest = std::min(Lowest, Pattern[n + 1] - '0');
     if (Lowest == 10)
         return std::string(Pattern);
@@ -79,7 +80,8 @@ std::string MeaningWords(LineMeaning Meaning, const Translate& Tr)
     case LineMeaning::InnerLoop: return Tr("Listing", LESSON_TEXT("Listing", "вложенный цикл"));
     case LineMeaning::ConditionTrue: return Tr("Listing", LESSON_TEXT("Listing", "условие истинно"));
     case LineMeaning::ConditionFalse: return Tr("Listing", LESSON_TEXT("Listing", "условие ложно"));
-    case LineMeaning::Guarded: return Tr("Listing", LESSON_TEXT("Listing", "выполняется при истинном условии"));
+    case LineMeaning::Guarded:
+        return Tr("Listing", LESSON_TEXT("Listing", "выполняется при истинном условии"));
     }
     return {};
 }

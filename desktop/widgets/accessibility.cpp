@@ -1,14 +1,12 @@
 #include "desktop/widgets/accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 
 #include <algorithm>
 
 #include "desktop/widgets/codelisting.h"
 #include "desktop/widgets/screenbox.h"
 #include "desktop/widgets/valuepanel.h"
-#include "lesson/script.h"
 
 namespace display {
 
@@ -71,7 +69,7 @@ public:
     explicit ValuePanelAccessible(ValuePanel* Panel)
         : ShownText(Panel)
     {}
-    QString Content() const override { return ValueText(static_cast<ValuePanel*>(widget())->Caption()); }
+    QString Content() const override { return static_cast<ValuePanel*>(widget())->SpokenValue(); }
 };
 
 // A listing row: its text exactly as the listing shows it, blanks included, and
@@ -131,38 +129,6 @@ QAccessibleInterface* Factory(const QString& ClassName, QObject* Object)
 }
 
 }  // namespace
-
-QString BoxName(Box Panel)
-{
-    switch (Panel) {
-    case Box::I: return QStringLiteral("i");
-    case Box::J: return QStringLiteral("j");
-    case Box::K: return QStringLiteral("k");
-    }
-    return {};
-}
-
-QString CellName(int Row, int Col)
-{
-    return QStringLiteral("A[%1, %2]").arg(Row).arg(Col);
-}
-
-QString ValueText(const QString& Caption)
-{
-    if (Caption
-        == QLatin1String(lesson::Unassigned.data(), static_cast<qsizetype>(lesson::Unassigned.size())))
-        return QCoreApplication::translate("display::Accessibility", "не задано");
-    return Caption;
-}
-
-QString MarkDescription(TColor Mark)
-{
-    switch (Mark) {
-    case clWrittenMark: return QCoreApplication::translate("display::Accessibility", "записано");
-    case clReadMark: return QCoreApplication::translate("display::Accessibility", "прочитано");
-    default: return {};
-    }
-}
 
 void InstallAccessibleInterfaces()
 {

@@ -1,6 +1,5 @@
 #include "desktop/widgets/codelisting.h"
 
-#include <QCoreApplication>
 #include <QVBoxLayout>
 
 #include "desktop/widgets/accessibility.h"
@@ -48,31 +47,21 @@ void CodeRow::SetCurrent(bool On)
         return;
     Current = On;
     NotifySelected(this, On);
-    Describe();
 }
 
-void CodeRow::SetFontColor(TColor Color, const QString& ColorMeaning)
+void CodeRow::SetFontColor(TColor Color)
 {
     display::SetFontColor(this, Color);
-    if (ColorMeaning == Meaning)
-        return;
-    Meaning = ColorMeaning;
-    Describe();
 }
 
-void CodeRow::Describe()
+void CodeRow::SetDescription(const QString& Description)
 {
-    QStringList Parts;
-    if (Current)
-        Parts << QCoreApplication::translate("display::CodeListing", "текущая строка");
-    if (!Meaning.isEmpty())
-        Parts << Meaning;
-    setAccessibleDescription(Parts.join(QStringLiteral(", ")));
+    if (Description != accessibleDescription())
+        setAccessibleDescription(Description);
 }
 
-void CodeListing::Build(const QStringList& Lines, QWidget* NPanel, QWidget* CodePanel, int ConditionLine)
+void CodeListing::Build(const QStringList& Lines, QWidget* NPanel, QWidget* CodePanel)
 {
-    Condition = ConditionLine;
     ACodeString.clear();
     ACodeString.reserve(static_cast<std::size_t>(Lines.size()));
     const QFont Font = CodeRowFont();
@@ -87,11 +76,11 @@ void CodeListing::Build(const QStringList& Lines, QWidget* NPanel, QWidget* Code
     }
 }
 
-int CodeListing::PanelHeight() const
+int CodeListing::PanelHeight(int Margin) const
 {
     // Every row has the same font, hence the height of the last one.
     const int Row = ACodeString.empty() ? 0 : ACodeString.back()->sizeHint().height();
-    return LineCount() * Row + 20;
+    return LineCount() * Row + Margin;
 }
 
 CodeRow* CodeListing::CodeLabel(int LineNo) const
@@ -99,52 +88,6 @@ CodeRow* CodeListing::CodeLabel(int LineNo) const
     if (LineNo < 1 || LineNo > LineCount())
         return nullptr;
     return ACodeString[static_cast<std::size_t>(LineNo - 1)];
-}
-
-QString CodeListing::MeaningOf(int LineNo, TColor Color) const
-{
-    switch (Color) {
-    case clBlue: return QCoreApplication::translate("display::CodeListing", "выполняемый цикл");
-    case clViolet: return QCoreApplication::translate("display::CodeListing", "вложенный цикл");
-    case clGreen:
-        return LineNo == Condition
-                   ? QCoreApplication::translate("display::CodeListing", "условие истинно")
-                   : QCoreApplication::translate("display::CodeListing", "выполняется при истинном условии");
-    case clMaroon: return QCoreApplication::translate("display::CodeListing", "условие ложно");
-    default: return {};
-    }
-}
-
-void CodeListing::HighlightLine(int LineNo)
-{
-    for (CodeRow* Row : ACodeString)
-        Row->SetCurrent(Row->LineNo() == LineNo);
-}
-
-void CodeListing::ShowBlock(const TLineSet& Lines)
-{
-    ShowBlock(Lines, MeaningOf(0, clBlue));
-}
-
-void CodeListing::ShowBlock(const TLineSet& Lines, const QString& Meaning)
-{
-    for (CodeRow* Row : ACodeString) {
-        const bool InBlock = IsMember(Lines, Row->LineNo());
-        Row->SetFontColor(InBlock ? clBlue : clBlack, InBlock ? Meaning : QString());
-    }
-}
-
-void CodeListing::ShowInnerBlock(const TLineSet& Lines)
-{
-    for (CodeRow* Row : ACodeString)
-        if (IsMember(Lines, Row->LineNo()))
-            Row->SetFontColor(clViolet, MeaningOf(Row->LineNo(), clViolet));
-}
-
-void CodeListing::ColorLine(int LineNo, TColor Color)
-{
-    if (CodeRow* Row = CodeLabel(LineNo))
-        Row->SetFontColor(Color, MeaningOf(LineNo, Color));
 }
 
 }  // namespace display

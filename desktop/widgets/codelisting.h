@@ -1,7 +1,7 @@
 #pragma once
 
 // The numbered program listing: one code row and one gutter row per lesson
-// line. After it is built only colours change.
+// line. After it is built only colours change, as the picture says.
 
 #include <QLabel>
 #include <QStringList>
@@ -13,9 +13,8 @@ class QWidget;
 
 namespace display {
 
-// One line of the listing. Besides its colours it keeps what they mean, for
-// screen readers: whether it is the current line, and which block or which
-// outcome of the condition its font colour shows.
+// One line of the listing. Besides its colours it keeps, for screen readers,
+// whether it is the current line and what its colours mean.
 class CodeRow final : public QLabel {
     Q_OBJECT
 
@@ -25,44 +24,29 @@ public:
     int LineNo() const { return Number; }
     bool IsCurrent() const { return Current; }
     void SetCurrent(bool On);  // the yellow background
-    void SetFontColor(TColor Color, const QString& Meaning);
+    void SetFontColor(TColor Color);
+    void SetDescription(const QString& Description);
 
 private:
-    void Describe();
-
     int Number;
     bool Current = false;
-    QString Meaning;
 };
 
 class CodeListing {
 public:
     // Adds the rows to the gutter and code panels, top-down in the order of
-    // Lines; every row paints its own white background. ConditionLine is the
-    // line whose green or maroon tells the outcome of a condition; green on any
-    // other line marks the statement the condition guards.
-    void Build(const QStringList& Lines, QWidget* NPanel, QWidget* CodePanel, int ConditionLine);
+    // Lines; every row paints its own white background.
+    void Build(const QStringList& Lines, QWidget* NPanel, QWidget* CodePanel);
 
-    // The rows' total height plus a 20-pixel margin: the height of the panel
-    // that holds both columns, so the scroll box reaches the last line.
-    int PanelHeight() const;
-
-    void HighlightLine(int LineNo);
-    void ShowBlock(const TLineSet& Lines);
-    // The same colours, with what the blue stands for when it is not the loop
-    // that runs (the colouring before the first run).
-    void ShowBlock(const TLineSet& Lines, const QString& Meaning);
-    void ShowInnerBlock(const TLineSet& Lines);
-    void ColorLine(int LineNo, TColor Color);
+    // The rows' total height plus Margin: the height of the panel that holds
+    // both columns, so the scroll box reaches the last line.
+    int PanelHeight(int Margin) const;
 
     int LineCount() const { return static_cast<int>(ACodeString.size()); }
     CodeRow* CodeLabel(int LineNo) const;  // nullptr for a line that does not exist
 
 private:
-    QString MeaningOf(int LineNo, TColor Color) const;
-
     std::vector<CodeRow*> ACodeString;  // index k is line k + 1; the panels own the labels
-    int Condition = 0;
 };
 
 }  // namespace display

@@ -3,30 +3,28 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
 
 #include "desktop/widgets/screenbox.h"
 
 namespace display {
 
-void Screen::ClearScreen()
+void Screen::Show(const std::vector<std::string>& Lines, int From)
 {
-    Out->Editor()->clear();
-}
-
-void Screen::AddScreenLine(const std::string& Text)
-{
-    QTextCursor Cursor(Out->Editor()->document());
-    Cursor.movePosition(QTextCursor::End);
-    Cursor.insertText(QString::fromStdString(Text) + QLatin1Char('\n'));
-}
-
-void Screen::AppendToScreenLine(int Index, const std::string& Text)
-{
-    if (Index < 0 || Index >= Lines().size())
-        return;
-    QTextCursor Cursor(Out->Editor()->document()->findBlockByNumber(Index));
-    Cursor.movePosition(QTextCursor::EndOfBlock);
-    Cursor.insertText(QString::fromStdString(Text));
+    QTextDocument* Document = Out->Editor()->document();
+    // Every line ends with a line break, so line From begins block From.
+    QTextCursor Cursor(Document);
+    if (QTextBlock Block = Document->findBlockByNumber(From); Block.isValid())
+        Cursor.setPosition(Block.position());
+    else
+        Cursor.movePosition(QTextCursor::End);
+    Cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    QString New;
+    for (std::size_t n = static_cast<std::size_t>(std::max(From, 0)); n < Lines.size(); ++n)
+        New += QString::fromStdString(Lines[n]) + QLatin1Char('\n');
+    Cursor.insertText(New);
 }
 
 QStringList Screen::Lines() const

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <string>
+#include <vector>
 
 namespace display {
 
@@ -15,9 +16,8 @@ class Screen {
 public:
     void Attach(ScreenBox* mOut) { Out = mOut; }
 
-    void ClearScreen();
-    void AddScreenLine(const std::string& Text);
-    void AppendToScreenLine(int Index, const std::string& Text);  // no such line: nothing changes
+    // Shows Lines, of which those before From are shown already.
+    void Show(const std::vector<std::string>& Lines, int From);
 
     QStringList Lines() const;
 

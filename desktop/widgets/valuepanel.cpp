@@ -16,22 +16,19 @@ ValuePanel::ValuePanel(QWidget* Parent)
     setPalette(Palette);
 }
 
-void ValuePanel::SetCaption(const QString& Caption)
+void ValuePanel::Show(const QString& Caption, TColor Color, const QString& SpokenValue, const QString& Mark)
 {
-    if (Caption == Text)
-        return;
-    NotifyTextChanged(this, ValueText(Text), ValueText(Caption));
-    Text = Caption;
-    update();
-}
-
-void ValuePanel::SetColor(TColor Color)
-{
-    if (Color == Fill)
-        return;
-    Fill = Color;
+    if (SpokenValue != Spoken) {
+        NotifyTextChanged(this, Spoken, SpokenValue);
+        Spoken = SpokenValue;
+    }
     // A screen reader hears the mark as the panel's description.
-    setAccessibleDescription(MarkDescription(Color));
+    if (Color != Fill)
+        setAccessibleDescription(Mark);
+    if (Caption == Text && Color == Fill)
+        return;
+    Text = Caption;
+    Fill = Color;
     update();
 }
 

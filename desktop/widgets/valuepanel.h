@@ -17,10 +17,13 @@ public:
     explicit ValuePanel(QWidget* Parent = nullptr);
 
     QString Caption() const { return Text; }
-    void SetCaption(const QString& Caption);
-
     TColor Color() const { return Fill; }
-    void SetColor(TColor Color);
+    // What a screen reader says of the value: the caption, or that there is none.
+    QString SpokenValue() const { return Spoken; }
+
+    // Shows Caption on Color; Spoken and Mark tell a screen reader the value
+    // and what the fill means.
+    void Show(const QString& Caption, TColor Color, const QString& SpokenValue, const QString& Mark);
 
     // The frame: a sunken edge of 2 pixels, a raised bevel of 1 and a
     // 1-pixel border in the panel's own colour.
@@ -30,8 +33,9 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
-    QString Text = QStringLiteral("?!");
+    QString Text = QString::fromUtf8(Unassigned.data(), static_cast<qsizetype>(Unassigned.size()));
     TColor Fill = clInfoBk;
+    QString Spoken;
 };
 
 }  // namespace display

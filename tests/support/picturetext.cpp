@@ -47,8 +47,8 @@ std::string PictureText(const view::Picture& Shown)
     std::string Text;
     for (int LineNo = 1; LineNo <= Shown.LineCount(); ++LineNo) {
         const view::LineLook& Line = Shown.Line(LineNo);
-        Text += "line " + std::to_string(LineNo) + ":" + (Line.Current ? " current " : " ") + ColorName(Line.Font)
-                + MeaningName(Line.Meaning) + "\n";
+        Text += "line " + std::to_string(LineNo) + ":" + (Line.Current ? " current " : " ")
+                + ColorName(Line.Font) + MeaningName(Line.Meaning) + "\n";
     }
     for (const view::layout::ValueRow& Row : view::layout::ValuePanels()) {
         const view::ValueLook& Value = Shown.Value(Row.Shows);

@@ -35,8 +35,8 @@ void StepTo(Session& Lesson, int Steps)
 
 std::size_t ChangeCount(const view::Changes& Changed)
 {
-    return Changed.Lines.size() + Changed.Boxes.size() + Changed.Cells.size() + (Changed.ScreenFrom >= 0 ? 1 : 0)
-           + Changed.Buttons.size() + (Changed.Timer ? 1 : 0);
+    return Changed.Lines.size() + Changed.Boxes.size() + Changed.Cells.size()
+           + (Changed.ScreenFrom >= 0 ? 1 : 0) + Changed.Buttons.size() + (Changed.Timer ? 1 : 0);
 }
 
 // The picture once A[1, 1] := 2 has run: the fill loops coloured, line 9
@@ -58,7 +58,8 @@ TEST(Picture, AfterTheFirstAssignmentShowsTheFillLoopsAndTheWrittenCell)
         Expected += std::string(Name) + ": ?! (none) normal\n";
     Expected += "z_k: ?! (none) normal\n";
     Expected += "screen 0: ''\nscreen 1: ''\nscreen 2: ''\n";
-    Expected += "bbStart: disabled\nbbNext: enabled\nbbStop: enabled\nbbAuto: disabled\nbbPauseAuto: enabled\n";
+    Expected +=
+        "bbStart: disabled\nbbNext: enabled\nbbStop: enabled\nbbAuto: disabled\nbbPauseAuto: enabled\n";
     Expected += "timer: off\n";
     EXPECT_EQ(support::PictureText(Lesson.Shown()), Expected);
 }
@@ -349,7 +350,8 @@ TEST(Narration, ACountedElementIsToldTrueAndItsIncrementFollows)
 {
     Session Lesson;
     StepTo(Lesson, 80);
-    while (!(Lesson.Engine().NextStep == 80 && Lesson.Engine().A(Lesson.Engine().x_i, Lesson.Engine().x_j) > 5))
+    while (
+        !(Lesson.Engine().NextStep == 80 && Lesson.Engine().A(Lesson.Engine().x_i, Lesson.Engine().x_j) > 5))
         Lesson.Press(Button::Next);
     Lesson.Take();
     Lesson.Press(Button::Next);
@@ -361,8 +363,8 @@ TEST(Narration, ACountedElementIsToldTrueAndItsIncrementFollows)
 TEST(Narration, EveryWordGoesThroughTheTranslation)
 {
     const std::map<std::string, std::string> English = {
-        {"Narration|Строка %1", "Line %1"},       {"Narration|прочитаны %1", "read %1"},
-        {"Narration|%1 и %2", "%1 and %2"},       {"TForm1|Шаг назад", "Step back"},
+        {"Narration|Строка %1", "Line %1"},           {"Narration|прочитаны %1", "read %1"},
+        {"Narration|%1 и %2", "%1 and %2"},           {"TForm1|Шаг назад", "Step back"},
         {"Narration|экран очищен", "screen cleared"},
     };
     view::Translate Tr = [&](std::string_view Context, std::string_view Source) {
@@ -438,7 +440,8 @@ TEST(Layout, EveryBoxAndCellHasOnePanelNamedAfterIt)
     std::set<std::string> Names;
     for (int Row = 1; Row <= display::CellRows; ++Row)
         for (int Col = 1; Col <= display::CellCols; ++Col)
-            EXPECT_EQ(ValuePanelOf(CellPlace{Row, Col}).Name, "za" + std::to_string(Row) + std::to_string(Col));
+            EXPECT_EQ(ValuePanelOf(CellPlace{Row, Col}).Name,
+                      "za" + std::to_string(Row) + std::to_string(Col));
     EXPECT_STREQ(ValuePanelOf(Box::I).Name, "z_i");
     EXPECT_STREQ(ValuePanelOf(Box::J).Name, "z_j");
     EXPECT_STREQ(ValuePanelOf(Box::K).Name, "z_k");
