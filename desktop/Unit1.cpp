@@ -1,16 +1,18 @@
 #include "desktop/Unit1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTabBar>
 
 #include <cassert>
@@ -19,12 +21,14 @@
 #include "desktop/adapters/dialogframe.h"
 #include "desktop/adapters/fixedpagetabwidget.h"
 #include "desktop/adapters/focusfollower.h"
+#include "desktop/adapters/fullscreenview.h"
 #include "desktop/adapters/keyclickbutton.h"
 #include "desktop/adapters/placement.h"
 #include "desktop/adapters/staticlabel.h"
 #include "desktop/adapters/steptimer.h"
 #include "desktop/appsetup.h"
 #include "desktop/embeddedimages.h"
+#include "desktop/helpwindow.h"
 #include "desktop/widgets/accessibility.h"
 #include "desktop/widgets/colors.h"
 #include "desktop/widgets/fonts.h"
@@ -141,7 +145,6 @@ TForm1::TForm1(QWidget* Parent)
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Page) {
         if (PageControl1->widget(Page) == TabSheet2 && !Memo1)
             BuildCopyPage();
-        EnableKeys();
     });
     BuildTimer();
     SetKeyboardOrder();
@@ -151,7 +154,11 @@ TForm1::TForm1(QWidget* Parent)
     PlaceOnDesktopCentre(this);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The full-screen view holds the window; it gives it back before either goes.
+    FullScreen.reset();
+}
 
 QSize TForm1::DesignedClientSize()
 {
@@ -328,7 +335,7 @@ void TForm1::BuildTimer()
 {
     Timer1 = new StepTimer(this);
     Timer1->setObjectName(Name(layout::TimerName));
-    Timer1->SetInterval(layout::TimerInterval);
+    Timer1->SetInterval(Lesson.Interval());
     connect(Timer1, &StepTimer::Tick, this, [this] { RunEvent(&TForm1::Timer1Timer); });
 }
 
@@ -346,36 +353,68 @@ void TForm1::SetKeyboardOrder()
     PageControl1->tabBar()->setFocus();
 }
 
-// A presenter remote's keys, wherever the focus is on the first page. Each is
-// live only while it has something to do there, so that otherwise the key goes
-// on as usual (the screen scrolls); held keys act once. Plain keys only:
+// The keys, mapped here and nowhere else: one filter on the application sees
+// every key meant for this window, wherever the focus is in it and whether or
+// not the desktop has made it the active window. A key acts only while it has
+// something to do; otherwise it goes on as usual (the screen scrolls). Held
+// keys act once. Plain keys only (the keypad's are the same keys):
 // Ctrl+PageUp and Ctrl+PageDown switch the pages.
-void TForm1::BindKeys()
+struct TForm1::KeyRow {
+    int Which;
+    void (TForm1::*Handler)();
+    bool FirstPageOnly;
+    bool (*Applies)(const TForm1&);
+};
+
+namespace {
+
+bool Always(const TForm1&)
 {
-    struct KeyRow {
-        Qt::Key Which;
-        void (TForm1::*Handler)();
-        bool (*Applies)(const view::Session&);
-    };
-    static constexpr KeyRow KeyRows[] = {
-        {Qt::Key_PageDown, &TForm1::NextKey,
-         [](const view::Session& S) { return S.Shown().ButtonEnabled(lesson::Button::Next); }},
-        {Qt::Key_PageUp, &TForm1::StepBackKey,
-         [](const view::Session& S) { return S.Engine().CanStepBack(); }},
-    };
-    for (const KeyRow& Row : KeyRows) {
-        auto* Shortcut = new QShortcut(QKeySequence(Row.Which), this);
-        Shortcut->setAutoRepeat(false);
-        connect(Shortcut, &QShortcut::activated, this, [this, Handler = Row.Handler] { RunEvent(Handler); });
-        Keys.push_back({Shortcut, Row.Applies});
-    }
+    return true;
 }
 
-void TForm1::EnableKeys()
+}  // namespace
+
+const TForm1::KeyRow TForm1::KeyRows[] = {
+    {Qt::Key_PageDown, &TForm1::NextKey, true, [](const TForm1& F) { return F.Lesson.CanPageDown(); }},
+    {Qt::Key_PageUp, &TForm1::StepBackKey, true, [](const TForm1& F) { return F.Lesson.CanPageUp(); }},
+    {Qt::Key_Home, &TForm1::HomeKey, true, Always},
+    {Qt::Key_End, &TForm1::EndKey, true, Always},
+    {Qt::Key_Plus, &TForm1::FasterKey, false, Always},
+    {Qt::Key_Minus, &TForm1::SlowerKey, false, Always},
+    {Qt::Key_F1, &TForm1::HelpKey, false, Always},
+    {Qt::Key_F11, &TForm1::FullScreenKey, false, Always},
+    {Qt::Key_Escape, &TForm1::LeaveFullScreenKey, false, [](const TForm1& F) { return F.IsFullScreen(); }},
+};
+
+void TForm1::BindKeys()
 {
+    qApp->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType())
+        return QWidget::eventFilter(Watched, Event);
+    // Full screen, the keys reach the view that shows this window first.
+    const QWidget* Target = static_cast<QWidget*>(Watched)->window();
+    if (Target != this && (!FullScreen || Target != FullScreen.get()))
+        return QWidget::eventFilter(Watched, Event);
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    // + and − are typed with Shift on many keyboards.
+    const Qt::KeyboardModifiers Ignored = Qt::KeypadModifier | Qt::ShiftModifier;
+    if ((Key->modifiers() & ~Ignored) != Qt::NoModifier || Key->isAutoRepeat())
+        return QWidget::eventFilter(Watched, Event);
     const bool OnFirstPage = PageControl1->currentWidget() == Demo;
-    for (const Key& Each : Keys)
-        Each.Shortcut->setEnabled(OnFirstPage && Each.Applies(Lesson));
+    for (const KeyRow& Row : KeyRows) {
+        if (Row.Which != Key->key())
+            continue;
+        if ((Row.FirstPageOnly && !OnFirstPage) || !Row.Applies(*this))
+            break;
+        RunEvent(Row.Handler);
+        return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
 }
 
 // Builds the listing from the lesson's text and shows the picture as the
@@ -397,9 +436,14 @@ void TForm1::RunEvent(void (TForm1::*Handler)())
 {
     const QWidget* Focused = focusWidget();
     (this->*Handler)();
-    Render(Lesson.Take());
+    const view::Update Update = Lesson.Take();
+    Render(Update);
     const QList<QWidget*> Row(Buttons.begin(), Buttons.end());
-    if (QWidget* Next = FocusAfterDisabled(Row, Focused))
+    // After a run, one key too many on the footer starts a run by hand, never
+    // a long automatic one.
+    if (Update.RunEnded && Row.contains(Focused))
+        Buttons[lesson::IndexOf(lesson::Button::Start)]->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* Next = FocusAfterDisabled(Row, Focused))
         Next->setFocus(Qt::OtherFocusReason);
 }
 
@@ -435,12 +479,69 @@ void TForm1::Timer1Timer()
 
 void TForm1::NextKey()
 {
-    Lesson.Press(lesson::Button::Next);
+    Lesson.PageDown();
 }
 
 void TForm1::StepBackKey()
 {
-    Lesson.StepBack();
+    Lesson.PageUp();
+}
+
+void TForm1::HomeKey()
+{
+    Lesson.Home();
+}
+
+void TForm1::EndKey()
+{
+    Lesson.End();
+}
+
+void TForm1::FasterKey()
+{
+    Lesson.Faster();
+}
+
+void TForm1::SlowerKey()
+{
+    Lesson.Slower();
+}
+
+void TForm1::SetInterval(int Ms)
+{
+    Lesson.SetInterval(Ms);
+    Render(Lesson.Take());
+}
+
+void TForm1::HelpKey()
+{
+    if (!Help)
+        Help = new HelpWindow(this);
+    Help->show();
+    Help->raise();
+    Help->activateWindow();
+}
+
+// The window as large as its screen allows, and back. It goes only once the
+// key's event is over, as the view that shows it is where the key came from.
+void TForm1::FullScreenKey()
+{
+    if (FullScreen) {
+        LeaveFullScreenKey();
+        return;
+    }
+    QScreen* Screen = (window()->graphicsProxyWidget() ? nullptr : screen());
+    FullScreen = std::make_unique<FullScreenView>(this);
+    // Without a window manager nothing else makes the window as large as its screen.
+    FullScreen->setGeometry((Screen ? Screen : FullScreen->screen())->geometry());
+    FullScreen->showFullScreen();
+    FullScreen->activateWindow();
+}
+
+void TForm1::LeaveFullScreenKey()
+{
+    if (FullScreen)
+        FullScreen.release()->deleteLater();
 }
 
 // The window closes at any moment; a run in progress takes no further step.
@@ -491,6 +592,8 @@ void TForm1::Render(const view::Update& Update)
         Out.Show(Shown.Screen(), Changed.ScreenFrom);
     for (lesson::Button Which : Changed.Buttons)
         Buttons[lesson::IndexOf(Which)]->setEnabled(Shown.ButtonEnabled(Which));
+    if (Changed.Timer)
+        Timer1->SetInterval(Shown.Interval());
     if (!Shown.TimerEnabled())
         Timer1->SetEnabled(false);
     else if (Changed.TimerRearmed) {
@@ -505,5 +608,4 @@ void TForm1::Render(const view::Update& Update)
         for (QPushButton* Button : Buttons)
             Button->setAccessibleDescription(Step);
     }
-    EnableKeys();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,9 @@ class QFrame;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
-class QShortcut;
 class FixedPageTabWidget;
+class FullScreenView;
+class HelpWindow;
 class StepTimer;
 
 namespace display {
@@ -48,8 +50,13 @@ public:
     // benchmarks, which drive the window as a user does.
     const view::Session& Core() const { return Lesson; }
 
+    // Auto's pace at start, from the command line.
+    void SetInterval(int Ms);
+    bool IsFullScreen() const { return FullScreen != nullptr; }
+
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     // The window, built chapter by chapter in the order the controls are laid out.
@@ -75,15 +82,24 @@ private:
     void bbAutoClick();
     void bbPauseAutoClick();
     void Timer1Timer();
-    void StepBackKey();  // PageUp on the first page: back one step in a run by hand
-    void NextKey();      // PageDown on the first page: Next
+    // The keys, on the first page: a presenter's remote (PageDown, PageUp) and
+    // the ends of the run (Home, End); anywhere: Auto's pace (+, −), help (F1)
+    // and full screen (F11, Escape).
+    void NextKey();
+    void StepBackKey();
+    void HomeKey();
+    void EndKey();
+    void FasterKey();
+    void SlowerKey();
+    void HelpKey();
+    void FullScreenKey();
+    void LeaveFullScreenKey();
 
     // Runs one click, key or tick, and shows what it changed.
     void RunEvent(void (TForm1::*Handler)());
     void Render(const view::Update& Update);
     void ShowLine(int LineNo);
     void ShowValue(const view::Place& Where);
-    void EnableKeys();
 
     QWidget* Container(const char* Name) const;
     display::ValuePanel* PanelOf(const view::Place& Where) const;
@@ -106,11 +122,10 @@ private:
     std::array<std::array<display::ValuePanel*, display::CellCols>, display::CellRows>
         ZA{};  // ZA[row - 1][col - 1]
     StepTimer* Timer1 = nullptr;
-    struct Key {
-        QShortcut* Shortcut;
-        bool (*Applies)(const view::Session&);
-    };
-    std::vector<Key> Keys;
+    struct KeyRow;
+    static const KeyRow KeyRows[];
+    HelpWindow* Help = nullptr;
+    std::unique_ptr<FullScreenView> FullScreen;
 
     display::CodeListing CodeRows;
     display::Screen Out;

@@ -12,5 +12,7 @@ add_executable(lesson_tests
     ${PROJECT_SOURCE_DIR}/tests/recording_fakes.h)
 target_link_libraries(lesson_tests PRIVATE lesson GTest::gtest_main)
 
-add_executable(view_tests ${PROJECT_SOURCE_DIR}/tests/view/view_tests.cpp)
+add_executable(view_tests
+    ${PROJECT_SOURCE_DIR}/tests/view/view_tests.cpp
+    ${PROJECT_SOURCE_DIR}/tests/view/remote_tests.cpp)
 target_link_libraries(view_tests PRIVATE view core_test_support GTest::gtest_main)

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
 <context>
+    <name>Help</name>
+    <message>
+        <source>к следующей кнопке</source>
+        <translation>to the next button</translation>
+    </message>
+    <message>
+        <source>Enter, пробел</source>
+        <translation>Enter, Space</translation>
+    </message>
+    <message>
+        <source>нажать кнопку</source>
+        <translation>press the button</translation>
+    </message>
+    <message>
+        <source>следующий шаг; без прогона — начать прогон</source>
+        <translation>next step; with no run going, start one</translation>
+    </message>
+    <message>
+        <source>шаг назад; после конца — снова последний шаг</source>
+        <translation>one step back; after the end, the last step again</translation>
+    </message>
+    <message>
+        <source>первый шаг прогона</source>
+        <translation>the run's first step</translation>
+    </message>
+    <message>
+        <source>последний шаг прогона, с ответом</source>
+        <translation>the run's last step, with the answer</translation>
+    </message>
+    <message>
+        <source>Auto быстрее или медленнее</source>
+        <translation>Auto faster or slower</translation>
+    </message>
+    <message>
+        <source>эта справка</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>во весь экран и обратно</source>
+        <translation>full screen and back</translation>
+    </message>
+    <message>
+        <source>закрыть справку, выйти из полноэкранного режима</source>
+        <translation>close the help, leave full screen</translation>
+    </message>
+    <message>
+        <source>только что выполненный оператор</source>
+        <translation>the statement just performed</translation>
+    </message>
+    <message>
+        <source>выполняемый цикл</source>
+        <translation>the running loop</translation>
+    </message>
+    <message>
+        <source>его вложенный цикл</source>
+        <translation>its inner loop</translation>
+    </message>
+    <message>
+        <source>условие выполнено</source>
+        <translation>the condition held</translation>
+    </message>
+    <message>
+        <source>условие не выполнено</source>
+        <translation>the condition failed</translation>
+    </message>
+    <message>
+        <source>значение только что записано</source>
+        <translation>a value just written</translation>
+    </message>
+    <message>
+        <source>значение только что прочитано</source>
+        <translation>a value just read</translation>
+    </message>
+    <message>
+        <source>Как пользоваться</source>
+        <translation>How to use</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Цвета</source>
+        <translation>Colours</translation>
+    </message>
+</context>
+<context>
     <name>Lesson</name>
     <message>
         <source>program lab;</source>
@@ -85,6 +172,95 @@
     </message>
 </context>
 <context>
+    <name>Listing</name>
+    <message>
+        <source>выделено</source>
+        <translation>highlighted</translation>
+    </message>
+    <message>
+        <source>текущая строка</source>
+        <translation>current line</translation>
+    </message>
+    <message>
+        <source>выполняемый цикл</source>
+        <translation>running loop</translation>
+    </message>
+    <message>
+        <source>вложенный цикл</source>
+        <translation>inner loop</translation>
+    </message>
+    <message>
+        <source>условие истинно</source>
+        <translation>condition true</translation>
+    </message>
+    <message>
+        <source>выполняется при истинном условии</source>
+        <translation>runs when the condition is true</translation>
+    </message>
+    <message>
+        <source>условие ложно</source>
+        <translation>condition false</translation>
+    </message>
+</context>
+<context>
+    <name>Memory</name>
+    <message>
+        <source>не задано</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>записано</source>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>прочитано</source>
+        <translation>read</translation>
+    </message>
+</context>
+<context>
+    <name>Narration</name>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>прочитано %1</source>
+        <translation>read %1</translation>
+    </message>
+    <message>
+        <source>прочитаны %1</source>
+        <translation>read %1</translation>
+    </message>
+    <message>
+        <source>экран очищен</source>
+        <translation>screen cleared</translation>
+    </message>
+    <message>
+        <source>на экран выведено «%1»</source>
+        <translation>printed “%1”</translation>
+    </message>
+    <message>
+        <source>условие истинно</source>
+        <translation>condition true</translation>
+    </message>
+    <message>
+        <source>условие ложно</source>
+        <translation>condition false</translation>
+    </message>
+    <message>
+        <source>Строка %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Авто: шаг раз в %1 с</source>
+        <translation>Auto: one step every %1 s</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Обработка двумерных массивов. Кол-во чисел больше 5.</source>
@@ -142,86 +318,13 @@
         <source>Шаг назад</source>
         <translation>Step back</translation>
     </message>
-</context>
-<context>
-    <name>Memory</name>
     <message>
-        <source>не задано</source>
-        <translation>not set</translation>
+        <source>Первый шаг</source>
+        <translation>First step</translation>
     </message>
     <message>
-        <source>записано</source>
-        <translation>written</translation>
-    </message>
-    <message>
-        <source>прочитано</source>
-        <translation>read</translation>
-    </message>
-</context>
-<context>
-    <name>Listing</name>
-    <message>
-        <source>выделено</source>
-        <translation>highlighted</translation>
-    </message>
-    <message>
-        <source>текущая строка</source>
-        <translation>current line</translation>
-    </message>
-    <message>
-        <source>выполняемый цикл</source>
-        <translation>running loop</translation>
-    </message>
-    <message>
-        <source>вложенный цикл</source>
-        <translation>inner loop</translation>
-    </message>
-    <message>
-        <source>условие истинно</source>
-        <translation>condition true</translation>
-    </message>
-    <message>
-        <source>выполняется при истинном условии</source>
-        <translation>runs when the condition is true</translation>
-    </message>
-    <message>
-        <source>условие ложно</source>
-        <translation>condition false</translation>
-    </message>
-</context>
-<context>
-    <name>Narration</name>
-    <message>
-        <source>%1 и %2</source>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>прочитано %1</source>
-        <translation>read %1</translation>
-    </message>
-    <message>
-        <source>прочитаны %1</source>
-        <translation>read %1</translation>
-    </message>
-    <message>
-        <source>экран очищен</source>
-        <translation>screen cleared</translation>
-    </message>
-    <message>
-        <source>на экран выведено «%1»</source>
-        <translation>printed “%1”</translation>
-    </message>
-    <message>
-        <source>условие истинно</source>
-        <translation>condition true</translation>
-    </message>
-    <message>
-        <source>условие ложно</source>
-        <translation>condition false</translation>
-    </message>
-    <message>
-        <source>Строка %1</source>
-        <translation>Line %1</translation>
+        <source>Последний шаг</source>
+        <translation>Last step</translation>
     </message>
 </context>
 </TS>

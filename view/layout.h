@@ -155,6 +155,6 @@ struct CopyPageLayout {
 const CopyPageLayout& CopyText();
 
 inline constexpr const char* TimerName = "Timer1";
-inline constexpr int TimerInterval = 1000;  // milliseconds: one step a second
+inline constexpr int TimerInterval = DefaultInterval;  // milliseconds: one step a second
 
 }  // namespace view::layout

@@ -274,7 +274,7 @@ Changes Picture::Difference(const Facts& Before, const Facts& After)
     for (lesson::Button Which : lesson::AllButtons)
         if (Before.Enabled[lesson::IndexOf(Which)] != After.Enabled[lesson::IndexOf(Which)])
             Changed.Buttons.push_back(Which);
-    Changed.Timer = Before.Timer != After.Timer;
+    Changed.Timer = Before.Timer != After.Timer || Before.Interval != After.Interval;
     return Changed;
 }
 

@@ -7,6 +7,7 @@
 // that, so a frontend holds no rule of the lesson.
 
 #include <array>
+#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,18 @@
 #include "lesson/script.h"
 
 namespace view {
+
+// Auto's pace: one step every so many milliseconds, from the fastest to the
+// slowest that + and − step through; the lesson's own second is the default.
+inline constexpr int IntervalSteps[] = {250, 500, 750, 1000, 1500, 2000, 3000, 4000};
+inline constexpr int FastestInterval = IntervalSteps[0];
+inline constexpr int SlowestInterval = IntervalSteps[std::size(IntervalSteps) - 1];
+inline constexpr int DefaultInterval = 1000;
+// Whether Ms is a pace Auto can take.
+constexpr bool IsInterval(int Ms)
+{
+    return Ms >= FastestInterval && Ms <= SlowestInterval;
+}
 
 // What a line's font colour stands for.
 enum class LineMeaning {
@@ -125,6 +138,10 @@ public:
     void ShowUnassigned(display::Box Panel) override;
     void SetCellUnassigned(int Row, int Col) override;
 
+    // The step timer's interval in milliseconds; the engine leaves it alone.
+    int Interval() const { return Is.Interval; }
+    void SetInterval(int Ms) { Is.Interval = Ms; }
+
     // lesson::Controls
     void SetButtonEnabled(lesson::Button Which, bool On) override;
     bool TimerEnabled() const override { return Is.Timer; }
@@ -138,6 +155,7 @@ private:
         std::vector<std::string> Screen;
         lesson::ButtonPattern Enabled{true, true, true, true, true};  // as the window is laid out
         bool Timer = false;
+        int Interval = DefaultInterval;
     };
     static Changes Difference(const Facts& Before, const Facts& After);
     LineLook* LineAt(int LineNo);

@@ -17,9 +17,13 @@ namespace view {
 
 struct Update {
     Changes Changed;
-    // The step's sentence, with what led to it ("Шаг назад. Строка 9: …");
-    // empty when the event took no step (a pause, a key with nothing to do).
+    // The step's sentence, with what led to it ("Шаг назад. Строка 9: …"), or
+    // the news of a change of pace; empty when the event took no step and
+    // changed nothing worth telling (a pause, a key with nothing to do).
     std::string Sentence;
+    // The run ended or was stopped: the keyboard focus, if it was on the
+    // footer, belongs on Start, so that one key too many starts no Auto run.
+    bool RunEnded = false;
 };
 
 class Session {
@@ -32,8 +36,32 @@ public:
     // A click on one of the five buttons; a disabled button does nothing.
     void Press(lesson::Button Which);
     void Tick();  // the step timer ran out
-    // Back one step in a run by hand (PageUp); returns whether it went back.
+    // Back one step in a run by hand; returns whether it went back.
     bool StepBack();
+
+    // A presenter's remote, which has only PageDown and PageUp, and the keys
+    // that go to either end of the run. Each returns whether it did anything.
+    // PageDown: Next in a run by hand; with no run going, Start.
+    bool PageDown();
+    // PageUp: back one step in a run by hand; after a run has ended, its last
+    // step again, by hand.
+    bool PageUp();
+    // Home and End: the run's first step, or its last (the answer shown,
+    // before the closing line), by hand; with no run going, a run by hand
+    // starts there. An automatic run becomes one by hand.
+    bool Home();
+    bool End();
+    // Any step of a run by hand, 1 to lesson::LastStepByHand, clamped (a link
+    // to a moment of the lesson).
+    void GoToStep(int N);
+    bool CanPageDown() const;
+    bool CanPageUp() const;
+
+    // Auto's pace: the interval between two automatic steps.
+    int Interval() const { return Shown().Interval(); }
+    void SetInterval(int Ms);  // clamped to the paces Auto can take
+    bool Faster();             // the next shorter interval; false at the fastest
+    bool Slower();
 
     Update Take();
 
@@ -43,7 +71,14 @@ public:
     const Translate& Translator() const { return Tr; }
 
 private:
+    bool Automatic() const { return Lesson.Auto; }
+    bool Idle() const { return Shown().Buttons() == lesson::ButtonsOf(lesson::RunState::Idle); }
+    void Jump(int N, const char* Words);
+    std::string Pace() const;
+
     std::string Lead;  // what led to the step, said before its sentence
+    std::string News;  // said where no step was taken: a new pace
+    bool WasIdle = true;
     Translate Tr;
     Picture View;
     lesson::Lesson Lesson;
