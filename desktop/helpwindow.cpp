@@ -38,7 +38,8 @@ QLabel* Sample(const view::help::ColourRow& Row, QWidget* Parent)
         display::SetFontColor(Label, Row.Colour);
     } else {
         display::SetBackground(Label, Row.Colour);
-        display::SetFontColor(Label, Row.Shown == view::help::Where::Fill ? display::clMaroon : display::clBlack);
+        display::SetFontColor(Label,
+                              Row.Shown == view::help::Where::Fill ? display::clMaroon : display::clBlack);
     }
     return Label;
 }

@@ -152,8 +152,7 @@ TEST(Pace, PlusAndMinusStepThroughTheIntervalsAndSayTheNewOne)
     EXPECT_EQ(Lesson.Interval(), 750);
     EXPECT_TRUE(Said.Changed.Timer);
     EXPECT_EQ(Said.Sentence, "Авто: шаг раз в 0,75 с");
-    while (Lesson.Faster()) {
-    }
+    while (Lesson.Faster()) {}
     EXPECT_EQ(Lesson.Interval(), view::FastestInterval);
     EXPECT_EQ(Lesson.Take().Sentence, "Авто: шаг раз в 0,25 с");
     EXPECT_FALSE(Lesson.Faster());
