@@ -94,6 +94,8 @@ bool Session::End()
 void Session::GoToStep(int N)
 {
     Lesson.GoToStep(N);
+    if (N >= lesson::RunLength)
+        Lesson.Next();
 }
 
 void Session::Jump(int N, const char* Words)

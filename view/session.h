@@ -51,8 +51,8 @@ public:
     // starts there. An automatic run becomes one by hand.
     bool Home();
     bool End();
-    // Any step of a run by hand, 1 to lesson::LastStepByHand, clamped (a link
-    // to a moment of the lesson).
+    // Any step of a run, by hand, clamped to 1 to lesson::RunLength (a link to
+    // a moment of the lesson). The last step ends the run, as it always does.
     void GoToStep(int N);
     bool CanPageDown() const;
     bool CanPageUp() const;

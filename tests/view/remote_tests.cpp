@@ -133,6 +133,23 @@ TEST(Jumps, FromTheEndBackToTheStartByPageUpAlone)
     EXPECT_FALSE(Lesson.PageUp());
 }
 
+TEST(Jumps, ALinkOpensAnyStepAndTheLastEndsTheRun)
+{
+    for (int N : {1, 41, lesson::LastStepByHand}) {
+        Session Lesson;
+        Lesson.GoToStep(N);
+        EXPECT_EQ(Picture(Lesson), SteppedTo(N));
+    }
+    Session Ended;
+    Ended.GoToStep(lesson::RunLength + 5);
+    EXPECT_EQ(Ended.Shown().Buttons(), lesson::ButtonsOf(lesson::RunState::Idle));
+    EXPECT_EQ(Ended.Shown().Screen().back(), "Программа закончена...");
+    EXPECT_EQ(Ended.Engine().LastRunSteps(), lesson::LastStepByHand);
+    Session Early;
+    Early.GoToStep(-3);
+    EXPECT_EQ(Early.Engine().StepsTaken(), 1);
+}
+
 TEST(Jumps, AJumpThatLandsWhereItStoodChangesNothing)
 {
     Session Lesson;
