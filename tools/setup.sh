@@ -9,10 +9,13 @@ BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-translations-l10n scdoc"
 # What the tests need beyond that: GoogleTest, an X server for the checks of the
 # real program, the tools that drive and photograph it, a D-Bus session with the
-# AT-SPI registry and Python's AT-SPI client (a screen reader's view), and the
-# MinGW resource compiler.
+# AT-SPI registry and Python's AT-SPI client (a screen reader's view), the
+# MinGW resource compiler, the window managers and the panel the window must
+# stay clear of (xfwm4 keeps its settings in xfconf), and a Wayland compositor
+# with Qt's Wayland platform.
 TEST_PACKAGES="libgtest-dev xvfb xauth xdotool imagemagick x11-utils binutils-mingw-w64-x86-64
-    dpkg-dev desktop-file-utils dbus dbus-daemon at-spi2-core python3-pyatspi"
+    dpkg-dev desktop-file-utils dbus dbus-daemon at-spi2-core python3-pyatspi
+    openbox xfwm4 xfconf icewm tint2 weston qt6-wayland"
 # For CI only, installed by test.sh when CI=true: clang-format for the format
 # check; Debian's package checker and man, for the check that installs the
 # .deb; the engine cross-compiled for Windows and its tests run under Wine

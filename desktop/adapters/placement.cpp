@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "desktop/startup.h"
+
 QPoint DesktopCentredTopLeft(const QRect& Desktop, const QSize& Outer)
 {
     int Left = Desktop.left() + Desktop.width() / 2 - Outer.width() / 2;
@@ -33,28 +35,50 @@ QPoint KeptInWorkArea(const QRect& Frame, const QRect& WorkArea)
             Axis(Frame.top(), Frame.height(), WorkArea.top(), WorkArea.height())};
 }
 
+QPoint PlacedTopLeft(const QRect& Desktop, const QRect& WorkArea, const QSize& Client, const QMargins& Frame)
+{
+    const QSize Outer = Client.grownBy(Frame);
+    return KeptInWorkArea(QRect(DesktopCentredTopLeft(Desktop, Outer), Outer), WorkArea);
+}
+
+bool ProgramPlacesWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 namespace {
 
-void PlaceNow(QWidget* Window)
+// The frame the window manager has put round a shown window: none where there
+// is no window manager, or none yet.
+QMargins RealFrame(const QWidget* Window)
+{
+    const QRect Outer = Window->frameGeometry();
+    const QRect Inner = Window->geometry();
+    return {Inner.left() - Outer.left(), Inner.top() - Outer.top(), Outer.right() - Inner.right(),
+            Outer.bottom() - Inner.bottom()};
+}
+
+void PlaceNow(QWidget* Window, const QMargins& Frame)
 {
     const QScreen* Screen = QGuiApplication::primaryScreen();
     if (Screen == nullptr)
         return;
-    // Frame margins are only known once the window has been shown.
-    const QSize Outer = Window->isVisible() ? Window->frameGeometry().size() : Window->size();
-    const QPoint Centred = DesktopCentredTopLeft(Screen->virtualGeometry(), Outer);
     // The work area of all monitors together, so that a window centred across
-    // two of them stays there, only clear of their task bars.
-    // move() positions a top-level window by its frame's top-left corner.
-    Window->move(KeptInWorkArea(QRect(Centred, Outer), Screen->availableVirtualGeometry()));
+    // two of them stays there, only clear of their task bars. move() positions
+    // a top-level window by its frame's top-left corner.
+    Window->move(
+        PlacedTopLeft(Screen->virtualGeometry(), Screen->availableVirtualGeometry(), Window->size(), Frame));
 }
 
-// Places the window a second time after its first show. On X11 the frame exists
-// only after the window manager has reparented the window, which happens before
-// the first expose, so wait for that rather than for the show event itself.
-class PlaceAfterFirstExpose final : public QObject {
+// Places the window again once it is shown. On X11 the frame exists only after
+// the window manager has reparented the window and said how wide the frame is;
+// that is usually before the first expose, but a window manager may tell it
+// later, so the frame is looked for at the first expose and at every move and
+// activation after it, until it is there. Without a window manager there is
+// never a frame: the placement at the first expose, by the bare size, stands.
+class PlaceWhenFramed final : public QObject {
 public:
-    explicit PlaceAfterFirstExpose(QWidget* Window)
+    explicit PlaceWhenFramed(QWidget* Window)
         : QObject(Window)
         , m_Window(Window)
     {
@@ -64,38 +88,64 @@ public:
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override
     {
-        if (Watched == m_Window && Event->type() == QEvent::Show) {
-            m_Window->removeEventFilter(this);
-            // show() creates the native window before the show event.
+        if (Watched == m_Window && Event->type() == QEvent::Show && m_Handle == nullptr) {
+            // show() creates the native window before the show event. A window
+            // shown inside another one (a view) has none: the view places itself.
             m_Handle = m_Window->windowHandle();
-            if (m_Handle != nullptr)
-                m_Handle->installEventFilter(this);
-            else
+            if (m_Handle == nullptr)
                 Finish();
+            else
+                m_Handle->installEventFilter(this);
         } else if (Watched == m_Handle && Event->type() == QEvent::Expose && m_Handle->isExposed()) {
-            m_Handle->removeEventFilter(this);
-            Finish();
+            Look(!m_Exposed);
+            m_Exposed = true;
+        } else if (m_Exposed
+                   && (Event->type() == QEvent::Move || Event->type() == QEvent::ActivationChange)) {
+            Look(false);
         }
         return false;
     }
 
 private:
+    // Places the window when its frame is known (and then stops looking), or by
+    // its bare size when Always.
+    void Look(bool Always)
+    {
+        const QMargins Frame = RealFrame(m_Window);
+        const bool Framed = !Frame.isNull();
+        if (!Framed && !Always)
+            return;
+        // Move from the event loop, not from inside the event's handling.
+        QTimer::singleShot(0, m_Window, [Window = m_Window, Frame] { PlaceNow(Window, Frame); });
+        if (Framed)
+            Finish();
+    }
+
     void Finish()
     {
-        // Move from the event loop, not from inside the expose handling.
-        QTimer::singleShot(0, m_Window, [Window = m_Window] { PlaceNow(Window); });
+        m_Window->removeEventFilter(this);
+        if (m_Handle != nullptr)
+            m_Handle->removeEventFilter(this);
         deleteLater();
     }
 
     QWidget* m_Window;
     QPointer<QWindow> m_Handle;
+    bool m_Exposed = false;
 };
 
 }  // namespace
 
 void PlaceOnDesktopCentre(QWidget* Window)
 {
-    PlaceNow(Window);
-    if (!Window->isVisible())
-        new PlaceAfterFirstExpose(Window);  // owned by Window
+    if (!ProgramPlacesWindows())
+        return;
+    if (Window->isVisible()) {
+        PlaceNow(Window, RealFrame(Window));
+        return;
+    }
+    // Frame margins are known only once the window has been shown: until then,
+    // those of a usual frame, the allowance the scale was chosen with.
+    PlaceNow(Window, startup::FrameAllowance);
+    new PlaceWhenFramed(Window);  // owned by Window
 }

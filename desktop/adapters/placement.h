@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -17,8 +18,19 @@ QPoint DesktopCentredTopLeft(const QRect& Desktop, const QSize& Outer);
 // corner stays where it is.
 QPoint KeptInWorkArea(const QRect& Frame, const QRect& WorkArea);
 
-// Centres a top-level window, frame included, on the bounding rectangle of all
-// monitors, then keeps it clear of the task bars (KeptInWorkArea). Call it once;
-// if the window is not shown yet it is placed again after its first show, when
-// the window manager has told us the frame size.
+// Where a window of Client size goes, as the top-left corner of its frame:
+// centred, frame included, on Desktop (the bounding rectangle of all monitors),
+// then kept clear of the task bars (KeptInWorkArea).
+QPoint PlacedTopLeft(const QRect& Desktop, const QRect& WorkArea, const QSize& Client, const QMargins& Frame);
+
+// Whether the program may place its windows at all. A Wayland compositor places
+// them itself and a client cannot move a window there: the program leaves it be.
+bool ProgramPlacesWindows();
+
+// Places a top-level window with PlacedTopLeft. Before the first show the frame
+// is not known yet, so a usual title bar and border are allowed for, and the
+// window already opens inside the work area; once the window manager has framed
+// the window (which may be after the first expose), it is placed once more with
+// the real frame, and then left alone. Does nothing where the compositor places
+// windows (ProgramPlacesWindows).
 void PlaceOnDesktopCentre(QWidget* Window);

@@ -276,6 +276,34 @@ TEST(Placement, KeptInWorkAreaMovesTheLeastThatClearsTheTaskBars)
     }
 }
 
+// Before the first show the frame is not known: the allowance for a usual frame
+// must already keep the window clear of a task bar, and a real frame, once known,
+// gives the place the window keeps.
+TEST(Placement, PlacedTopLeftCentresTheFrameAndClearsTheTaskBar)
+{
+    const QRect Laptop(0, 0, 1366, 768);
+    const QRect AboveBar(0, 0, 1366, 720);
+    const QSize Client(972, 672);
+    struct Case {
+        const char* Name;
+        QMargins Frame;
+        QPoint Expected;
+    };
+    const Case Cases[] = {
+        // 988 x 712 centred would end at y 740, under the bar.
+        {"the allowance, before the first show", {8, 32, 8, 8}, {189, 8}},
+        {"openbox's frame", {1, 20, 1, 1}, {196, 27}},
+        {"xfwm4's frame", {5, 29, 5, 5}, {192, 14}},
+        {"no window manager: no frame", {}, {197, 48}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QPoint TopLeft = PlacedTopLeft(Laptop, AboveBar, Client, C.Frame);
+        EXPECT_EQ(TopLeft, C.Expected);
+        EXPECT_LE(TopLeft.y() + C.Frame.top() + Client.height() + C.Frame.bottom(), AboveBar.bottom() + 1);
+    }
+}
+
 QPoint ExpectedCentre(const QWidget& Window)
 {
     return DesktopCentredTopLeft(QGuiApplication::primaryScreen()->virtualGeometry(),

@@ -9,21 +9,28 @@ set -u
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 
+. "$here/xsession.sh"
+xs_require Xvfb xdotool dbus-run-session /usr/bin/python3
+if [ ! -d /usr/lib/python3/dist-packages/pyatspi ] ||
+    ! { command -v at-spi-bus-launcher || [ -x /usr/libexec/at-spi-bus-launcher ]; } >/dev/null 2>&1; then
+    [ "${CI:-}" = "true" ] && echo "FAIL: missing: at-spi2-core or python3-pyatspi" && exit 1
+    echo "SKIP: missing: at-spi2-core or python3-pyatspi (./test.sh installs them)"
+    exit 77
+fi
+
 # Everything below runs in a D-Bus session of its own, which ends with it.
 if [ -z "${LESSON_IN_PRIVATE_BUS:-}" ]; then
     LESSON_IN_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'dbus-daemon\[' >&2)
 fi
 
-XS_DIR=$(mktemp -d)
-. "$here/xsession.sh"
-trap 'xs_cleanup; rm -rf "$XS_DIR"' EXIT
+xs_init
 
 xs_start_server || exit 1
 # Qt speaks to the bus only when a screen reader asks for it, or when told so.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 xs_start_program "$program" lesson
 if [ -z "$(xs_find_window)" ]; then
-    echo "FAIL: no visible window titled '$XS_TITLE' within 20 s"
+    echo "FAIL: no visible window titled '$XS_TITLE'"
     cat "$XS_DIR/lesson.log"
     exit 1
 fi
@@ -35,4 +42,4 @@ if [ "$status" -ne 0 ]; then
     cat "$XS_DIR/lesson.log"
     exit 1
 fi
-echo "PASS: a screen reader can follow the lesson"
+pass "a screen reader can follow the lesson"

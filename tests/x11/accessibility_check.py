@@ -27,25 +27,28 @@ def fail(message):
     print("FAIL: " + message)
 
 
-def pump(seconds=0.0):
-    """Delivers the events that have arrived, for at least `seconds`."""
+# Waits poll, a bounded number of times: a slow machine makes the check slower,
+# never failed. A minute of polls a tenth of a second apart.
+ATTEMPTS = 600
+
+
+def pump(rounds=0):
+    """Delivers the events that have arrived, then for `rounds` more hundredths
+    of a second."""
     context = GLib.MainContext.default()
-    end = time.time() + seconds
-    while True:
+    for round in range(rounds + 1):
+        if round:
+            time.sleep(0.01)
         while context.iteration(False):
             pass
-        if time.time() >= end:
-            return
-        time.sleep(0.01)
 
 
-def find_app(name, timeout=20):
-    end = time.time() + timeout
-    while time.time() < end:
+def find_app(name):
+    for _ in range(ATTEMPTS):
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == name:
                 return app
-        time.sleep(0.2)
+        time.sleep(0.1)
     return None
 
 
@@ -88,7 +91,7 @@ for event_type in ("object:text-changed", "object:state-changed:selected",
 
 app = find_app(APP)
 if app is None:
-    print(f"FAIL: no application named {APP} on the AT-SPI bus within 20 s")
+    print(f"FAIL: no application named {APP} on the AT-SPI bus")
     sys.exit(1)
 
 everything = list(walk(app))
@@ -133,13 +136,14 @@ def press(name, wait_for_step=True):
     action = buttons[name].queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     action.doAction(names.index("Press"))
-    end = time.time() + 5
+    attempts = 0
     while wait_for_step and buttons["Next"].description == sentence:
-        if time.time() > end:
-            fail(f"pressing {name} took no step within 5 s")
+        attempts += 1
+        if attempts > ATTEMPTS * 5:
+            fail(f"pressing {name} took no step")
             return
-        pump(0.02)
-    pump(0.1)
+        pump(2)
+    pump(10)
 
 
 def step_and_compare(name, number):

@@ -9,28 +9,18 @@
 set -u
 
 program=$1 xclose=$2
-XS_DIR=$(mktemp -d)
 . "$(dirname "$0")/xsession.sh"
+xs_require Xvfb xdotool import
+xs_init
 
 clicker=""
-cleanup() {
-    [ -n "$clicker" ] && kill "$clicker" 2>/dev/null
-    xs_cleanup
-    rm -rf "$XS_DIR"
-}
-trap cleanup EXIT
+trap '[ -n "$clicker" ] && kill "$clicker" 2>/dev/null; xs_cleanup; rm -rf "$XS_DIR"' EXIT
 
 # The buttons' centres in the window: page origin (4, 24) inside the window,
 # button row at y 602 on the page, buttons 40 px high.
 auto_x=$((4 + 249 + 40)) auto_y=$((24 + 602 + 20))
 start_x=$((4 + 0 + 40)) start_y=$auto_y
 next_x=$((4 + 81 + 37)) next_y=$auto_y
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 # Screen position of a point given in window coordinates. Without a window
 # manager there is no frame, so the window's origin is its client origin.
@@ -46,17 +36,35 @@ snapshot() {
     import -window "$1" ppm:- 2>/dev/null | md5sum
 }
 
+# changes_from WINDOW PICTURE: waits for the window to show something else.
+changes_from() {
+    _changed() { [ "$(snapshot "$1")" != "$2" ]; }
+    xs_poll "$XS_ATTEMPTS" _changed "$1" "$2"
+}
+
+# rest_on WINDOW X Y: the pointer moves there, and the window's hover look
+# settles (two pictures alike in a row); prints that picture.
+rest_on() {
+    local now last=""
+    xdotool mousemove --sync $((window_x + $2)) $((window_y + $3))
+    _settled() {
+        now=$(snapshot "$1")
+        [ "$now" = "$last" ] && return 0
+        last=$now
+        return 1
+    }
+    xs_poll "$XS_ATTEMPTS" _settled "$1"
+    echo "$now"
+}
+
 # click_changes WINDOW X Y: clicks there and fails unless the window's picture
 # changes, so that a button that moved does not turn a case into "idle". The
 # pointer rests on the spot first, so hovering alone makes no difference.
 click_changes() {
     local before
-    xdotool mousemove --sync $((window_x + $2)) $((window_y + $3))
-    sleep 0.3
-    before=$(snapshot "$1")
+    before=$(rest_on "$1" "$2" "$3")
     xdotool click 1
-    sleep 0.3
-    [ "$(snapshot "$1")" != "$before" ]
+    changes_from "$1" "$before"
 }
 
 # run_case NAME: starts the program, does the case's actions, closes the
@@ -66,7 +74,7 @@ run_case() {
     xs_start_program "$program" "$name"
     window=$(xs_find_window)
     if [ -z "$window" ]; then
-        fail "$name: no visible window titled '$XS_TITLE' within 20 s"
+        fail "$name: no visible window titled '$XS_TITLE'"
         kill -KILL "$XS_PROGRAM_PID" 2>/dev/null
         wait "$XS_PROGRAM_PID" 2>/dev/null
         XS_PROGRAM_PID=""
@@ -79,24 +87,22 @@ run_case() {
     case $name in
     auto)
         click_changes "$window" "$auto_x" "$auto_y" || fail "$name: clicking Auto changed nothing"
-        sleep 1.2 # 1.5 s after the click: the 1 s step timer has fired
+        # The step timer has fired once the picture changes again by itself.
+        changes_from "$window" "$(snapshot "$window")" || fail "$name: Auto took no step"
         ;;
     next-burst)
         click_changes "$window" "$start_x" "$start_y" || fail "$name: clicking Start changed nothing"
-        xdotool mousemove --sync $((window_x + next_x)) $((window_y + next_y))
-        sleep 0.3
         local before
-        before=$(snapshot "$window")
+        before=$(rest_on "$window" "$next_x" "$next_y")
         xdotool click --repeat 300 --delay 10 1 &
         clicker=$!
-        sleep 0.5
-        [ "$(snapshot "$window")" != "$before" ] || fail "$name: the Next clicks changed nothing"
+        changes_from "$window" "$before" || fail "$name: the Next clicks changed nothing"
         kill -0 "$clicker" 2>/dev/null || fail "$name: the clicks ended before the close"
         ;;
     esac
 
     "$xclose" "$window" || fail "$name: xclose could not ask the window to close"
-    xs_wait_exit "$XS_PROGRAM_PID" 5
+    xs_wait_exit "$XS_PROGRAM_PID" 60
     status=$?
     XS_PROGRAM_PID=""
     if [ -n "$clicker" ]; then
@@ -106,11 +112,11 @@ run_case() {
     fi
 
     if [ "$status" -eq 124 ]; then
-        fail "$name: the program was still running 5 s after the close request (killed)"
+        fail "$name: the program was still running a minute after the close request (killed)"
     elif [ "$status" -ne 0 ]; then
         fail "$name: the program ended with exit code $status"
     else
-        echo "PASS: $name: closed, exit code 0"
+        pass "$name: closed, exit code 0"
         return
     fi
     echo "--- program output ($name) ---"
@@ -122,8 +128,4 @@ for name in idle auto next-burst; do
     run_case "$name"
 done
 
-if [ "$failures" -ne 0 ]; then
-    echo "FAIL: $failures problem(s)"
-    exit 1
-fi
-echo "PASS: the program ends cleanly when its window is closed"
+xs_summary "the program ends cleanly when its window is closed"

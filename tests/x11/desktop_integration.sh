@@ -12,15 +12,9 @@
 set -u
 
 program=$1 xworkarea=$2
-XS_DIR=$(mktemp -d)
 . "$(dirname "$0")/xsession.sh"
-trap 'xs_cleanup; rm -rf "$XS_DIR"' EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+xs_require Xvfb xdotool xprop
+xs_init
 
 # start NAME: starts the program and sets $window, or fails the case.
 window=""
@@ -28,7 +22,7 @@ start() {
     xs_start_program "$program" "$1"
     window=$(xs_find_window)
     if [ -z "$window" ]; then
-        fail "$1: no visible window titled '$XS_TITLE' within 20 s"
+        fail "$1: no visible window titled '$XS_TITLE'"
         cat "$XS_DIR/$1.log"
         return 1
     fi
@@ -48,22 +42,31 @@ xs_start_server 1366x768 || exit 1
 if start icon; then
     sizes=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9x\n' | sort -n | tr '\n' ' ')
     if [ "$sizes" = "16x16 24x24 32x32 48x48 " ]; then
-        echo "PASS: icon: _NET_WM_ICON holds $sizes"
+        pass "icon: _NET_WM_ICON holds $sizes"
     else
         fail "icon: _NET_WM_ICON holds [$sizes], expected 16, 24, 32 and 48 px"
     fi
     stop
 fi
 
-if start work-area; then
-    X="" Y="" WIDTH="" HEIGHT=""
-    # Placed a second time once shown; give that a moment.
-    sleep 0.5
+# Where the window is (no window manager: no frame), as "X,Y,WIDTH,HEIGHT".
+X="" Y="" WIDTH="" HEIGHT=""
+geometry() {
+    local SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$window")"
+    echo "$X,$Y,$WIDTH,$HEIGHT"
+}
+# is_at GEOMETRY: the window is placed there (it is placed a second time once
+# shown, so wait for that).
+is_at() { [ "$(geometry)" = "$1" ]; }
+
+if start work-area; then
     # Centred, the window would run from y 48 to 720, under the bar at 712; it
     # moves up by 8 and keeps its centred x.
+    xs_poll "$XS_ATTEMPTS" is_at 197,40,972,672
+    IFS=, read -r X Y WIDTH HEIGHT <<<"$(geometry)"
     if [ "$X,$Y,$WIDTH,$HEIGHT" = "197,40,972,672" ]; then
-        echo "PASS: work-area: the window lies at $X,$Y, clear of the task bar"
+        pass "work-area: the window lies at $X,$Y, clear of the task bar"
     else
         fail "work-area: the window lies at $X,$Y (${WIDTH}x$HEIGHT), expected 197,40 (972x672)"
     fi
@@ -71,20 +74,17 @@ if start work-area; then
 fi
 
 "$xworkarea" 0 0 1366 700 || exit 1
+low_placed() {
+    IFS=, read -r X Y WIDTH HEIGHT <<<"$(geometry)"
+    [ "$WIDTH,$HEIGHT" = "953,659" ] && [ "$Y" -ge 0 ] && [ $((Y + HEIGHT)) -le 700 ]
+}
 if start low-work-area; then
-    X="" Y="" WIDTH="" HEIGHT=""
-    sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    if [ "$WIDTH,$HEIGHT" = "953,659" ] && [ "$Y" -ge 0 ] && [ $((Y + HEIGHT)) -le 700 ]; then
-        echo "PASS: low-work-area: the window is ${WIDTH}x$HEIGHT at $X,$Y, above the task bar"
+    if xs_poll "$XS_ATTEMPTS" low_placed; then
+        pass "low-work-area: the window is ${WIDTH}x$HEIGHT at $X,$Y, above the task bar"
     else
         fail "low-work-area: the window is ${WIDTH}x$HEIGHT at $X,$Y, expected 953x659 above y 700"
     fi
     stop
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "FAIL: $failures problem(s)"
-    exit 1
-fi
-echo "PASS: the program shows itself on the desktop as it should"
+xs_summary "the program shows itself on the desktop as it should"

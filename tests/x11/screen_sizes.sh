@@ -7,15 +7,9 @@
 set -u
 
 program=$(realpath "$1")
-XS_DIR=$(mktemp -d)
 . "$(dirname "$0")/xsession.sh"
-trap 'xs_cleanup; rm -rf "$XS_DIR"' EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+xs_require Xvfb xdotool import convert
+xs_init
 
 # The yellow of the current line: none before Start, a whole row after it.
 yellow_pixels() {
@@ -27,21 +21,27 @@ yellow_pixels() {
 # SCREEN-sized server and checks that its window has EXPECTED-SIZE and lies
 # inside the screen; with CLICK=yes, also that a click on Start starts the run.
 check() {
-    local name=$1 screen=$2 expected=$3 click=$4 window before=$failures
+    local name=$1 screen=$2 expected=$3 click=$4 window before=$xs_failures
     shift 4
     xs_start_server "$screen" || { fail "$name: no X server"; return; }
     xs_start_program "$program" "$name" "$@"
     window=$(xs_find_window)
     if [ -z "$window" ]; then
-        fail "$name: no visible window titled '$XS_TITLE' within 20 s"
+        fail "$name: no visible window titled '$XS_TITLE'"
         cat "$XS_DIR/$name.log"
         xs_cleanup
         return
     fi
-    # Placed a second time once shown; give that a moment.
-    sleep 0.5
     local X="" Y="" WIDTH="" HEIGHT="" width=${screen%x*} height=${screen#*x}
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # Placed a second time once shown: wait until it has its size and lies on
+    # the screen, or for as long as polling allows.
+    placed() {
+        local SCREEN WINDOW
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [ "${WIDTH}x$HEIGHT" = "$expected" ] && [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] &&
+            [ $((X + WIDTH)) -le "$width" ] && [ $((Y + HEIGHT)) -le "$height" ]
+    }
+    xs_poll "$XS_ATTEMPTS" placed
     [ "${WIDTH}x$HEIGHT" = "$expected" ] || fail "$name: the window is ${WIDTH}x$HEIGHT, expected $expected"
     if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt "$width" ] || [ $((Y + HEIGHT)) -gt "$height" ]; then
         fail "$name: the window at $X,$Y (${WIDTH}x$HEIGHT) runs off the ${screen} screen"
@@ -55,12 +55,14 @@ check() {
         yellow=$(yellow_pixels "$area")
         [ "$yellow" = 0 ] || fail "$name: $yellow yellow pixels before Start"
         xdotool mousemove --sync "$start_x" "$start_y" click 1
-        sleep 0.5
-        yellow=$(yellow_pixels "$area")
-        [ "$yellow" -gt 1000 ] || fail "$name: a click on Start at $start_x,$start_y showed no current line"
+        line_shown() {
+            yellow=$(yellow_pixels "$area")
+            [ "$yellow" -gt 1000 ]
+        }
+        xs_poll "$XS_ATTEMPTS" line_shown || fail "$name: a click on Start at $start_x,$start_y showed no current line"
     fi
     xs_cleanup
-    [ "$failures" -eq "$before" ] && echo "PASS: $name: ${WIDTH}x$HEIGHT at $X,$Y on ${screen}"
+    [ "$xs_failures" -eq "$before" ] && pass "$name: ${WIDTH}x$HEIGHT at $X,$Y on ${screen}"
 }
 
 # Too small a screen: the largest scale that fits, 0.80.
@@ -75,8 +77,4 @@ check "1920x1080 projector, --scale fit" 1920x1080 1497x1035 yes --scale fit
 check "--scale 1.5" 1920x1080 1458x1008 no --scale 1.5
 check "--scale 0.5" 1280x1024 486x336 yes --scale 0.5
 
-if [ "$failures" -ne 0 ]; then
-    echo "FAIL: $failures problem(s)"
-    exit 1
-fi
-echo "PASS: the window fits every screen, at the scale it should have"
+xs_summary "the window fits every screen, at the scale it should have"
