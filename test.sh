@@ -30,9 +30,9 @@ if [ "${CI:-}" = "true" ]; then
 fi
 
 # In CI only, as MinGW-w64 and Wine are a large install that developers need
-# not make: the engine cross-compiled for Windows passes the same tests there.
+# not make: the core cross-compiled for Windows passes the same tests there.
 if [ "${CI:-}" = "true" ]; then
-    tools/windows_engine.sh build/tests/lesson_tests -DLESSON_WERROR="$werror"
+    tools/windows_engine.sh build/tests -DLESSON_WERROR="$werror"
 fi
 
 # Any sanitizer report, a leak at exit included, fails the test that caused it.

@@ -6,6 +6,7 @@
 # then stops.
 
 add_subdirectory(lesson)
+add_subdirectory(view)
 
 # GoogleTest is built from Debian's source package by this tree's compiler:
 # the prebuilt libgtest is a Linux library. Its own warning flags apply, not
@@ -19,14 +20,11 @@ set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
 add_subdirectory(${LESSON_GOOGLETEST_SOURCE} googletest SYSTEM EXCLUDE_FROM_ALL)
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "${lesson_compile_options}")
 
-# The program tests/CMakeLists.txt builds, from the same sources. Nothing is
-# registered with CTest: a Windows program runs here only under Wine, so
-# tools/windows_engine.sh runs it, and checks that it ran as many tests as
-# the Linux build's lesson_tests lists, so the two cannot drift apart.
-add_executable(lesson_tests
-    ${PROJECT_SOURCE_DIR}/tests/lesson_tests.cpp
-    ${PROJECT_SOURCE_DIR}/tests/recording_fakes.h)
-target_link_libraries(lesson_tests PRIVATE lesson GTest::gtest_main)
+# The Qt-free test programs, from the same sources as in the desktop tree.
+# Nothing is registered with CTest: a Windows program runs here only under
+# Wine, so tools/windows_engine.sh runs them, and checks that each ran as many
+# tests as the Linux build's lists, so the two cannot drift apart.
+include(${PROJECT_SOURCE_DIR}/tests/CoreTests.cmake)
 
 if(WIN32)
     # The program's resource script, compiled by the toolchain's own resource

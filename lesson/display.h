@@ -7,6 +7,7 @@
 #include <bitset>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace display {
 
@@ -22,6 +23,9 @@ inline constexpr bool IsCell(int Row, int Col)
 {
     return Row >= 1 && Row <= CellRows && Col >= 1 && Col <= CellCols;
 }
+
+// What a box or cell shows while its variable has no value yet.
+inline constexpr std::string_view Unassigned = "?!";
 
 // Explicit colours are $00BBGGRR (red in the low byte); a high byte of $FF names
 // a system colour of the desktop by its index.
@@ -82,6 +86,12 @@ public:
     virtual void ClearScreen() = 0;
     virtual void AddScreenLine(const std::string& Text) = 0;
     virtual void AppendToScreenLine(int Index, const std::string& Text) = 0;
+
+    // A box or cell whose variable has no value: it shows Unassigned. A display
+    // that keeps the fact apart from the text overrides these; by default they
+    // are the text alone, with the box's mark left as it was.
+    virtual void ShowUnassigned(Box Panel) { ShowValue(Panel, std::string(Unassigned), false); }
+    virtual void SetCellUnassigned(int Row, int Col) { SetCellCaption(Row, Col, std::string(Unassigned)); }
 };
 
 }  // namespace display

@@ -117,7 +117,7 @@ void Lesson::TimerTick()
 void Lesson::ShowBoxesUnassigned()
 {
     for (Box Panel : {Box::I, Box::J, Box::K}) {
-        View.ShowValue(Panel, std::string(Unassigned), false);
+        View.ShowUnassigned(Panel);
         View.MarkNormal(Panel);
     }
 }
@@ -127,7 +127,7 @@ void Lesson::ShowCellsUnassigned()
     View.ClearCellMarks();
     for (int Row = 1; Row <= TArray::Rows; ++Row)
         for (int Col = 1; Col <= TArray::Cols; ++Col)
-            View.SetCellCaption(Row, Col, std::string(Unassigned));
+            View.SetCellUnassigned(Row, Col);
 }
 
 void Lesson::Stop()
@@ -135,6 +135,8 @@ void Lesson::Stop()
     Ctl.SetTimerEnabled(false);
     Auto = false;
     NextStep = 0;
+    if (Steps > 0)
+        LastRun = Steps;
     Steps = 0;
     View.HighlightLine(0);
     SetButtons(RunState::Idle);
@@ -151,14 +153,27 @@ bool Lesson::StepBack()
 {
     if (!CanStepBack())
         return false;
-    const int Target = Steps - 1;
+    Replay(Steps - 1);
+    return true;
+}
+
+void Lesson::GoToStep(int N)
+{
+    if (Ctl.TimerEnabled())
+        Ctl.SetTimerEnabled(false);
+    Auto = false;
+    SetButtons(RunState::ByHand);
+    Replay(std::clamp(N, 1, LastStepByHand));
+}
+
+void Lesson::Replay(int Target)
+{
     ShowBoxesUnassigned();
     ShowCellsUnassigned();
     NextStep = 0;
     Steps = 0;
     while (Steps < Target && IsState(NextStep))
         DoStep();
-    return true;
 }
 
 // One case per state of the lesson, operations in the order the lesson needs

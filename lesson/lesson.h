@@ -70,6 +70,12 @@ inline constexpr std::array<int, 21> StateNumbers = {0,  5,  7,  10, 18, 20, 30,
 
 bool IsState(int Value);
 
+// A whole run takes RunLength steps; the last one, the closing Stop, ends it.
+// The step before it is the last a run by hand can show: the answer printed,
+// the memory as the count left it.
+inline constexpr int RunLength = 124;
+inline constexpr int LastStepByHand = RunLength - 1;
+
 class Lesson {
 public:
     // Texts: what the run writes and the program it stands for, in the
@@ -89,6 +95,13 @@ public:
     // back to, it does nothing. Returns whether it went back.
     bool StepBack();
     bool CanStepBack() const { return !Auto && Steps >= 2; }
+    // Shows step N of a run (1 to LastStepByHand, clamped) as a run by hand that
+    // went there step by step, from any run state: the buttons of a run by hand,
+    // the timer off. The next step performs step N + 1.
+    void GoToStep(int N);
+    // The steps the last finished or stopped run had taken when it ended: 0
+    // before the first run ends.
+    int LastRunSteps() const { return LastRun; }
     void DoStep();
     // The steps this run has taken: 0 while idle, 1 once Start or Auto has
     // performed the run's first state.
@@ -112,11 +125,13 @@ private:
     void SetButtons(RunState State);
     void ShowBoxesUnassigned();
     void ShowCellsUnassigned();
+    void Replay(int Target);
 
     display::Display& View;
     Controls& Ctl;
     Texts Text;
     int Steps = 0;
+    int LastRun = 0;
 };
 
 }  // namespace lesson

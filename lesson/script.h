@@ -54,7 +54,7 @@ inline constexpr int GuardedLine = 20;
 
 inline constexpr std::string_view ClosingLine = LESSON_TEXT("Lesson", "Программа закончена...");
 inline constexpr std::string_view AnswerPrefix = LESSON_TEXT("Lesson", "Ответ = ");
-inline constexpr std::string_view Unassigned = "?!";
+inline constexpr std::string_view Unassigned = display::Unassigned;
 
 // The lesson's words, in one place that a translation replaces: the program as
 // the listing and the copy page show it, and the two texts the run writes.

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# The lesson engine on Windows: cross-compiles the engine, its tests and the
-# Windows resources with MinGW-w64 in build-windows/, then runs lesson_tests.exe
-# under Wine. Part of CI (test.sh with CI=true); the window is not built, as
-# no Qt for Windows can be installed here.
+# The Qt-free core on Windows: cross-compiles the engine, the view, their
+# tests and the Windows resources with MinGW-w64 in build-windows/, then runs
+# lesson_tests.exe and view_tests.exe under Wine. Part of CI (test.sh with
+# CI=true); the window is not built, as no Qt for Windows can be installed here.
 #
-# usage: tools/windows_engine.sh [REFERENCE [CMAKE_OPTION...]]
-#   REFERENCE:    the Linux build's lesson_tests. Every test it lists must
-#                 pass on Windows, so a test that is left out of the Windows
-#                 build or skipped there fails this too.
+# usage: tools/windows_engine.sh [REFERENCE_DIR [CMAKE_OPTION...]]
+#   REFERENCE_DIR: the Linux build's folder of lesson_tests and view_tests.
+#                 Every test they list must pass on Windows, so a test that is
+#                 left out of the Windows build or skipped there fails this too.
 #   CMAKE_OPTION: more options for the Windows tree, e.g. -DLESSON_WERROR=ON
 #
 # Wine runs in a prefix of its own, made for this run and removed after it,
@@ -57,29 +57,37 @@ if ! timeout 300 "$wine" wineboot --init >"$log" 2>&1; then
     echo "FAIL: Wine could not set up its prefix"
     exit 1
 fi
-status=0
-timeout 300 "$wine" build-windows/lesson_tests.exe >"$log" 2>&1 || status=$?
-# A Windows program ends its lines with CR LF.
-output=$(tr -d '\r' <"$log")
-
 fail() {
     printf '%s\n' "$output"
     echo "FAIL: $*"
     exit 1
 }
-[ "$status" -ne 124 ] || fail "lesson_tests.exe did not end within 300 s under Wine"
-[ "$status" -eq 0 ] || fail "lesson_tests.exe exited with $status under Wine"
-passed=$(printf '%s\n' "$output" | sed -n 's/^\[       OK \] \([^ ]*\) .*/\1/p' | sort)
-[ -n "$passed" ] || fail "lesson_tests.exe ran no tests"
-if [ -n "$reference" ]; then
-    # --gtest_list_tests prints each suite, then its tests indented, some
-    # followed by a comment on their parameter.
-    [ -x "$reference" ] || fail "no test program $reference to compare with"
-    expected=$("$reference" --gtest_list_tests | awk '
-        /^[^ ]/ { suite = $1 }
-        /^  / && (suite $1) !~ /DISABLED_/ { print suite $1 }' | sort)
-    missing=$(comm -23 <(printf '%s\n' "$expected") <(printf '%s\n' "$passed"))
-    [ -z "$missing" ] || fail "tests of $reference that did not pass on Windows:
+
+# run_tests NAME: runs NAME.exe under Wine and compares what passed with the
+# tests the Linux build's NAME lists.
+run_tests() {
+    local name=$1 status=0 passed expected missing
+    timeout 300 "$wine" "build-windows/$name.exe" >"$log" 2>&1 || status=$?
+    # A Windows program ends its lines with CR LF.
+    output=$(tr -d '\r' <"$log")
+    [ "$status" -ne 124 ] || fail "$name.exe did not end within 300 s under Wine"
+    [ "$status" -eq 0 ] || fail "$name.exe exited with $status under Wine"
+    passed=$(printf '%s\n' "$output" | sed -n 's/^\[       OK \] \([^ ]*\) .*/\1/p' | sort)
+    [ -n "$passed" ] || fail "$name.exe ran no tests"
+    if [ -n "$reference" ]; then
+        # --gtest_list_tests prints each suite, then its tests indented, some
+        # followed by a comment on their parameter.
+        [ -x "$reference/$name" ] || fail "no test program $reference/$name to compare with"
+        expected=$("$reference/$name" --gtest_list_tests | awk '
+            /^[^ ]/ { suite = $1 }
+            /^  / && (suite $1) !~ /DISABLED_/ { print suite $1 }' | sort)
+        missing=$(comm -23 <(printf '%s\n' "$expected") <(printf '%s\n' "$passed"))
+        [ -z "$missing" ] || fail "tests of $reference/$name that did not pass on Windows:
 $missing"
-fi
-echo "PASS: lesson_tests.exe under Wine: $(printf '%s\n' "$passed" | wc -l) tests passed"
+    fi
+    echo "PASS: $name.exe under Wine: $(printf '%s\n' "$passed" | wc -l) tests passed"
+}
+
+output=""
+run_tests lesson_tests
+run_tests view_tests

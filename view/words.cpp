@@ -1,0 +1,98 @@
+#include "view/words.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace view {
+
+std::string Untranslated(std::string_view, std::string_view Source)
+{
+    return std::string(Source);
+}
+
+std::string Arg(std::string_view Pattern, std::string_view Value)
+{
+    // The lowest marker first, as every occurrence of it is replaced.
+    int Lowest = 10;
+    for (std::size_t n = 0; n + 1 < Pattern.size(); ++n)
+        if (Pattern[n] == '%' && std::isdigit(static_cast<unsigned char>(Pattern[n + 1])) && Pattern[n + 1] != '0')
+            Lowest = std::min(Lowest, Pattern[n + 1] - '0');
+    if (Lowest == 10)
+        return std::string(Pattern);
+    std::string Result;
+    for (std::size_t n = 0; n < Pattern.size(); ++n) {
+        if (Pattern[n] == '%' && n + 1 < Pattern.size() && Pattern[n + 1] - '0' == Lowest) {
+            Result += Value;
+            ++n;
+        } else {
+            Result += Pattern[n];
+        }
+    }
+    return Result;
+}
+
+std::string BoxName(display::Box Panel)
+{
+    switch (Panel) {
+    case display::Box::I: return "i";
+    case display::Box::J: return "j";
+    case display::Box::K: return "k";
+    }
+    return {};
+}
+
+std::string CellName(int Row, int Col)
+{
+    return "A[" + std::to_string(Row) + ", " + std::to_string(Col) + "]";
+}
+
+std::string PlaceName(const Place& Where)
+{
+    if (const display::Box* Panel = std::get_if<display::Box>(&Where))
+        return BoxName(*Panel);
+    const CellPlace Cell = std::get<CellPlace>(Where);
+    return CellName(Cell.Row, Cell.Col);
+}
+
+std::string ValueWords(const ValueLook& Value, const Translate& Tr)
+{
+    if (!Value.Assigned)
+        return Tr("Memory", LESSON_TEXT("Memory", "не задано"));
+    return Value.Text;
+}
+
+std::string MarkWords(display::TColor Fill, const Translate& Tr)
+{
+    switch (Fill) {
+    case display::clWrittenMark: return Tr("Memory", LESSON_TEXT("Memory", "записано"));
+    case display::clReadMark: return Tr("Memory", LESSON_TEXT("Memory", "прочитано"));
+    default: return {};
+    }
+}
+
+std::string MeaningWords(LineMeaning Meaning, const Translate& Tr)
+{
+    switch (Meaning) {
+    case LineMeaning::None: return {};
+    case LineMeaning::Chosen: return Tr("Listing", LESSON_TEXT("Listing", "выделено"));
+    case LineMeaning::Loop: return Tr("Listing", LESSON_TEXT("Listing", "выполняемый цикл"));
+    case LineMeaning::InnerLoop: return Tr("Listing", LESSON_TEXT("Listing", "вложенный цикл"));
+    case LineMeaning::ConditionTrue: return Tr("Listing", LESSON_TEXT("Listing", "условие истинно"));
+    case LineMeaning::ConditionFalse: return Tr("Listing", LESSON_TEXT("Listing", "условие ложно"));
+    case LineMeaning::Guarded: return Tr("Listing", LESSON_TEXT("Listing", "выполняется при истинном условии"));
+    }
+    return {};
+}
+
+std::string LineDescription(const LineLook& Line, const Translate& Tr)
+{
+    std::string Description;
+    if (Line.Current)
+        Description = Tr("Listing", LESSON_TEXT("Listing", "текущая строка"));
+    const std::string Meaning = MeaningWords(Line.Meaning, Tr);
+    if (!Meaning.empty())
+        Description += (Description.empty() ? "" : ", ") + Meaning;
+    return Description;
+}
+
+}  // namespace view

@@ -1,0 +1,44 @@
+#pragma once
+
+// The words in which the window's facts are told to someone who cannot see
+// them: the names of the boxes and cells, what a value, a mark or a line's
+// colour means. Plain C++: each frontend gives its own way to translate.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "lesson/display.h"
+#include "view/picture.h"
+
+// Marks a text that a translation replaces (see lesson/script.h).
+#ifndef LESSON_TEXT
+#define LESSON_TEXT(Context, Text) Text
+#endif
+
+namespace view {
+
+// Looks Source up under Context in the user's language, as Qt Linguist files
+// keep them; gives Source back where there is no translation.
+using Translate = std::function<std::string(std::string_view Context, std::string_view Source)>;
+std::string Untranslated(std::string_view Context, std::string_view Source);
+
+// Pattern with its lowest-numbered place marker (%1, %2 …) replaced by Value,
+// as Qt's QString::arg does it.
+std::string Arg(std::string_view Pattern, std::string_view Value);
+
+std::string BoxName(display::Box Panel);  // "i", "j", "k": the program's own variables
+std::string CellName(int Row, int Col);   // "A[1, 1]" … "A[3, 5]"
+std::string PlaceName(const Place& Where);
+
+// A value as a screen reader says it: the number, or "не задано" while the
+// variable has none.
+std::string ValueWords(const ValueLook& Value, const Translate& Tr);
+// What a fill means: "записано", "прочитано", nothing for the normal mark.
+std::string MarkWords(display::TColor Fill, const Translate& Tr);
+// What a line's colour means, and the whole description of a line: whether
+// it is the current one, and its meaning.
+std::string MeaningWords(LineMeaning Meaning, const Translate& Tr);
+std::string LineDescription(const LineLook& Line, const Translate& Tr);
+
+}  // namespace view
