@@ -23,7 +23,7 @@ TEST_PACKAGES="libgtest-dev xvfb xauth xdotool imagemagick x11-utils binutils-mi
 # themselves, GoogleTest's sources for the core's tests under node, and
 # chromium for the page's tests. node and npm come with Emscripten where the
 # machine has none of its own.
-WEB_PACKAGES="emscripten python3-fonttools python3-brotli fonts-wine fonts-liberation2 googletest chromium"
+WEB_PACKAGES="emscripten ninja-build python3-fonttools python3-brotli fonts-wine fonts-liberation2 googletest chromium"
 CI_PACKAGES="clang-format lintian man-db g++-mingw-w64-x86-64-posix wine64 googletest"
 
 # Installs the named packages that are not installed yet; does nothing (and

@@ -18,18 +18,24 @@ def data_uri(path, kind):
 
 
 def face_metrics(path):
-    """Overrides that make the browser space lines as the desktop does: a face
-    that asks for its typographic metrics (USE_TYPO_METRICS) gets them, as
-    FreeType gives them to Qt, where a browser might take others."""
+    """A face's ascent, descent and line gap as fractions of its size, as the
+    desktop's font engine reads them: the typographic metrics where the face
+    asks for them (USE_TYPO_METRICS), its horizontal header's otherwise."""
     from fontTools.ttLib import TTFont
 
     font = TTFont(path)
-    os2, em = font["OS/2"], font["head"].unitsPerEm
-    if not os2.fsSelection & (1 << 7):
-        return ""
-    return (f"ascent-override:{100 * os2.sTypoAscender / em:.4f}%;"
-            f"descent-override:{-100 * os2.sTypoDescender / em:.4f}%;"
-            f"line-gap-override:{100 * os2.sTypoLineGap / em:.4f}%;")
+    os2, hhea, em = font["OS/2"], font["hhea"], font["head"].unitsPerEm
+    if os2.fsSelection & (1 << 7):
+        return {"ascent": os2.sTypoAscender / em, "descent": -os2.sTypoDescender / em,
+                "lineGap": os2.sTypoLineGap / em}
+    return {"ascent": hhea.ascent / em, "descent": -hhea.descent / em, "lineGap": hhea.lineGap / em}
+
+
+def face_overrides(metrics):
+    """The same metrics for the browser, which might otherwise take others."""
+    return (f"ascent-override:{100 * metrics['ascent']:.4f}%;"
+            f"descent-override:{100 * metrics['descent']:.4f}%;"
+            f"line-gap-override:{100 * metrics['lineGap']:.4f}%;")
 
 
 def script_json(value):
@@ -56,10 +62,12 @@ def main():
     args = parser.parse_args()
 
     styles = []
+    faces = {}
     for spec in args.font:
         face, path = spec.split("=", 1)
         family, weight = face.rsplit(":", 1)
-        styles.append(f"@font-face{{font-family:{json.dumps(family)};font-weight:{weight};{face_metrics(path)}"
+        faces[family] = face_metrics(path)
+        styles.append(f"@font-face{{font-family:{json.dumps(family)};font-weight:{weight};{face_overrides(faces[family])}"
                       f"src:url({data_uri(path, 'font/woff2')}) format(\"woff2\")}}")
     for path in args.css:
         with open(path, encoding="utf-8") as f:
@@ -69,6 +77,7 @@ def main():
     assets = {
         "wasm": base64.b64encode(open(args.wasm, "rb").read()).decode("ascii"),
         "images": {},
+        "faces": faces,
         "texts": {},
     }
     for spec in args.image:
