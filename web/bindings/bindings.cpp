@@ -252,6 +252,13 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_open()
     return Update(Lesson->Shown().Everything(), {});
 }
 
+// Everything the lesson shows now, as if all of it had changed: what the
+// page's tests hold the page to.
+EMSCRIPTEN_KEEPALIVE const char* lesson_picture()
+{
+    return Update(Lesson->Shown().Everything(), {});
+}
+
 // A click on a button, in the order of lesson::AllButtons.
 EMSCRIPTEN_KEEPALIVE const char* lesson_press(int Button)
 {

@@ -8,34 +8,6 @@
     const Buttons = ['Start', 'Next', 'Stop', 'Auto', 'PauseAuto']; // the core's order
     const NextButton = Buttons.indexOf('Next');
 
-    // The link's parameters: ?lang=en|ru, ?scale=fit, ?step=N, ?auto=1. Anything
-    // else is left alone, with one warning for all of it.
-    function readParameters(search, languages) {
-        const found = { lang: null, fit: false, step: null, auto: false };
-        const ignored = [];
-        for (const [key, value] of new URLSearchParams(search)) {
-            if (key === 'lang' && (value === 'en' || value === 'ru')) found.lang = value;
-            else if (key === 'scale' && value === 'fit') found.fit = true;
-            else if (key === 'step' && /^[+-]?\d{1,9}$/.test(value)) found.step = Number(value);
-            else if (key === 'auto' && value === '1') found.auto = true;
-            else ignored.push(value === '' ? key : key + '=' + value);
-        }
-        if (ignored.length)
-            console.warn('array-lesson: ignored ' + ignored.join(', ') +
-                ' (known: lang=en|ru, scale=fit, step=1..124, auto=1)');
-        if (!found.lang) found.lang = defaultLanguage(languages);
-        return found;
-    }
-
-    // The browser's first language that the lesson has; Russian otherwise.
-    function defaultLanguage(languages) {
-        for (const tag of languages || []) {
-            const code = String(tag).toLowerCase().split('-')[0];
-            if (code === 'ru' || code in LessonAssets.texts) return code;
-        }
-        return 'ru';
-    }
-
     const Fonts = {
         'Tahoma': '"Lesson Tahoma", Tahoma, sans-serif',
         'Courier New': '"Lesson Mono", "Courier New", monospace',
@@ -128,6 +100,10 @@
         buildValues(lesson, layout, named);
         buildButtons(lesson, layout, named, images);
         buildCopyPage(lesson, layout, named);
+        // The keyboard's order is the desktop's: the tab row, the screen, then
+        // the buttons; the footer's panel, which overlaps nothing, goes last.
+        const footer = named[layout.buttons.parent];
+        footer.parentNode.appendChild(footer);
         return lesson;
     }
 
@@ -136,7 +112,7 @@
         const box = element('div', 'control scroll-box', named[layout.pages[0].name]);
         box.id = spec.name;
         place(box, spec.rect);
-        const holder = element('div', 'listing-holder raised', box);
+        const holder = element('div', 'listing-holder', box);
         holder.id = spec.holder;
         holder.style.paddingBottom = spec.margin + 'px';
         const column = (name, width, extra) => {
@@ -266,63 +242,6 @@
         lesson.steps = update.steps;
     }
 
-    // The step timer: one tick an interval after the step that armed it ended,
-    // counted from when it was due rather than from when the browser got round
-    // to it, so late ticks do not add up. A tick that comes more than an
-    // interval late (a hidden tab's timers are held back) takes one step and
-    // starts afresh: never a burst of steps to catch up.
-    class StepTimer {
-        constructor(interval, onTick) {
-            this.interval = interval;
-            this.onTick = onTick;
-            this.handle = null;
-            this.due = null;
-        }
-        get on() {
-            return this.due !== null;
-        }
-        set(update) {
-            if (!update.timer) return;
-            if (!update.timer.on) this.stop();
-            else if (update.timer.rearmed || !this.on) this.arm(performance.now() + this.interval);
-        }
-        // After a tick the core re-arms the timer; its next interval follows
-        // the one that was due, unless that one is long past.
-        rearmAfterTick(update, due) {
-            if (update.timer && update.timer.on && update.timer.rearmed) {
-                const now = performance.now();
-                const next = due + this.interval;
-                this.arm(next > now ? next : now + this.interval);
-            } else {
-                this.set(update);
-            }
-        }
-        arm(due) {
-            this.stop();
-            this.due = due;
-            this.handle = setTimeout(() => this.fire(), Math.max(0, due - performance.now()));
-        }
-        fire() {
-            const due = this.due;
-            this.handle = null;
-            this.due = null;
-            this.onTick(due);
-        }
-        // A tab shown again: a tick that fell due while it was hidden is taken
-        // now, once.
-        catchUp() {
-            if (this.on && performance.now() >= this.due) {
-                clearTimeout(this.handle);
-                this.fire();
-            }
-        }
-        stop() {
-            if (this.handle !== null) clearTimeout(this.handle);
-            this.handle = null;
-            this.due = null;
-        }
-    }
-
     // Scaled as a whole: 1:1 where the browser's window is large enough, evenly
     // smaller where it is not; ?scale=fit fills it. Laid out in CSS pixels and
     // scaled by a transform, text and edges stay sharp at any scale.
@@ -357,10 +276,10 @@
         const root = document.getElementById('Form1');
         const lesson = buildWindow(root, layout, LessonAssets.images);
         const narration = document.getElementById('narration');
-        const timer = new StepTimer(layout.timerInterval, (due) => {
+        const timer = new LessonPage.StepTimer(layout.timerInterval, (due) => {
             const update = call('lesson_tick');
             render(update);
-            timer.rearmAfterTick(update, due);
+            timer.afterTick(update.timer, due);
         });
 
         let said = '';
@@ -380,7 +299,7 @@
         function event(name, ...numbers) {
             const update = call(name, ...numbers);
             render(update);
-            timer.set(update);
+            timer.set(update.timer);
             return update;
         }
 
@@ -463,12 +382,13 @@
         // the core's own account of what it shows.
         window.arrayLesson = {
             press: (name) => event('lesson_press', Buttons.indexOf(name)),
+            // The timer's tick now, as if it were due.
             tick: () => {
-                const due = timer.due === null ? performance.now() : timer.due;
+                const due = timer.on ? timer.due : performance.now();
                 timer.stop();
                 const update = call('lesson_tick');
                 render(update);
-                timer.rearmAfterTick(update, due);
+                timer.afterTick(update.timer, due);
                 return update;
             },
             stepBack: () => event('lesson_step_back'),
@@ -476,10 +396,12 @@
             timerOn: () => timer.on,
             state: () => ({ steps: lesson.steps, canStepBack: lesson.canStepBack, page: lesson.page }),
             lastUpdate: () => lesson.lastUpdate,
+            picture: () => call('lesson_picture'),
         };
     }
 
-    const options = readParameters(location.search, navigator.languages || [navigator.language]);
+    const options = LessonPage.readParameters(location.search, navigator.languages || [navigator.language],
+        Object.keys(LessonAssets.texts), (warning) => console.warn(warning));
     const bytes = Uint8Array.from(atob(LessonAssets.wasm), (c) => c.charCodeAt(0));
     // The window is measured in its own faces, so they are ready before it is built.
     const faces = Object.values(Fonts).map((family) => document.fonts.load(`12px ${family.split(',')[0]}`));

@@ -5,8 +5,15 @@ import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 
-const require = createRequire(import.meta.url);
+// puppeteer-core as `npm ci` installed it for the build (LESSON_NODE_MODULES),
+// or beside the sources for a developer who ran npm there.
+const modules = process.env.LESSON_NODE_MODULES || path.join(path.dirname(new URL(import.meta.url).pathname), '../../node_modules');
+const require = createRequire(path.join(modules, 'index.js'));
 const puppeteer = require('puppeteer-core');
+
+// The page under test, as the build made it.
+export const PagePath = process.env.LESSON_PAGE || path.resolve(path.dirname(new URL(import.meta.url).pathname),
+    '../../../build-web/array-lesson.html');
 
 export const Chromium = process.env.LESSON_CHROMIUM || '/usr/bin/chromium';
 
@@ -49,4 +56,54 @@ export async function openLesson(browser, url, { width = 972, height = 672 } = {
 
 export function fileUrl(file, query = '') {
     return 'file://' + path.resolve(file) + query;
+}
+
+// What the window shows, read from the page's own elements: the same shape
+// as the core's account of its picture, so the two can be compared whole.
+export async function shown(page) {
+    return page.evaluate(() => {
+        const rows = [...document.querySelectorAll('#CodePanel .row')];
+        const values = {};
+        for (const value of document.querySelectorAll('.value'))
+            values[value.id] = { text: value.firstChild.textContent, fill: getComputedStyle(value).backgroundColor };
+        const buttons = {};
+        for (const button of document.querySelectorAll('.button')) buttons[button.id] = !button.disabled;
+        return {
+            lines: rows.map((row) => ({ color: getComputedStyle(row).color, current: row.classList.contains('current') })),
+            values,
+            screen: document.getElementById('mOut').value,
+            buttons,
+        };
+    });
+}
+
+// The same, as the core says it should be.
+export async function expected(page) {
+    return page.evaluate(() => {
+        const picture = window.arrayLesson.picture();
+        const css = (color) => {
+            const probe = document.createElement('i');
+            probe.style.color = color;
+            document.getElementById('Form1').appendChild(probe);
+            const value = getComputedStyle(probe).color;
+            probe.remove();
+            return value;
+        };
+        const values = {};
+        for (const value of picture.values) values[value.name] = { text: value.text, fill: css(value.fill) };
+        const buttons = {};
+        for (const button of picture.buttons) buttons[button.name] = button.enabled;
+        return {
+            lines: picture.lines.map((line) => ({ color: css(line.font), current: line.current })),
+            values,
+            screen: (picture.screen || []).join('\n'),
+            buttons,
+        };
+    });
+}
+
+export const Buttons = ['bbStart', 'bbNext', 'bbStop', 'bbAuto', 'bbPauseAuto'];
+
+export async function enabledButtons(page) {
+    return page.evaluate((names) => names.filter((name) => !document.getElementById(name).disabled), Buttons);
 }
