@@ -18,12 +18,12 @@ TEST_PACKAGES="libgtest-dev xvfb xauth xdotool imagemagick x11-utils binutils-mi
 # .deb; the engine cross-compiled for Windows and its tests run under Wine
 # (tools/windows_engine.sh), with GoogleTest built from source by the same
 # compiler.
-# What the browser page needs (./web.sh, and test.sh under CI): Emscripten,
-# Debian's Python with fontTools and Brotli for the WOFF2 fonts, the faces
-# themselves, GoogleTest's sources for the core's tests under node, and
-# chromium for the page's tests. node and npm come with Emscripten where the
-# machine has none of its own.
-WEB_PACKAGES="emscripten ninja-build python3-fonttools python3-brotli fonts-wine fonts-liberation2 googletest chromium"
+# What the browser page needs (./web.sh, and test.sh under CI): Emscripten and
+# Ninja, Debian's Python with fontTools and Brotli for the WOFF2 face and the
+# face itself, GoogleTest's sources for the core's tests under node, and
+# chromium for the page's tests. Emscripten brings node where the machine has
+# none; npm is installed apart where node came without it.
+WEB_PACKAGES="emscripten ninja-build python3-fonttools python3-brotli fonts-wine googletest chromium"
 CI_PACKAGES="clang-format lintian man-db g++-mingw-w64-x86-64-posix wine64 googletest"
 
 # Installs the named packages that are not installed yet; does nothing (and

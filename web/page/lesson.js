@@ -10,7 +10,7 @@
 
     const Fonts = {
         'Tahoma': '"Lesson Tahoma", Tahoma, sans-serif',
-        'Courier New': '"Lesson Mono", "Courier New", monospace',
+        'Courier New': '"Courier New", "Liberation Mono", Cousine, monospace',
     };
 
     function element(tag, className, parent) {
@@ -404,6 +404,6 @@
         Object.keys(LessonAssets.texts), (warning) => console.warn(warning));
     const bytes = Uint8Array.from(atob(LessonAssets.wasm), (c) => c.charCodeAt(0));
     // The window is measured in its own faces, so they are ready before it is built.
-    const faces = Object.values(Fonts).map((family) => document.fonts.load(`12px ${family.split(',')[0]}`));
+    const faces = Object.keys(LessonAssets.faces).map((family) => document.fonts.load(`12px "${family}"`));
     Promise.all([createLessonCore({ wasmBinary: bytes }), ...faces]).then(([core]) => start(core, options));
 })();
