@@ -23,9 +23,7 @@ for arg in "$@"; do
 done
 
 ensure_packages $WEB_PACKAGES
-# npm runs the page's tests; Debian's node comes with Emscripten, its npm not.
-command -v npm >/dev/null || ensure_packages npm
-web_build build-web
+web_build build-web page
 page=$PWD/build-web/array-lesson.html
 echo "$page"
 if $open; then

@@ -60,11 +60,12 @@ build_in() {
     cmake --build "$dir" -j "$(nproc)"
 }
 
-# web_build DIR [cmake options]: configures DIR with Emscripten when it is new
-# or the options changed, then builds the page and the core's tests for node.
+# web_build DIR TARGET [cmake options]: configures DIR with Emscripten when it
+# is new or the options changed, then builds TARGET: `page` for the page alone,
+# `all` for the page and its tests.
 web_build() {
-    local dir=$1
-    shift
+    local dir=$1 target=$2
+    shift 2
     local options="$*"
     # Emscripten's JavaScript tools look for their node modules (acorn) in
     # Debian's folder, which a node that is not Debian's does not search.
@@ -73,5 +74,5 @@ web_build() {
         emcmake cmake -S web -B "$dir" -G Ninja "$@" || return 1
         printf '%s' "$options" >"$dir/.configured-with"
     fi
-    cmake --build "$dir"
+    cmake --build "$dir" --target "$target"
 }
