@@ -7,7 +7,8 @@ import { createRequire } from 'node:module';
 
 // puppeteer-core as `npm ci` installed it for the build (LESSON_NODE_MODULES),
 // or beside the sources for a developer who ran npm there.
-const modules = process.env.LESSON_NODE_MODULES || path.join(path.dirname(new URL(import.meta.url).pathname), '../../node_modules');
+const modules = path.resolve(process.env.LESSON_NODE_MODULES ||
+    path.join(path.dirname(new URL(import.meta.url).pathname), '../../node_modules'));
 const require = createRequire(path.join(modules, 'index.js'));
 const puppeteer = require('puppeteer-core');
 

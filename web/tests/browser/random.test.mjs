@@ -1,6 +1,6 @@
 // A seeded random walk through every way to drive the page: clicks on the
-// five buttons (enabled or not), PageDown, PageUp, timer ticks and page
-// switches. After each event the page must show exactly what the core says,
+// five buttons (enabled or not), Return on the focused one, PageDown, PageUp,
+// timer ticks, and page switches by the tabs and by Ctrl+PageDown. After each event the page must show exactly what the core says,
 // and the core's own invariants must hold. LESSON_RANDOM_SEED and
 // LESSON_RANDOM_EVENTS choose the walk.
 import { after, before, test } from 'node:test';
@@ -44,8 +44,13 @@ function walk(seed, events) {
         probe.style.color = color;
         return getComputedStyle(probe).color;
     };
-    const key = (name) => document.activeElement.dispatchEvent(
-        new KeyboardEvent('keydown', { key: name, bubbles: true, cancelable: true }));
+    const key = (name, ctrlKey = false) => document.activeElement.dispatchEvent(
+        new KeyboardEvent('keydown', { key: name, ctrlKey, bubbles: true, cancelable: true }));
+    // Return or Space on the focused control: a focused button clicks.
+    const activate = () => {
+        const focused = document.activeElement;
+        if (focused && focused.tagName === 'BUTTON') focused.click();
+    };
     const actions = [
         ...names.map((name) => ['click ' + name, () => document.getElementById(name).click()]),
         ['PageDown', () => key('PageDown')],
@@ -54,6 +59,10 @@ function walk(seed, events) {
         ['tick', () => lesson.tick()],
         ['tick', () => lesson.tick()],
         ['page switch', () => document.getElementById('tab-' + (lesson.state().page ? 0 : 1)).click()],
+        ['Ctrl+PageDown', () => key('PageDown', true)],
+        ['focus a button', () => document.getElementById(names[Math.floor(random(names.length))]).focus()],
+        ['Return', activate],
+        ['Return', activate],
     ];
 
     function fault() {
