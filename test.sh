@@ -35,6 +35,21 @@ if [ "${CI:-}" = "true" ]; then
     tools/windows_engine.sh build/tests -DLESSON_WERROR="$werror"
 fi
 
+# The lesson as a web page: built with Emscripten, the core's tests run under
+# node, the page's tests in chromium, against the desktop window built above.
+# CI installs every tool and fails without one; elsewhere a machine without
+# Emscripten or chromium skips this with a word (./web.sh installs them).
+if [ "${CI:-}" = "true" ]; then
+    ensure_packages $WEB_PACKAGES
+    command -v npm >/dev/null || ensure_packages npm
+fi
+if [ "${CI:-}" = "true" ] || { command -v emcmake && command -v chromium && command -v npm; } >/dev/null; then
+    web_build build-web all -DLESSON_WERROR="$werror" -DLESSON_DESKTOP_PROGRAM="$PWD/build/desktop/array-lesson"
+    ctest --test-dir build-web --output-on-failure -j "$jobs"
+else
+    echo "Skipping the web page: Emscripten, chromium or npm is missing (./web.sh installs them)"
+fi
+
 # Any sanitizer report, a leak at exit included, fails the test that caused it.
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -21,6 +21,12 @@ TEST_PACKAGES="libgtest-dev xvfb xauth xdotool imagemagick x11-utils binutils-mi
 # .deb; the engine cross-compiled for Windows and its tests run under Wine
 # (tools/windows_engine.sh), with GoogleTest built from source by the same
 # compiler.
+# What the browser page needs (./web.sh, and test.sh under CI): Emscripten and
+# Ninja, Debian's Python with fontTools and Brotli for the WOFF2 face and the
+# face itself, GoogleTest's sources for the core's tests under node, and
+# chromium for the page's tests. Emscripten brings node where the machine has
+# none; npm is installed apart where node came without it.
+WEB_PACKAGES="emscripten ninja-build python3-fonttools python3-brotli fonts-wine googletest chromium"
 CI_PACKAGES="clang-format lintian man-db g++-mingw-w64-x86-64-posix wine64 googletest"
 
 # Installs the named packages that are not installed yet; does nothing (and
@@ -55,4 +61,21 @@ build_in() {
         printf '%s' "$options" >"$dir/.configured-with"
     fi
     cmake --build "$dir" -j "$(nproc)"
+}
+
+# web_build DIR TARGET [cmake options]: configures DIR with Emscripten when it
+# is new or the options changed, then builds TARGET: `page` for the page alone,
+# `all` for the page and its tests.
+web_build() {
+    local dir=$1 target=$2
+    shift 2
+    local options="$*"
+    # Emscripten's JavaScript tools look for their node modules (acorn) in
+    # Debian's folder, which a node that is not Debian's does not search.
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+    if [ ! -f "$dir/CMakeCache.txt" ] || [ "$(cat "$dir/.configured-with" 2>/dev/null)" != "$options" ]; then
+        emcmake cmake -S web -B "$dir" -G Ninja "$@" || return 1
+        printf '%s' "$options" >"$dir/.configured-with"
+    fi
+    cmake --build "$dir" --target "$target"
 }

@@ -1,0 +1,36 @@
+// The link's parameters: ?lang=en|ru, ?scale=fit, ?step=N, ?auto=1. Anything
+// else is left alone, with one warning for all of it, so a mistyped link
+// still opens the lesson.
+'use strict';
+
+var LessonPage = typeof LessonPage === 'undefined' ? {} : LessonPage;
+
+// languages: the browser's, most wanted first; translated: the languages the
+// page carries besides Russian, the lesson's own.
+LessonPage.readParameters = function (search, languages, translated, warn) {
+    const known = ['ru', ...translated];
+    const found = { lang: null, fit: false, step: null, auto: false };
+    const ignored = [];
+    for (const [key, value] of new URLSearchParams(search)) {
+        if (key === 'lang' && known.includes(value)) found.lang = value;
+        else if (key === 'scale' && value === 'fit') found.fit = true;
+        else if (key === 'step' && /^[+-]?\d{1,9}$/.test(value)) found.step = Number(value);
+        else if (key === 'auto' && value === '1') found.auto = true;
+        else ignored.push(value === '' ? key : key + '=' + value);
+    }
+    if (ignored.length)
+        warn('array-lesson: ignored ' + ignored.join(', ') +
+            ' (known: lang=' + known.join('|') + ', scale=fit, step=N, auto=1)');
+    // The browser's first language that the lesson has; Russian otherwise.
+    if (!found.lang) {
+        for (const tag of languages || []) {
+            const code = String(tag).toLowerCase().split('-')[0];
+            if (known.includes(code)) {
+                found.lang = code;
+                break;
+            }
+        }
+    }
+    if (!found.lang) found.lang = 'ru';
+    return found;
+};

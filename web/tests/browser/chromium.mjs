@@ -1,0 +1,110 @@
+// Debian's chromium, driven by puppeteer-core: headless, with no network of
+// its own (no component updates, no sync) and a fresh profile each time.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+
+// puppeteer-core as `npm ci` installed it for the build (LESSON_NODE_MODULES),
+// or beside the sources for a developer who ran npm there.
+const modules = path.resolve(process.env.LESSON_NODE_MODULES ||
+    path.join(path.dirname(new URL(import.meta.url).pathname), '../../node_modules'));
+const require = createRequire(path.join(modules, 'index.js'));
+const puppeteer = require('puppeteer-core');
+
+// The page under test, as the build made it.
+export const PagePath = process.env.LESSON_PAGE || path.resolve(path.dirname(new URL(import.meta.url).pathname),
+    '../../../build-web/array-lesson.html');
+
+export const Chromium = process.env.LESSON_CHROMIUM || '/usr/bin/chromium';
+
+export async function launch(extraArgs = []) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lesson-chromium-'));
+    const browser = await puppeteer.launch({
+        executablePath: Chromium,
+        headless: true,
+        userDataDir: profile,
+        args: [
+            '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+            '--disable-component-update', '--disable-sync', '--disable-default-apps',
+            '--font-render-hinting=none', ...extraArgs,
+        ],
+    });
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+        await close();
+        fs.rmSync(profile, { recursive: true, force: true });
+    };
+    return browser;
+}
+
+// A page opened at url, once the lesson has drawn its first frame; every
+// console message and page error is kept.
+export async function openLesson(browser, url, { width = 972, height = 672 } = {}) {
+    const page = await browser.newPage();
+    page.messages = [];
+    page.on('console', (message) => page.messages.push(`${message.type()}: ${message.text()}`));
+    page.on('pageerror', (error) => page.messages.push(`pageerror: ${error.message}`));
+    await page.setViewport({ width, height });
+    await page.goto(url);
+    try {
+        await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+    } catch (error) {
+        throw new Error(`the lesson did not start at ${url}:\n${page.messages.join('\n')}`);
+    }
+    return page;
+}
+
+export function fileUrl(file, query = '') {
+    return 'file://' + path.resolve(file) + query;
+}
+
+// What the window shows, read from the page's own elements: the same shape
+// as the core's account of its picture, so the two can be compared whole.
+export async function shown(page) {
+    return page.evaluate(() => {
+        const rows = [...document.querySelectorAll('#CodePanel .row')];
+        const values = {};
+        for (const value of document.querySelectorAll('.value'))
+            values[value.id] = { text: value.firstChild.textContent, fill: getComputedStyle(value).backgroundColor };
+        const buttons = {};
+        for (const button of document.querySelectorAll('.button')) buttons[button.id] = !button.disabled;
+        return {
+            lines: rows.map((row) => ({ color: getComputedStyle(row).color, current: row.classList.contains('current') })),
+            values,
+            screen: document.getElementById('mOut').value,
+            buttons,
+        };
+    });
+}
+
+// The same, as the core says it should be.
+export async function expected(page) {
+    return page.evaluate(() => {
+        const picture = window.arrayLesson.picture();
+        const css = (color) => {
+            const probe = document.createElement('i');
+            probe.style.color = color;
+            document.getElementById('Form1').appendChild(probe);
+            const value = getComputedStyle(probe).color;
+            probe.remove();
+            return value;
+        };
+        const values = {};
+        for (const value of picture.values) values[value.name] = { text: value.text, fill: css(value.fill) };
+        const buttons = {};
+        for (const button of picture.buttons) buttons[button.name] = button.enabled;
+        return {
+            lines: picture.lines.map((line) => ({ color: css(line.font), current: line.current })),
+            values,
+            screen: (picture.screen || []).join('\n'),
+            buttons,
+        };
+    });
+}
+
+export const Buttons = ['bbStart', 'bbNext', 'bbStop', 'bbAuto', 'bbPauseAuto'];
+
+export async function enabledButtons(page) {
+    return page.evaluate((names) => names.filter((name) => !document.getElementById(name).disabled), Buttons);
+}
