@@ -104,7 +104,7 @@ void WriteValue(Json& Out, const view::layout::ValueRow& Row)
     Out.Field("says", Says).Close('}');
 }
 
-const char* Update(const view::Changes& Changed, const std::string& Sentence)
+const char* Update(const view::Changes& Changed, const std::string& Sentence, bool RunEnded = false)
 {
     const view::Picture& Shown = Lesson->Shown();
     Json Out;
@@ -141,9 +141,12 @@ const char* Update(const view::Changes& Changed, const std::string& Sentence)
             .Open('{')
             .Field("on", Shown.TimerEnabled())
             .Field("rearmed", Changed.TimerRearmed)
+            .Field("interval", Shown.Interval())
             .Close('}');
     Out.Field("sentence", Sentence);
     Out.Field("canStepBack", Lesson->Engine().CanStepBack()).Field("steps", Lesson->Engine().StepsTaken());
+    Out.Field("canPageDown", Lesson->CanPageDown()).Field("canPageUp", Lesson->CanPageUp());
+    Out.Field("runEnded", RunEnded);
     Out.Close('}');
     return Answer(Out);
 }
@@ -151,7 +154,7 @@ const char* Update(const view::Changes& Changed, const std::string& Sentence)
 const char* TakeUpdate()
 {
     view::Update Next = Lesson->Take();
-    return Update(Next.Changed, Next.Sentence);
+    return Update(Next.Changed, Next.Sentence, Next.RunEnded);
 }
 
 }  // namespace
@@ -235,7 +238,6 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_layout()
     WriteLook(Out, layout::Look::CopyPage);
     Out.Close('}');
     Out.Field("timerInterval", layout::TimerInterval);
-    Out.Field("lastStep", lesson::LastStepByHand);
     Out.Key("program").Open('[');
     for (const std::string& Line : TranslatedTexts().Program)
         Out.String(Line);
@@ -279,14 +281,49 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_step_back()
     return TakeUpdate();
 }
 
+// The keys of a presenter's remote and of getting around (see view::Session).
+EMSCRIPTEN_KEEPALIVE const char* lesson_page_down()
+{
+    Lesson->PageDown();
+    return TakeUpdate();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* lesson_page_up()
+{
+    Lesson->PageUp();
+    return TakeUpdate();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* lesson_home()
+{
+    Lesson->Home();
+    return TakeUpdate();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* lesson_end()
+{
+    Lesson->End();
+    return TakeUpdate();
+}
+
+// Auto's pace: + and -.
+EMSCRIPTEN_KEEPALIVE const char* lesson_faster()
+{
+    Lesson->Faster();
+    return TakeUpdate();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* lesson_slower()
+{
+    Lesson->Slower();
+    return TakeUpdate();
+}
+
 // A link's moment: step Step of a run by hand (clamped to the steps a run by
 // hand can show), reached from the lesson as it opened.
 EMSCRIPTEN_KEEPALIVE const char* lesson_go_to(int Step)
 {
-    const int Target = std::clamp(Step, 1, lesson::LastStepByHand);
-    Lesson->Press(lesson::Button::Start);
-    while (Lesson->Engine().StepsTaken() < Target && Lesson->Shown().ButtonEnabled(lesson::Button::Next))
-        Lesson->Press(lesson::Button::Next);
+    Lesson->GoToStep(Step);
     return TakeUpdate();
 }
 

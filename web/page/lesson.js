@@ -239,6 +239,8 @@
         for (const change of update.buttons)
             lesson.named[change.name].disabled = !change.enabled;
         lesson.canStepBack = update.canStepBack;
+        lesson.canPageDown = update.canPageDown;
+        lesson.canPageUp = update.canPageUp;
         lesson.steps = update.steps;
     }
 
@@ -286,7 +288,11 @@
         function render(update) {
             const focused = document.activeElement;
             show(lesson, update);
-            keepFocusInRow(focused);
+            if (update.timer) timer.interval = update.timer.interval;
+            // After a run, one key too many on the footer starts a run by hand,
+            // never a long automatic one.
+            if (update.runEnded && lesson.buttons.includes(focused)) lesson.named.bbStart.focus();
+            else keepFocusInRow(focused);
             if (update.sentence) {
                 // The same words twice would not be spoken again: a mark of no
                 // width tells the screen reader that they are new.
@@ -346,25 +352,31 @@
         });
         showPage(0, false);
 
-        // PageDown is Next and PageUp a step back, on the first page, plain keys
-        // only (Ctrl+PageUp and Ctrl+PageDown switch pages); where there is
-        // nothing to do the key goes on as usual.
+        // The keys, as the core takes them: on the first page a presenter's
+        // remote (PageDown, PageUp) and the run's ends (Home, End); anywhere
+        // Auto's pace (+, -). Plain keys only (Ctrl+PageUp and Ctrl+PageDown
+        // switch pages); where there is nothing to do the key goes on as usual.
+        const firstPageKeys = {
+            PageDown: () => lesson.canPageDown && 'lesson_page_down',
+            PageUp: () => lesson.canPageUp && 'lesson_page_up',
+            Home: () => 'lesson_home',
+            End: () => 'lesson_end',
+        };
+        const anywhereKeys = { '+': 'lesson_faster', '-': 'lesson_slower' };
         document.addEventListener('keydown', (key) => {
-            const plain = !key.ctrlKey && !key.altKey && !key.metaKey && !key.shiftKey;
             if (key.ctrlKey && !key.altKey && !key.metaKey && (key.key === 'PageDown' || key.key === 'PageUp')) {
                 key.preventDefault();
                 const count = lesson.tabs.length;
                 showPage((lesson.page + (key.key === 'PageDown' ? 1 : count - 1)) % count, true);
                 return;
             }
-            if (!plain || key.repeat || lesson.page !== 0) return;
-            if (key.key === 'PageDown' && !lesson.buttons[NextButton].disabled) {
-                key.preventDefault();
-                event('lesson_press', NextButton);
-            } else if (key.key === 'PageUp' && lesson.canStepBack) {
-                key.preventDefault();
-                event('lesson_step_back');
-            }
+            if (key.ctrlKey || key.altKey || key.metaKey || key.repeat) return;
+            // + and - are typed with Shift on many keyboards.
+            const name = anywhereKeys[key.key] ||
+                (!key.shiftKey && lesson.page === 0 && firstPageKeys[key.key] && firstPageKeys[key.key]());
+            if (!name) return;
+            key.preventDefault();
+            event(name);
         });
         document.addEventListener('visibilitychange', () => {
             if (!document.hidden) timer.catchUp();

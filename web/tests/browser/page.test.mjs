@@ -195,13 +195,13 @@ test('the language follows the browser where the lesson has it, else Russian', a
     }
 });
 
-test('links: ?step=N opens a run by hand at step N, clamped; ?auto=1 starts Auto', async () => {
+test('links: ?step=N opens a run by hand at step N, 1 to 124, clamped; ?auto=1 starts Auto', async () => {
     const cases = [
         ['?step=1', 1],
         ['?step=40', 40],
         ['?step=0', 1],
         ['?step=-7', 1],
-        ['?step=500', 123],
+        ['?step=123', 123],
     ];
     for (const [query, steps] of cases) {
         const page = await open('?lang=ru&' + query.slice(1));
@@ -213,6 +213,14 @@ test('links: ?step=N opens a run by hand at step N, clamped; ?auto=1 starts Auto
     const page = await open('?lang=ru&step=123');
     assert.equal(await page.$eval('#mOut', (m) => m.value), [...Rows, 'Ответ = 6'].join('\n'));
     await page.close();
+    // Step 124 is the run's last: it ends the run, as it always does; beyond it, clamped there.
+    for (const query of ['?step=124', '?step=500']) {
+        const ended = await open('?lang=ru&' + query.slice(1));
+        assert.deepEqual(await enabledButtons(ended), ['bbStart', 'bbAuto'], query);
+        assert.equal(await ended.$eval('#mOut', (m) => m.value), [...Rows, 'Ответ = 6', 'Программа закончена...'].join('\n'), query);
+        assert.deepEqual(ended.messages, [], query);
+        await ended.close();
+    }
 
     const auto = await open('?lang=ru&auto=1');
     assert.deepEqual(await enabledButtons(auto), ['bbStop', 'bbPauseAuto']);

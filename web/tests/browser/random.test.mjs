@@ -1,5 +1,5 @@
 // A seeded random walk through every way to drive the page: clicks on the
-// five buttons (enabled or not), Return on the focused one, PageDown, PageUp,
+// five buttons (enabled or not), Return on the focused one, PageDown, PageUp, Home, End, + and -,
 // timer ticks, and page switches by the tabs and by Ctrl+PageDown. After each event the page must show exactly what the core says,
 // and the core's own invariants must hold. LESSON_RANDOM_SEED and
 // LESSON_RANDOM_EVENTS choose the walk.
@@ -56,6 +56,10 @@ function walk(seed, events) {
         ['PageDown', () => key('PageDown')],
         ['PageUp', () => key('PageUp')],
         ['PageUp', () => key('PageUp')],
+        ['Home', () => key('Home')],
+        ['End', () => key('End')],
+        ['+', () => key('+')],
+        ['-', () => key('-')],
         ['tick', () => lesson.tick()],
         ['tick', () => lesson.tick()],
         ['page switch', () => document.getElementById('tab-' + (lesson.state().page ? 0 : 1)).click()],

@@ -66,9 +66,24 @@ test('a whole run by keys: Tab to Start, Return, then PageDown and Space', async
     assert.equal(presses, RunLength);
     await assertShowsTheCore(page, 'after the run');
     assert.equal(await screen(page), [...Rows, 'Ответ = 6', 'Программа закончена...'].join('\n'));
-    // With nothing to do, PageDown takes no step and starts no run.
+    // A presenter's remote has only PageDown and PageUp: after the end PageUp
+    // brings back the last step, the answer on the screen; PageDown starts a
+    // new run by hand. The focus went to Start, never to Auto.
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'bbStart');
+    await page.keyboard.press('PageUp');
+    assert.equal(await steps(page), RunLength - 1);
+    assert.equal(await screen(page), [...Rows, 'Ответ = 6'].join('\n'));
     await page.keyboard.press('PageDown');
     assert.equal(await steps(page), 0);
+    await page.keyboard.press('PageDown');
+    assert.equal(await steps(page), 1);
+    assert.deepEqual(await enabledButtons(page), ['bbNext', 'bbStop', 'bbPauseAuto']);
+    // Home and End: the run's first and last step.
+    await page.keyboard.press('End');
+    assert.equal(await steps(page), RunLength - 1);
+    await page.keyboard.press('Home');
+    assert.equal(await steps(page), 1);
+    await assertShowsTheCore(page, 'after Home');
     await page.close();
 });
 
