@@ -83,6 +83,11 @@ Parsed Parse(int argc, const char* const* argv)
                         "bad scale '" + *Value + "' for --scale: use a factor from 0.5 to 4, or fit"};
             Result.Scale = Factor;
             Result.FitScale = false;
+        } else if (Arg == "-reverse" || Arg == "--reverse") {
+            // Qt takes both spellings.
+            return {std::nullopt,
+                    "'" + std::string(Arg) + "' is not supported: the window is designed left to right",
+                    false};
         } else if (Arg.size() > 1 && Arg[0] == '-' && Arg[1] != '-') {
             // Qt's own option; a value that follows it is Qt's too.
             if (At + 1 < argc && argv[At + 1][0] != '-')
@@ -94,6 +99,17 @@ Parsed Parse(int argc, const char* const* argv)
     return {Result, {}};
 }
 
+std::string_view LanguageFor(const std::vector<std::string>& Preferred)
+{
+    for (const std::string& Name : Preferred) {
+        const std::string_view Language = std::string_view(Name).substr(0, Name.find_first_of("-_"));
+        for (std::string_view Code : Languages)
+            if (Language == Code)
+                return Code;
+    }
+    return Languages.front();
+}
+
 std::string Usage(std::string_view Program)
 {
     const std::string Name(Program);
@@ -101,7 +117,8 @@ std::string Usage(std::string_view Program)
            + " [--lang ru|en] [--scale FACTOR|fit] [--help] [--version]\n"
              "A step-by-step lesson on two-dimensional arrays in Pascal.\n"
              "\n"
-             "  --lang ru|en   the language of the lesson: ru (the default) or en\n"
+             "  --lang ru|en   the language of the lesson, Russian or English; without it,\n"
+             "                 English where the desktop's language is, else Russian\n"
              "  --scale F      the window at scale F, from 0.5 to 4\n"
              "  --scale fit    the window at the largest scale that fits its screen\n"
              "  --help         print this message and exit\n"
@@ -109,7 +126,8 @@ std::string Usage(std::string_view Program)
              "\n"
              "Keys: Tab moves the focus, Space or Return presses the focused button,\n"
              "PageDown takes the next step and PageUp goes one step back.\n"
-             "See array-lesson(1) for more.\n";
+             "Qt's own options, with one dash (-platform, -display, -style, ...), are\n"
+             "passed to Qt, but for -reverse. See array-lesson(1) for more.\n";
 }
 
 }  // namespace options

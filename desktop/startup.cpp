@@ -40,8 +40,27 @@ std::string MissingDisplay()
         Platform.isEmpty() || Platform.startsWith("xcb") || Platform.startsWith("wayland");
     if (DesktopPlatform && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return "no display: set DISPLAY or run under a desktop";
+        return "no display: set DISPLAY or WAYLAND_DISPLAY, or run under a desktop";
 #endif
+    return {};
+}
+
+ScaleFactorCheck CheckScaleFactor(const char* Text)
+{
+    if (!Text)
+        return {};
+    if (!*Text)
+        return {ScaleFactorCheck::Ignore, {}};
+    // Read as Qt reads it, so that what is taken is what Qt would take.
+    bool Number = false;
+    const double Factor = QByteArray(Text).toDouble(&Number);
+    if (!Number || !std::isfinite(Factor) || Factor <= 0)
+        return {ScaleFactorCheck::Ignore,
+                "QT_SCALE_FACTOR '" + std::string(Text) + "' is not a scale above zero: ignored"};
+    if (Factor < options::MinScale)
+        return {ScaleFactorCheck::Refuse,
+                "bad scale '" + std::string(Text)
+                    + "' in QT_SCALE_FACTOR: use a factor from 0.5 to 4, or unset it"};
     return {};
 }
 
@@ -121,8 +140,11 @@ void SetScaleFactor(double Factor)
 
 double WantedScale(const options::Options& Options, double Now, const QSize& Client, const QRect& WorkArea)
 {
-    if (Options.Scale)
-        return *Options.Scale;
+    if (Options.Scale) {
+        if (FitsAt(*Options.Scale, Client, FrameAllowance, WorkArea))
+            return *Options.Scale;
+        return std::min(*Options.Scale, FittingScale(Client, FrameAllowance, WorkArea));
+    }
     if (!Options.FitScale && FitsAt(Now, Client, FrameAllowance, WorkArea))
         return Now;
     return FittingScale(Client, FrameAllowance, WorkArea);
@@ -137,6 +159,16 @@ ScaleSplit Split(double Scale)
 
 Started StartApplication(int& argc, char** argv, const options::Options& Options, const QSize& Client)
 {
+    // The desktop's scale counts only where none is asked for by hand.
+    if (!Options.Scale) {
+        const ScaleFactorCheck Check = CheckScaleFactor(std::getenv("QT_SCALE_FACTOR"));
+        if (!Check.Line.empty())
+            std::fprintf(stderr, "array-lesson: %s\n", Check.Line.c_str());
+        if (Check.What == ScaleFactorCheck::Refuse)
+            std::exit(2);
+        if (Check.What == ScaleFactorCheck::Ignore)
+            qunsetenv("QT_SCALE_FACTOR");
+    }
     if (const std::string Missing = MissingDisplay(); !Missing.empty()) {
         std::fprintf(stderr, "array-lesson: %s\n", Missing.c_str());
         std::exit(1);
@@ -156,7 +188,13 @@ Started StartApplication(int& argc, char** argv, const options::Options& Options
     const double Now = Screen->devicePixelRatio();
     const QRect Logical = Screen->availableGeometry();
     const QRect WorkArea(Logical.topLeft() * Now, Logical.size() * Now);
-    const ScaleSplit Wanted = Split(WantedScale(Options, Now, Client, WorkArea));
+    const double Scale = WantedScale(Options, Now, Client, WorkArea);
+    if (Options.Scale && Scale < *Options.Scale)
+        std::fprintf(stderr,
+                     "array-lesson: scale %g does not fit the screen's work area: taking %.2f, the largest "
+                     "that does\n",
+                     *Options.Scale, Scale);
+    const ScaleSplit Wanted = Split(Scale);
     if (std::abs(Wanted.Qt - Now) < 0.005)
         return {std::move(Application), Wanted.View};
 
@@ -165,7 +203,7 @@ Started StartApplication(int& argc, char** argv, const options::Options& Options
                            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                            : 1.0;
     Application.reset();
-    SetScaleFactor((Set > 0 ? Set : 1.0) * Wanted.Qt / Now);
+    SetScaleFactor((Set > 0 ? Set : 1.0) * (Wanted.Qt / Now));
     return {MakeApplication(argc, argv), Wanted.View};
 }
 
