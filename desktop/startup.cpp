@@ -1,13 +1,13 @@
 #include "desktop/startup.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,25 +64,36 @@ ScaleFactorCheck CheckScaleFactor(const char* Text)
     return {};
 }
 
+namespace {
+
+// What follows Before in the first of Lines that holds it, up to End (or the
+// line's end); nothing where no line holds it.
+std::optional<std::string> Named(const QStringList& Lines, QLatin1StringView Before, QChar End)
+{
+    for (const QString& Line : Lines)
+        if (const qsizetype At = Line.indexOf(Before); At >= 0) {
+            const qsizetype From = At + Before.size();
+            const qsizetype To = Line.indexOf(End, From);
+            return Line.mid(From, To < 0 ? -1 : To - From).toStdString();
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string WhyNoWindow(const QStringList& QtSaid)
 {
-    static const QRegularExpression NoServer(QStringLiteral("could not connect to display (\\S*)"));
-    static const QRegularExpression NotFound(
-        QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
-    static const QRegularExpression NotLoaded(
-        QStringLiteral("Could not load the Qt platform plugin \"([^\"]*)\""));
-    for (const QString& Line : QtSaid)
-        if (const QRegularExpressionMatch Found = NoServer.match(Line); Found.hasMatch())
-            return "cannot open the display " + Found.captured(1).toStdString()
-                   + ": no X server answers there; set DISPLAY or run under a desktop";
-    for (const QString& Line : QtSaid)
-        if (const QRegularExpressionMatch Found = NotFound.match(Line); Found.hasMatch())
-            return "Qt's window platform '" + Found.captured(1).toStdString()
-                   + "' is not installed: install it, or choose another with QT_QPA_PLATFORM";
-    for (const QString& Line : QtSaid)
-        if (const QRegularExpressionMatch Found = NotLoaded.match(Line); Found.hasMatch())
-            return "Qt's window platform '" + Found.captured(1).toStdString()
-                   + "' could not start: check that its display is running, or run under a desktop";
+    if (const auto Display = Named(QtSaid, QLatin1StringView("could not connect to display "), u' '))
+        return "cannot open the display " + *Display
+               + ": no X server answers there; set DISPLAY or run under a desktop";
+    if (const auto Platform =
+            Named(QtSaid, QLatin1StringView("Could not find the Qt platform plugin \""), u'"'))
+        return "Qt's window platform '" + *Platform
+               + "' is not installed: install it, or choose another with QT_QPA_PLATFORM";
+    if (const auto Platform =
+            Named(QtSaid, QLatin1StringView("Could not load the Qt platform plugin \""), u'"'))
+        return "Qt's window platform '" + *Platform
+               + "' could not start: check that its display is running, or run under a desktop";
     return "no window platform could start: run under a desktop";
 }
 
