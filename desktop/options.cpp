@@ -89,8 +89,14 @@ Parsed Parse(int argc, const char* const* argv)
                     "'" + std::string(Arg) + "' is not supported: the window is designed left to right",
                     false};
         } else if (Arg.size() > 1 && Arg[0] == '-' && Arg[1] != '-') {
-            // Qt's own option; a value that follows it is Qt's too.
-            if (At + 1 < argc && argv[At + 1][0] != '-')
+            // Qt's own option; a value that follows it is Qt's too. Where
+            // the window is to show is known before Qt is asked.
+            const bool Valued = At + 1 < argc && argv[At + 1][0] != '-';
+            if (Arg == "-platform" && Valued)
+                Result.QtPlatform = argv[At + 1];
+            if (Arg == "-display" && Valued)
+                Result.QtDisplay = true;
+            if (Valued)
                 ++At;
         } else {
             return {std::nullopt, "unknown argument '" + std::string(Arg) + "'"};

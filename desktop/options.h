@@ -26,6 +26,8 @@ struct Options {
     std::string Language;         // --lang; empty: the desktop's
     std::optional<double> Scale;  // --scale F
     bool FitScale = false;        // --scale fit
+    std::string QtPlatform;       // Qt's -platform NAME, which QT_QPA_PLATFORM gives otherwise
+    bool QtDisplay = false;       // Qt's -display HOST:SCREEN, in place of DISPLAY
     bool Help = false;
     bool Version = false;
 };

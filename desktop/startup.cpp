@@ -32,13 +32,14 @@ bool FitsAt(double Scale, const QSize& Client, const QMargins& Frame, const QRec
            && std::ceil(Client.height() * Scale) + Frame.top() + Frame.bottom() <= WorkArea.height();
 }
 
-std::string MissingDisplay()
+std::string MissingDisplay(const options::Options& Options)
 {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    const QByteArray Platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray Platform = Options.QtPlatform.empty() ? qgetenv("QT_QPA_PLATFORM")
+                                                           : QByteArray::fromStdString(Options.QtPlatform);
     const bool DesktopPlatform =
         Platform.isEmpty() || Platform.startsWith("xcb") || Platform.startsWith("wayland");
-    if (DesktopPlatform && qEnvironmentVariableIsEmpty("DISPLAY")
+    if (DesktopPlatform && !Options.QtDisplay && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return "no display: set DISPLAY or WAYLAND_DISPLAY, or run under a desktop";
 #endif
@@ -180,7 +181,7 @@ Started StartApplication(int& argc, char** argv, const options::Options& Options
         if (Check.What == ScaleFactorCheck::Ignore)
             qunsetenv("QT_SCALE_FACTOR");
     }
-    if (const std::string Missing = MissingDisplay(); !Missing.empty()) {
+    if (const std::string Missing = MissingDisplay(Options); !Missing.empty()) {
         std::fprintf(stderr, "array-lesson: %s\n", Missing.c_str());
         std::exit(1);
     }

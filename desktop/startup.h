@@ -45,7 +45,8 @@ bool FitsAt(double Scale, const QSize& Client, const QMargins& Frame, const QRec
 
 // Why no window can be shown before Qt is even asked (no display on a desktop
 // platform, X11's or Wayland's), as one line to print; empty when Qt may try.
-std::string MissingDisplay();
+// Qt's own -platform and -display, in Options, count before the environment.
+std::string MissingDisplay(const options::Options& Options = {});
 
 // What becomes of the desktop's scale as QT_SCALE_FACTOR gives it (Text, null
 // where it is not set). Qt takes any number it reads as it is: zero, a

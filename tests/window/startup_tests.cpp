@@ -188,22 +188,39 @@ TEST(StartUp, KnowsWhenThereIsNoDisplay)
         const char* Display;
         const char* Wayland;
         bool Missing;
+        std::vector<const char*> Args = {};  // Qt's own options on the command line
     };
     const Case Cases[] = {
-        {"", "", "", true},     {"xcb", "", "", true},        {"wayland", "", "", true},
-        {"", ":0", "", false},  {"", "", "wayland-0", false}, {"offscreen", "", "", false},
+        {"", "", "", true},
+        {"xcb", "", "", true},
+        {"wayland", "", "", true},
+        {"", ":0", "", false},
+        {"", "", "wayland-0", false},
+        {"offscreen", "", "", false},
         {"vnc", "", "", false},
+        {"", "", "", false, {"-platform", "offscreen"}},
+        {"offscreen", "", "", true, {"-platform", "xcb"}},
+        {"", "", "", false, {"-display", ":5"}},
+        {"", "", "", true, {"-display"}},
     };
     const QByteArray Was[] = {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
     const bool WasSet[] = {qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), qEnvironmentVariableIsSet("DISPLAY"),
                            qEnvironmentVariableIsSet("WAYLAND_DISPLAY")};
     const char* Names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
     for (const Case& C : Cases) {
-        SCOPED_TRACE(std::string(C.Platform) + "/" + C.Display + "/" + C.Wayland);
+        std::string Trace = std::string(C.Platform) + "/" + C.Display + "/" + C.Wayland;
+        std::vector<const char*> Argv{"array-lesson"};
+        for (const char* Arg : C.Args) {
+            Argv.push_back(Arg);
+            Trace += std::string(" ") + Arg;
+        }
+        SCOPED_TRACE(Trace);
         qputenv("QT_QPA_PLATFORM", C.Platform);
         qputenv("DISPLAY", C.Display);
         qputenv("WAYLAND_DISPLAY", C.Wayland);
-        const std::string Said = startup::MissingDisplay();
+        const options::Parsed Parsed = options::Parse(static_cast<int>(Argv.size()), Argv.data());
+        ASSERT_TRUE(Parsed.Value.has_value()) << Parsed.Error;
+        const std::string Said = startup::MissingDisplay(*Parsed.Value);
 #if defined(Q_OS_LINUX)
         EXPECT_EQ(!Said.empty(), C.Missing) << Said;
         if (C.Missing) {
