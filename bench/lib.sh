@@ -12,8 +12,13 @@ BUILD_DIR=${BUILD_DIR:-build}
 # targets (and what they link), so an unrelated broken target does not stop it.
 bench_build() {
     ensure_packages $BUILD_PACKAGES
-    if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-        cmake -S . -B "$BUILD_DIR" >/dev/null || return 1
+    # A new tree, or one that make built, is configured for Ninja with the
+    # options it had.
+    if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+        local options=""
+        [ -f "$BUILD_DIR/.configured-with" ] && read -r options <"$BUILD_DIR/.configured-with" || :
+        # shellcheck disable=SC2086
+        configure_tree "$BUILD_DIR" $options >/dev/null || return 1
     fi
     cmake --build "$BUILD_DIR" -j "$(nproc)" --target "$@" >/dev/null || {
         echo "build of $* failed; rerun: cmake --build $BUILD_DIR --target $*" >&2

@@ -7,7 +7,11 @@
 // round after round, so that drift of a shared machine hits them alike; the
 // ratios are taken round by round and reported with their spread.
 //
-//   startup_bench [--runs N]
+//   startup_bench [--runs N] [--compare PROGRAM]...
+//
+// --compare adds a program to the rotation (a variant of startup_probe, built
+// with one start-up saving taken out) and reports its paired ratio against
+// the lesson: the way to see what one saving moves.
 //
 // The programs inherit DISPLAY; run it through bench/startup.sh, which starts a
 // private Xvfb (that does not reset between runs) and a D-Bus session, as a
@@ -39,6 +43,8 @@ namespace {
 struct Sample {
     double Ms = 0;      // process start to first frame
     double RssMiB = 0;  // peak resident set of the whole run
+    double CpuMs = 0;   // CPU time of the whole run, user and system: steadier than
+                        // the time to the frame on a machine others keep busy
 };
 
 struct Reply {
@@ -106,7 +112,9 @@ std::optional<Sample> RunOnce(const std::string& Path, Reply& Said, const char* 
         std::fprintf(stderr, "%s did not report a first frame\n", Path.c_str());
         return std::nullopt;
     }
-    return Sample{static_cast<double>(Frame - Started) / 1e6, static_cast<double>(Usage.ru_maxrss) / 1024.0};
+    const auto Ms = [](const timeval& T) { return static_cast<double>(T.tv_sec) * 1e3 + T.tv_usec / 1e3; };
+    return Sample{static_cast<double>(Frame - Started) / 1e6, static_cast<double>(Usage.ru_maxrss) / 1024.0,
+                  Ms(Usage.ru_utime) + Ms(Usage.ru_stime)};
 }
 
 std::string Beside(const char* Name)
@@ -118,17 +126,18 @@ std::string Beside(const char* Name)
 }
 
 struct Summary {
-    double MedianMs, WorstMs, MedianRssMiB;
+    double MedianMs, WorstMs, MedianRssMiB, MedianCpuMs;
 };
 
 Summary Summarise(const std::vector<Sample>& Samples)
 {
-    std::vector<double> Ms, Rss;
+    std::vector<double> Ms, Rss, Cpu;
     for (const Sample& One : Samples) {
         Ms.push_back(One.Ms);
         Rss.push_back(One.RssMiB);
+        Cpu.push_back(One.CpuMs);
     }
-    return {bench::Median(Ms), bench::Max(Ms), bench::Median(Rss)};
+    return {bench::Median(Ms), bench::Max(Ms), bench::Median(Rss), bench::Median(Cpu)};
 }
 
 // The ratio of each round's two samples, which met the same state of the
@@ -154,12 +163,15 @@ int main(int argc, char* argv[])
     std::string Real = Beside("startup_probe");
     std::string Painted = Beside("startup_painted");
     std::string Empty = Beside("startup_floor");
+    std::vector<std::string> Compared;
     for (int i = 1; i < argc; ++i) {
         const std::string Arg = argv[i];
         if (Arg == "--runs" && i + 1 < argc)
             Runs = std::max(1, std::atoi(argv[++i]));
+        else if (Arg == "--compare" && i + 1 < argc)
+            Compared.emplace_back(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: %s [--runs N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--compare PROGRAM]...\n", argv[0]);
             return 2;
         }
     }
@@ -172,16 +184,19 @@ int main(int argc, char* argv[])
     };
     // 0: the lesson, 1: the painted floor, 2: the empty window, 3 and 4: the
     // lesson at a scale of its own.
-    const Program Programs[] = {
+    std::vector<Program> Programs = {
         {Real, nullptr}, {Painted, nullptr}, {Empty, nullptr}, {Real, "--scale=fit"}, {Real, "--scale=0.8"}};
-    constexpr int Count = static_cast<int>(std::size(Programs));
+    // 5 on: the programs compared with the lesson.
+    for (const std::string& Path : Compared)
+        Programs.push_back({Path, nullptr});
+    const int Count = static_cast<int>(Programs.size());
     Reply Said;
     for (const Program& One : Programs)
         if (!RunOnce(One.Path, Said, One.Option))
             return 1;
 
     // Each round runs them all in turn, starting with a different one each time.
-    std::vector<Sample> Samples[Count];
+    std::vector<std::vector<Sample>> Samples(static_cast<std::size_t>(Count));
     for (int Run = 0; Run < Runs; ++Run) {
         for (int Turn = 0; Turn < Count; ++Turn) {
             const int Which = (Run + Turn) % Count;
@@ -206,26 +221,39 @@ int main(int argc, char* argv[])
     std::printf("Start-up: process start to the first frame on the display server, and peak RSS\n");
     std::printf("%s, platform %s\n", bench::MachineLine(Said.Qt).c_str(), Said.Platform.c_str());
     std::printf("%d rounds, the programs in turn, after one warm-up run of each\n\n", Runs);
-    std::printf("%-26s %10s %10s %19s\n", "", "median ms", "worst ms", "median max RSS MiB");
-    std::printf("%-26s %10.1f %10.1f %19.1f\n", "lesson (startup_probe)", L.MedianMs, L.WorstMs,
-                L.MedianRssMiB);
-    std::printf("%-26s %10.1f %10.1f %19.1f\n", "painted floor", P.MedianMs, P.WorstMs, P.MedianRssMiB);
-    std::printf("%-26s %10.1f %10.1f %19.1f\n", "empty window (reference)", E.MedianMs, E.WorstMs,
-                E.MedianRssMiB);
-    std::printf("%-26s %10.1f %10.1f %19.1f\n", "lesson --scale fit", Fit.MedianMs, Fit.WorstMs,
-                Fit.MedianRssMiB);
-    std::printf("%-26s %10.1f %10.1f %19.1f\n\n", "lesson --scale 0.8", Small.MedianMs, Small.WorstMs,
-                Small.MedianRssMiB);
+    std::printf("%-26s %10s %10s %19s %14s\n", "", "median ms", "worst ms", "median max RSS MiB",
+                "median CPU ms");
+    const auto Row = [](const char* Name, const Summary& S) {
+        std::printf("%-26s %10.1f %10.1f %19.1f %14.1f\n", Name, S.MedianMs, S.WorstMs, S.MedianRssMiB,
+                    S.MedianCpuMs);
+    };
+    Row("lesson (startup_probe)", L);
+    Row("painted floor", P);
+    Row("empty window (reference)", E);
+    Row("lesson --scale fit", Fit);
+    Row("lesson --scale 0.8", Small);
+    std::printf("\n");
     std::printf("paired ratios, round by round: median [quartiles] (min to max)\n");
     auto Show = [](const char* Name, const Ratios& R) {
         std::printf("  %-34s %.3fx [%.3f, %.3f] (%.3f to %.3f)\n", Name, R.Median, R.Q1, R.Q3, R.Min, R.Max);
     };
     Show("time, lesson / painted floor", Time);
+    Show("CPU, lesson / painted floor", Paired(Samples[0], Samples[1], &Sample::CpuMs));
     Show("peak RSS, lesson / painted floor", Memory);
     Show("time, lesson / empty window", TimeToEmpty);
     Show("time, --scale fit / lesson", Paired(Samples[3], Samples[0], &Sample::Ms));
     Show("time, --scale 0.8 / lesson", Paired(Samples[4], Samples[0], &Sample::Ms));
     Show("peak RSS, --scale 0.8 / lesson", Paired(Samples[4], Samples[0], &Sample::RssMiB));
+    for (std::size_t n = 0; n < Compared.size(); ++n) {
+        const std::vector<Sample>& Other = Samples[5 + n];
+        const Summary Of = Summarise(Other);
+        const std::string Name = Compared[n].substr(Compared[n].rfind('/') + 1);
+        std::printf("  %s: median %.1f ms, %.1f MiB, CPU %.1f ms\n", Name.c_str(), Of.MedianMs,
+                    Of.MedianRssMiB, Of.MedianCpuMs);
+        Show(("time, " + Name + " / lesson").c_str(), Paired(Other, Samples[0], &Sample::Ms));
+        Show(("CPU, " + Name + " / lesson").c_str(), Paired(Other, Samples[0], &Sample::CpuMs));
+        Show(("peak RSS, " + Name + " / lesson").c_str(), Paired(Other, Samples[0], &Sample::RssMiB));
+    }
     std::printf("\ntarget: time within %.2fx of the painted floor: %s; peak RSS within %.2fx: %s\n",
                 TimeTarget, Time.Median <= TimeTarget ? "MET" : "MISSED", MemoryTarget,
                 Memory.Median <= MemoryTarget ? "MET" : "MISSED");

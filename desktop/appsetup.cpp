@@ -1,10 +1,12 @@
 #include "desktop/appsetup.h"
 
 #include "desktop/embeddedimages.h"
+#include "desktop/options.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QTranslator>
 
@@ -22,6 +24,14 @@ QIcon ProgramIcon()
         if (const embedded::Image* Found = embedded::Find(Size))
             Icon.addPixmap(QPixmap::fromImage(EmbeddedImage(*Found)));
     return Icon;
+}
+
+QString DesktopLanguage()
+{
+    std::vector<std::string> Preferred;
+    for (const QString& Name : QLocale::system().uiLanguages())
+        Preferred.push_back(Name.toStdString());
+    return QString::fromUtf8(options::LanguageFor(Preferred));
 }
 
 std::unique_ptr<QTranslator> QtTranslation(const QString& Language)

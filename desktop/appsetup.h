@@ -24,6 +24,11 @@ QImage EmbeddedImage(const embedded::Image& Image);
 // The program's icon at 16, 24, 32 and 48 pixels, from the pixels compiled in.
 QIcon ProgramIcon();
 
+// The lesson's language as the desktop's languages (QLocale::system()'s, from
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG) ask for it: the first of them the
+// lesson comes in, English or Russian; Russian, its own, where none is.
+QString DesktopLanguage();
+
 // Installs Qt's own translation for Language (its context menus and standard
 // dialogs), whatever the system's locale. Returns nullptr where it is not
 // installed; Qt's texts then stay English.

@@ -16,7 +16,9 @@ int main(int argc, char* argv[])
     // The command line first: a bad option needs no display to be told.
     const options::Parsed Parsed = options::Parse(argc, argv);
     if (!Parsed.Value) {
-        std::fprintf(stderr, "array-lesson: %s\nTry 'array-lesson --help'.\n", Parsed.Error.c_str());
+        std::fprintf(stderr, "array-lesson: %s\n", Parsed.Error.c_str());
+        if (Parsed.TryHelp)
+            std::fputs("Try 'array-lesson --help'.\n", stderr);
         return 2;
     }
     const options::Options& Options = *Parsed.Value;
@@ -32,7 +34,10 @@ int main(int argc, char* argv[])
     // At the scale the window needs; ends the program if no window can be shown.
     const startup::Started Started =
         startup::StartApplication(argc, argv, Options, TForm1::DesignedClientSize());
-    SetUpApplication(*Started.Application, QString::fromStdString(Options.Language));
+    // The language asked for, else the desktop's where the lesson comes in it.
+    const QString Language =
+        Options.Language.empty() ? DesktopLanguage() : QString::fromStdString(Options.Language);
+    SetUpApplication(*Started.Application, Language);
     TForm1 Form1;
     // Smaller than designed, the window is drawn through a view, made after
     // the form and so gone before it.

@@ -83,15 +83,37 @@ Parsed Parse(int argc, const char* const* argv)
                         "bad scale '" + *Value + "' for --scale: use a factor from 0.5 to 4, or fit"};
             Result.Scale = Factor;
             Result.FitScale = false;
+        } else if (Arg == "-reverse" || Arg == "--reverse") {
+            // Qt takes both spellings.
+            return {std::nullopt,
+                    "'" + std::string(Arg) + "' is not supported: the window is designed left to right",
+                    false};
         } else if (Arg.size() > 1 && Arg[0] == '-' && Arg[1] != '-') {
-            // Qt's own option; a value that follows it is Qt's too.
-            if (At + 1 < argc && argv[At + 1][0] != '-')
+            // Qt's own option; a value that follows it is Qt's too. Where
+            // the window is to show is known before Qt is asked.
+            const bool Valued = At + 1 < argc && argv[At + 1][0] != '-';
+            if (Arg == "-platform" && Valued)
+                Result.QtPlatform = argv[At + 1];
+            if (Arg == "-display" && Valued)
+                Result.QtDisplay = true;
+            if (Valued)
                 ++At;
         } else {
             return {std::nullopt, "unknown argument '" + std::string(Arg) + "'"};
         }
     }
     return {Result, {}};
+}
+
+std::string_view LanguageFor(const std::vector<std::string>& Preferred)
+{
+    for (const std::string& Name : Preferred) {
+        const std::string_view Language = std::string_view(Name).substr(0, Name.find_first_of("-_"));
+        for (std::string_view Code : Languages)
+            if (Language == Code)
+                return Code;
+    }
+    return Languages.front();
 }
 
 std::string Usage(std::string_view Program)
@@ -101,15 +123,18 @@ std::string Usage(std::string_view Program)
            + " [--lang ru|en] [--scale FACTOR|fit] [--help] [--version]\n"
              "A step-by-step lesson on two-dimensional arrays in Pascal.\n"
              "\n"
-             "  --lang ru|en   the language of the lesson: ru (the default) or en\n"
-             "  --scale F      the window at scale F, from 0.5 to 4\n"
+             "  --lang ru|en   the language of the lesson; without it, the desktop's:\n"
+             "                 en where that is English, ru otherwise\n"
+             "  --scale F      the window at scale F, from 0.5 to 4, or at the largest\n"
+             "                 scale that fits its screen where F does not\n"
              "  --scale fit    the window at the largest scale that fits its screen\n"
              "  --help         print this message and exit\n"
              "  --version      print the version and exit\n"
              "\n"
              "Keys: Tab moves the focus, Space or Return presses the focused button,\n"
              "PageDown takes the next step and PageUp goes one step back.\n"
-             "See array-lesson(1) for more.\n";
+             "Qt's own options, with one dash (-platform, -display, -style, ...), are\n"
+             "passed to Qt, but for -reverse. See array-lesson(1) for more.\n";
 }
 
 }  // namespace options

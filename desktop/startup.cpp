@@ -1,13 +1,13 @@
 #include "desktop/startup.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,38 +32,69 @@ bool FitsAt(double Scale, const QSize& Client, const QMargins& Frame, const QRec
            && std::ceil(Client.height() * Scale) + Frame.top() + Frame.bottom() <= WorkArea.height();
 }
 
-std::string MissingDisplay()
+std::string MissingDisplay(const options::Options& Options)
 {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    const QByteArray Platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray Platform = Options.QtPlatform.empty() ? qgetenv("QT_QPA_PLATFORM")
+                                                           : QByteArray::fromStdString(Options.QtPlatform);
     const bool DesktopPlatform =
         Platform.isEmpty() || Platform.startsWith("xcb") || Platform.startsWith("wayland");
-    if (DesktopPlatform && qEnvironmentVariableIsEmpty("DISPLAY")
+    if (DesktopPlatform && !Options.QtDisplay && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return "no display: set DISPLAY or run under a desktop";
+        return "no display: set DISPLAY or WAYLAND_DISPLAY, or run under a desktop";
 #endif
     return {};
 }
 
+ScaleFactorCheck CheckScaleFactor(const char* Text)
+{
+    if (!Text)
+        return {};
+    if (!*Text)
+        return {ScaleFactorCheck::Ignore, {}};
+    // Read as Qt reads it, so that what is taken is what Qt would take.
+    bool Number = false;
+    const double Factor = QByteArray(Text).toDouble(&Number);
+    if (!Number || !std::isfinite(Factor) || Factor <= 0)
+        return {ScaleFactorCheck::Ignore,
+                "QT_SCALE_FACTOR '" + std::string(Text) + "' is not a scale above zero: ignored"};
+    if (Factor < options::MinScale)
+        return {ScaleFactorCheck::Refuse,
+                "bad scale '" + std::string(Text)
+                    + "' in QT_SCALE_FACTOR: use a factor from 0.5 to 4, or unset it"};
+    return {};
+}
+
+namespace {
+
+// What follows Before in the first of Lines that holds it, up to End (or the
+// line's end); nothing where no line holds it.
+std::optional<std::string> Named(const QStringList& Lines, QLatin1StringView Before, QChar End)
+{
+    for (const QString& Line : Lines)
+        if (const qsizetype At = Line.indexOf(Before); At >= 0) {
+            const qsizetype From = At + Before.size();
+            const qsizetype To = Line.indexOf(End, From);
+            return Line.mid(From, To < 0 ? -1 : To - From).toStdString();
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string WhyNoWindow(const QStringList& QtSaid)
 {
-    static const QRegularExpression NoServer(QStringLiteral("could not connect to display (\\S*)"));
-    static const QRegularExpression NotFound(
-        QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
-    static const QRegularExpression NotLoaded(
-        QStringLiteral("Could not load the Qt platform plugin \"([^\"]*)\""));
-    for (const QString& Line : QtSaid)
-        if (const QRegularExpressionMatch Found = NoServer.match(Line); Found.hasMatch())
-            return "cannot open the display " + Found.captured(1).toStdString()
-                   + ": no X server answers there; set DISPLAY or run under a desktop";
-    for (const QString& Line : QtSaid)
-        if (const QRegularExpressionMatch Found = NotFound.match(Line); Found.hasMatch())
-            return "Qt's window platform '" + Found.captured(1).toStdString()
-                   + "' is not installed: install it, or choose another with QT_QPA_PLATFORM";
-    for (const QString& Line : QtSaid)
-        if (const QRegularExpressionMatch Found = NotLoaded.match(Line); Found.hasMatch())
-            return "Qt's window platform '" + Found.captured(1).toStdString()
-                   + "' could not start: check that its display is running, or run under a desktop";
+    if (const auto Display = Named(QtSaid, QLatin1StringView("could not connect to display "), u' '))
+        return "cannot open the display " + *Display
+               + ": no X server answers there; set DISPLAY or run under a desktop";
+    if (const auto Platform =
+            Named(QtSaid, QLatin1StringView("Could not find the Qt platform plugin \""), u'"'))
+        return "Qt's window platform '" + *Platform
+               + "' is not installed: install it, or choose another with QT_QPA_PLATFORM";
+    if (const auto Platform =
+            Named(QtSaid, QLatin1StringView("Could not load the Qt platform plugin \""), u'"'))
+        return "Qt's window platform '" + *Platform
+               + "' could not start: check that its display is running, or run under a desktop";
     return "no window platform could start: run under a desktop";
 }
 
@@ -121,8 +152,11 @@ void SetScaleFactor(double Factor)
 
 double WantedScale(const options::Options& Options, double Now, const QSize& Client, const QRect& WorkArea)
 {
-    if (Options.Scale)
-        return *Options.Scale;
+    if (Options.Scale) {
+        if (FitsAt(*Options.Scale, Client, FrameAllowance, WorkArea))
+            return *Options.Scale;
+        return std::min(*Options.Scale, FittingScale(Client, FrameAllowance, WorkArea));
+    }
     if (!Options.FitScale && FitsAt(Now, Client, FrameAllowance, WorkArea))
         return Now;
     return FittingScale(Client, FrameAllowance, WorkArea);
@@ -137,7 +171,17 @@ ScaleSplit Split(double Scale)
 
 Started StartApplication(int& argc, char** argv, const options::Options& Options, const QSize& Client)
 {
-    if (const std::string Missing = MissingDisplay(); !Missing.empty()) {
+    // The desktop's scale counts only where none is asked for by hand.
+    if (!Options.Scale) {
+        const ScaleFactorCheck Check = CheckScaleFactor(std::getenv("QT_SCALE_FACTOR"));
+        if (!Check.Line.empty())
+            std::fprintf(stderr, "array-lesson: %s\n", Check.Line.c_str());
+        if (Check.What == ScaleFactorCheck::Refuse)
+            std::exit(2);
+        if (Check.What == ScaleFactorCheck::Ignore)
+            qunsetenv("QT_SCALE_FACTOR");
+    }
+    if (const std::string Missing = MissingDisplay(Options); !Missing.empty()) {
         std::fprintf(stderr, "array-lesson: %s\n", Missing.c_str());
         std::exit(1);
     }
@@ -156,7 +200,13 @@ Started StartApplication(int& argc, char** argv, const options::Options& Options
     const double Now = Screen->devicePixelRatio();
     const QRect Logical = Screen->availableGeometry();
     const QRect WorkArea(Logical.topLeft() * Now, Logical.size() * Now);
-    const ScaleSplit Wanted = Split(WantedScale(Options, Now, Client, WorkArea));
+    const double Scale = WantedScale(Options, Now, Client, WorkArea);
+    if (Options.Scale && Scale < *Options.Scale)
+        std::fprintf(stderr,
+                     "array-lesson: scale %g does not fit the screen's work area: taking %.2f, the largest "
+                     "that does\n",
+                     *Options.Scale, Scale);
+    const ScaleSplit Wanted = Split(Scale);
     if (std::abs(Wanted.Qt - Now) < 0.005)
         return {std::move(Application), Wanted.View};
 
@@ -165,7 +215,7 @@ Started StartApplication(int& argc, char** argv, const options::Options& Options
                            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                            : 1.0;
     Application.reset();
-    SetScaleFactor((Set > 0 ? Set : 1.0) * Wanted.Qt / Now);
+    SetScaleFactor((Set > 0 ? Set : 1.0) * (Wanted.Qt / Now));
     return {MakeApplication(argc, argv), Wanted.View};
 }
 

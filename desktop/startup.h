@@ -44,11 +44,25 @@ double FittingScale(const QSize& Client, const QMargins& Frame, const QRect& Wor
 bool FitsAt(double Scale, const QSize& Client, const QMargins& Frame, const QRect& WorkArea);
 
 // Why no window can be shown before Qt is even asked (no display on a desktop
-// platform), as one line to print; empty when Qt may try.
-std::string MissingDisplay();
+// platform, X11's or Wayland's), as one line to print; empty when Qt may try.
+// Qt's own -platform and -display, in Options, count before the environment.
+std::string MissingDisplay(const options::Options& Options = {});
+
+// What becomes of the desktop's scale as QT_SCALE_FACTOR gives it (Text, null
+// where it is not set). Qt takes any number it reads as it is: zero, a
+// negative, NaN or infinity gives no window at all, or one of 65376 pixels
+// square. So a factor that is not a finite number above zero is left out, as
+// if it were not set, and one below the smallest the window is shown at is
+// refused as --scale refuses it.
+struct ScaleFactorCheck {
+    enum Verdict { Take, Ignore, Refuse } What = Take;
+    std::string Line;  // what to print, for Ignore (empty for an empty text) and Refuse
+};
+ScaleFactorCheck CheckScaleFactor(const char* Text);
 
 // The scale the window is to be shown at, given the screen's device-pixel
-// ratio now and its work area in device pixels.
+// ratio now and its work area in device pixels. A scale asked for by hand
+// that is too large for the work area is lowered to the largest that fits.
 double WantedScale(const options::Options& Options, double Now, const QSize& Client, const QRect& WorkArea);
 
 // How a scale is split between Qt's high-DPI scaling, which only enlarges,
@@ -70,7 +84,8 @@ std::string WhyNoWindow(const QStringList& QtSaid);
 
 // Makes the application object at the scale the window needs. Where no window
 // platform can start, prints one line that says what is missing and ends the
-// program with exit status 1, without Qt's abort.
+// program with exit status 1, without Qt's abort; a desktop scale that is too
+// small ends it with exit status 2, as a bad option does.
 Started StartApplication(int& argc, char** argv, const options::Options& Options, const QSize& Client);
 
 // Shows Window at ViewScale: itself at one, or through a ScaledWindow below,

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 namespace display {
 
@@ -20,44 +20,10 @@ QColor ToQColor(TColor Color, const QPalette& Palette)
     return QColor(RedOf(Color), GreenOf(Color), BlueOf(Color));
 }
 
-namespace {
-
-// X to the power 2.4 for X in [0, 1], without the math library (whose pow()
-// would be the only part of it the program touches at start, a few hundred
-// KiB of memory): X squared times the fifth root of X squared, by Newton's
-// method.
-constexpr double PowerTwoPointFour(double X)
-{
-    const double Square = X * X;
-    if (Square == 0)
-        return 0;
-    double Root = 1;
-    for (int Step = 0; Step < 64; ++Step) {
-        const double Fourth = Root * Root * Root * Root;
-        Root -= (Fourth * Root - Square) / (5 * Fourth);
-    }
-    return Square * Root;
-}
-
-// The linear light of each 8-bit sRGB level, as WCAG defines it.
-constexpr std::array<double, 256> LinearLevels()
-{
-    std::array<double, 256> Table{};
-    for (int Level = 0; Level < 256; ++Level) {
-        const double Channel = Level / 255.0;
-        Table[static_cast<std::size_t>(Level)] =
-            Channel <= 0.03928 ? Channel / 12.92 : PowerTwoPointFour((Channel + 0.055) / 1.055);
-    }
-    return Table;
-}
-
-constexpr std::array<double, 256> Linear = LinearLevels();
-
-}  // namespace
-
 double LinearLevel(int Level)
 {
-    return Linear[static_cast<std::size_t>(std::clamp(Level, 0, 255))];
+    const double Channel = std::clamp(Level, 0, 255) / 255.0;
+    return Channel <= 0.03928 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
 }
 
 double ContrastRatio(const QColor& A, const QColor& B)

@@ -64,10 +64,28 @@ expect "a scale above 4" 2 "" "bad scale '4.5'" -- --scale=4.5
 expect "a scale that is no number" 2 "" "bad scale 'abc'" -- --scale abc
 expect "a scale with a decimal comma" 2 "" "bad scale '1,5'" -- --scale 1,5
 expect "--scale without a factor" 2 "" "--scale needs a factor from 0.5 to 4, or fit" -- --scale
+# Qt's mirrored layout: the window is designed left to right.
+expect "-reverse" 2 "" "^array-lesson: '-reverse' is not supported: the window is designed left to right\$" -- -reverse
+one_line "-reverse"
+expect "--reverse" 2 "" "'--reverse' is not supported" -- --lang en --reverse
+
+# A desktop scale too small to show the window is refused as --scale refuses
+# one; a broken one (no number above zero) is left out with a word, and the
+# program goes on, here to find no display.
+with=(QT_SCALE_FACTOR=0.3)
+expect "QT_SCALE_FACTOR below 0.5" 2 "" "^array-lesson: bad scale '0.3' in QT_SCALE_FACTOR: use a factor from 0.5 to 4, or unset it\$" --
+one_line "QT_SCALE_FACTOR below 0.5"
+expect "QT_SCALE_FACTOR below 0.5, with --scale" 1 "" "^array-lesson: no display:" -- --scale 1
+for factor in 0 -1 nan inf abc; do
+    with=(QT_SCALE_FACTOR=$factor)
+    expect "QT_SCALE_FACTOR=$factor" 1 "" "^array-lesson: QT_SCALE_FACTOR '$factor' is not a scale above zero: ignored\$" --
+    grep -q "^array-lesson: no display:" "$scratch/err" || fail "QT_SCALE_FACTOR=$factor: did not go on: $(head -c 300 "$scratch/err")"
+done
+with=()
 
 # Where no window can be shown: one line that names what is missing, exit
 # status 1, and no core file (Qt itself aborts there).
-expect "no display" 1 "" "^array-lesson: no display: set DISPLAY or run under a desktop\$" --
+expect "no display" 1 "" "^array-lesson: no display: set DISPLAY or WAYLAND_DISPLAY, or run under a desktop\$" --
 one_line "no display"
 expect "no display, with a scale" 1 "" "^array-lesson: no display:" -- --scale fit
 # A display number with no server behind it.

@@ -1,4 +1,5 @@
-// Starting the window: the scale chosen for a screen, the word given where no
+// Starting the window: the scale chosen for a screen, what becomes of a broken
+// desktop scale, the language taken from the desktop, the word given where no
 // window can be shown, and the view that shows the window smaller than
 // designed, input and all.
 
@@ -13,6 +14,8 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "desktop/Unit1.h"
 #include "desktop/adapters/scaledwindow.h"
@@ -61,7 +64,7 @@ TEST(StartUp, KeepsWithinTheScalesTheOptionAccepts)
 }
 
 // The desktop's scale stays where the window fits at it; otherwise the window
-// fits; by hand, what the user said.
+// fits; by hand, what the user said, unless the window would not fit.
 TEST(StartUp, ChoosesTheDesktopsScaleTheFittingOneOrTheOneAskedFor)
 {
     options::Options Plain;
@@ -86,11 +89,79 @@ TEST(StartUp, ChoosesTheDesktopsScaleTheFittingOneOrTheOneAskedFor)
         {"a desktop scale of 2 on 1280 x 1024", Plain, 2.0, Desktop, 1.30},
         {"fit, though it fits already", Fit, 1.0, Large, 1.54},
         {"fit on a small screen", Fit, 1.0, Small, 0.80},
-        {"by hand, though it does not fit", ByHand, 1.0, Small, 2.5},
+        {"by hand, where it fits", ByHand, 1.0, {0, 0, 3840, 2160}, 2.5},
+        {"by hand, too large: the largest that fits", ByHand, 1.0, Small, 0.80},
+        {"by hand, too large at the desktop's 2", ByHand, 2.0, Desktop, 1.30},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
         EXPECT_NEAR(startup::WantedScale(C.Asked, C.Now, Client, C.WorkArea), C.Wanted, 1e-9);
+    }
+}
+
+// QT_SCALE_FACTOR as Qt would read it: a broken one is left out with a word,
+// one below the smallest scale is refused as --scale refuses it.
+TEST(StartUp, LeavesOutABrokenDesktopScaleAndRefusesATinyOne)
+{
+    using Check = startup::ScaleFactorCheck;
+    const struct {
+        const char* Text;  // nullptr: not set
+        Check::Verdict What;
+        const char* Line;
+    } Cases[] = {
+        {nullptr, Check::Take, ""},
+        {"1", Check::Take, ""},
+        {"2", Check::Take, ""},
+        {"1.25", Check::Take, ""},
+        {"0.5", Check::Take, ""},
+        {" 1.5 ", Check::Take, ""},
+        {"8", Check::Take, ""},  // too large: the window is fitted to its screen
+        {"", Check::Ignore, ""},
+        {"0", Check::Ignore, "QT_SCALE_FACTOR '0' is not a scale above zero: ignored"},
+        {"-1", Check::Ignore, "QT_SCALE_FACTOR '-1' is not a scale above zero: ignored"},
+        {"nan", Check::Ignore, "QT_SCALE_FACTOR 'nan' is not a scale above zero: ignored"},
+        {"inf", Check::Ignore, "QT_SCALE_FACTOR 'inf' is not a scale above zero: ignored"},
+        {"-inf", Check::Ignore, "QT_SCALE_FACTOR '-inf' is not a scale above zero: ignored"},
+        {"1e999", Check::Ignore, "QT_SCALE_FACTOR '1e999' is not a scale above zero: ignored"},
+        {"two", Check::Ignore, "QT_SCALE_FACTOR 'two' is not a scale above zero: ignored"},
+        {"1,5", Check::Ignore, "QT_SCALE_FACTOR '1,5' is not a scale above zero: ignored"},
+        {"0.4", Check::Refuse, "bad scale '0.4' in QT_SCALE_FACTOR: use a factor from 0.5 to 4, or unset it"},
+        {"1e-300", Check::Refuse,
+         "bad scale '1e-300' in QT_SCALE_FACTOR: use a factor from 0.5 to 4, or unset it"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Text ? C.Text : "(not set)");
+        const Check Got = startup::CheckScaleFactor(C.Text);
+        EXPECT_EQ(Got.What, C.What);
+        EXPECT_EQ(Got.Line, C.Line);
+    }
+}
+
+// The desktop's languages, most wanted first, as QLocale::system() gives them.
+TEST(StartUp, TakesTheFirstOfTheDesktopsLanguagesTheLessonComesIn)
+{
+    const struct {
+        std::vector<std::string> Preferred;
+        const char* Language;
+    } Cases[] = {
+        {{"en-US", "en-Latn-US", "en"}, "en"},  // LANG=en_US.UTF-8
+        {{"en-GB", "en-Latn-GB"}, "en"},
+        {{"en"}, "en"},
+        {{"ru-RU", "ru-Cyrl-RU", "ru"}, "ru"},
+        {{"de", "de-Latn-DE", "de-DE", "en", "en-Latn-US", "en-US"}, "en"},  // LANGUAGE=de:en
+        {{"uk-UA", "ru"}, "ru"},
+        {{"de-DE"}, "ru"},
+        {{"C"}, "ru"},  // LANG=C, or nothing set
+        {{}, "ru"},
+        {{"eng"}, "ru"},
+        {{"en_US"}, "en"},
+    };
+    for (const auto& C : Cases) {
+        std::string Trace;
+        for (const std::string& Name : C.Preferred)
+            Trace += Name + ' ';
+        SCOPED_TRACE(Trace);
+        EXPECT_EQ(options::LanguageFor(C.Preferred), C.Language);
     }
 }
 
@@ -117,26 +188,43 @@ TEST(StartUp, KnowsWhenThereIsNoDisplay)
         const char* Display;
         const char* Wayland;
         bool Missing;
+        std::vector<const char*> Args = {};  // Qt's own options on the command line
     };
     const Case Cases[] = {
-        {"", "", "", true},     {"xcb", "", "", true},        {"wayland", "", "", true},
-        {"", ":0", "", false},  {"", "", "wayland-0", false}, {"offscreen", "", "", false},
+        {"", "", "", true},
+        {"xcb", "", "", true},
+        {"wayland", "", "", true},
+        {"", ":0", "", false},
+        {"", "", "wayland-0", false},
+        {"offscreen", "", "", false},
         {"vnc", "", "", false},
+        {"", "", "", false, {"-platform", "offscreen"}},
+        {"offscreen", "", "", true, {"-platform", "xcb"}},
+        {"", "", "", false, {"-display", ":5"}},
+        {"", "", "", true, {"-display"}},
     };
     const QByteArray Was[] = {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")};
     const bool WasSet[] = {qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), qEnvironmentVariableIsSet("DISPLAY"),
                            qEnvironmentVariableIsSet("WAYLAND_DISPLAY")};
     const char* Names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
     for (const Case& C : Cases) {
-        SCOPED_TRACE(std::string(C.Platform) + "/" + C.Display + "/" + C.Wayland);
+        std::string Trace = std::string(C.Platform) + "/" + C.Display + "/" + C.Wayland;
+        std::vector<const char*> Argv{"array-lesson"};
+        for (const char* Arg : C.Args) {
+            Argv.push_back(Arg);
+            Trace += std::string(" ") + Arg;
+        }
+        SCOPED_TRACE(Trace);
         qputenv("QT_QPA_PLATFORM", C.Platform);
         qputenv("DISPLAY", C.Display);
         qputenv("WAYLAND_DISPLAY", C.Wayland);
-        const std::string Said = startup::MissingDisplay();
+        const options::Parsed Parsed = options::Parse(static_cast<int>(Argv.size()), Argv.data());
+        ASSERT_TRUE(Parsed.Value.has_value()) << Parsed.Error;
+        const std::string Said = startup::MissingDisplay(*Parsed.Value);
 #if defined(Q_OS_LINUX)
         EXPECT_EQ(!Said.empty(), C.Missing) << Said;
         if (C.Missing) {
-            EXPECT_EQ(Said, "no display: set DISPLAY or run under a desktop");
+            EXPECT_EQ(Said, "no display: set DISPLAY or WAYLAND_DISPLAY, or run under a desktop");
         }
 #endif
     }

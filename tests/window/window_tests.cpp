@@ -1094,13 +1094,15 @@ TEST(CommandLine, ReadsTheLessonsOptionsAndLeavesQtItsOwn)
         bool Help = false, Version = false;
     };
     const Case Cases[] = {
-        {"nothing", {}, "ru", ""},
+        {"nothing: the desktop's", {}, "", ""},
         {"English", {"--lang", "en"}, "en", ""},
         {"Russian, with =", {"--lang=ru"}, "ru", ""},
         {"the last one counts", {"--lang", "en", "--lang", "ru"}, "ru", ""},
-        {"help", {"--help"}, "ru", "", true},
+        {"help", {"--help"}, "", "", true},
         {"short help and version", {"-h", "--lang", "en", "-v"}, "en", "", true, true},
-        {"Qt's own options", {"-platform", "offscreen", "--lang", "en", "-reverse"}, "en", ""},
+        {"Qt's own options", {"-platform", "offscreen", "--lang", "en", "-style=fusion", "-sync"}, "en", ""},
+        {"Qt's mirrored window", {"--lang", "en", "-reverse"}, nullptr, "'-reverse' is not supported"},
+        {"Qt's mirrored window, with two dashes", {"--reverse"}, nullptr, "'--reverse' is not supported"},
         {"an unknown language", {"--lang", "de"}, nullptr, "unknown language 'de' for --lang: use ru or en"},
         {"no language", {"--lang"}, nullptr, "--lang needs a language: ru or en"},
         {"an empty language", {"--lang="}, nullptr, "unknown language ''"},
@@ -1115,6 +1117,8 @@ TEST(CommandLine, ReadsTheLessonsOptionsAndLeavesQtItsOwn)
         if (!C.Language) {
             EXPECT_FALSE(P.Value.has_value());
             EXPECT_NE(P.Error.find(C.Error), std::string::npos) << P.Error;
+            // Only the mirrored window is not a matter of the options --help lists.
+            EXPECT_EQ(P.TryHelp, std::string(C.Error).find("reverse") == std::string::npos);
             continue;
         }
         ASSERT_TRUE(P.Value.has_value()) << P.Error;
