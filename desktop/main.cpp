@@ -39,6 +39,8 @@ int main(int argc, char* argv[])
         Options.Language.empty() ? DesktopLanguage() : QString::fromStdString(Options.Language);
     SetUpApplication(*Started.Application, Language);
     TForm1 Form1;
+    if (Options.Interval)
+        Form1.SetInterval(*Options.Interval);
     // Smaller than designed, the window is drawn through a view, made after
     // the form and so gone before it.
     const std::unique_ptr<ScaledWindow> Smaller = startup::ShowWindow(Form1, Started.ViewScale);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+
+#include "view/picture.h"
 
 namespace options {
 
@@ -25,10 +28,10 @@ bool Is(std::string_view Arg, std::string_view Name)
            || (Arg.size() > Name.size() && Arg.substr(0, Name.size()) == Name && Arg[Name.size()] == '=');
 }
 
-// A plain decimal factor in [MinScale, MaxScale]: "1.5", "2", ".75". No
-// exponent, no sign, no infinity or NaN, and the point, never a comma, as the
-// decimal separator whatever the locale.
-std::optional<double> ScaleFactor(const std::string& Text)
+// A plain decimal number in [Min, Max]: "1.5", "2", ".75". No exponent, no
+// sign, no infinity or NaN, and the point, never a comma, as the decimal
+// separator whatever the locale.
+std::optional<double> Decimal(const std::string& Text, double Min, double Max)
 {
     if (Text.empty() || Text.size() > 12 || Text.find_first_not_of("0123456789.") != std::string::npos)
         return std::nullopt;
@@ -37,10 +40,14 @@ std::optional<double> ScaleFactor(const std::string& Text)
     const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
     if (Error != std::errc() || End != Text.data() + Text.size())
         return std::nullopt;
-    if (Value < MinScale || Value > MaxScale)
+    if (Value < Min || Value > Max)
         return std::nullopt;
     return Value;
 }
+
+// The paces Auto can take, in seconds, as --interval and --help say them.
+constexpr double FastestSeconds = view::FastestInterval / 1000.0;
+constexpr double SlowestSeconds = view::SlowestInterval / 1000.0;
 
 std::string LanguageList()
 {
@@ -77,12 +84,21 @@ Parsed Parse(int argc, const char* const* argv)
                 Result.Scale.reset();
                 continue;
             }
-            const std::optional<double> Factor = ScaleFactor(*Value);
+            const std::optional<double> Factor = Decimal(*Value, MinScale, MaxScale);
             if (!Factor)
                 return {std::nullopt,
                         "bad scale '" + *Value + "' for --scale: use a factor from 0.5 to 4, or fit"};
             Result.Scale = Factor;
             Result.FitScale = false;
+        } else if (Is(Arg, "--interval")) {
+            const std::optional<std::string> Value = ValueOf("--interval", At, argc, argv);
+            if (!Value)
+                return {std::nullopt, "--interval needs a number of seconds from 0.25 to 4"};
+            const std::optional<double> Seconds = Decimal(*Value, FastestSeconds, SlowestSeconds);
+            if (!Seconds)
+                return {std::nullopt,
+                        "bad interval '" + *Value + "' for --interval: use a number of seconds from 0.25 to 4"};
+            Result.Interval = static_cast<int>(std::lround(*Seconds * 1000));
         } else if (Arg == "-reverse" || Arg == "--reverse") {
             // Qt takes both spellings.
             return {std::nullopt,
@@ -120,7 +136,7 @@ std::string Usage(std::string_view Program)
 {
     const std::string Name(Program);
     return "Usage: " + Name
-           + " [--lang ru|en] [--scale FACTOR|fit] [--help] [--version]\n"
+           + " [--lang ru|en] [--scale FACTOR|fit] [--interval SECONDS] [--help] [--version]\n"
              "A step-by-step lesson on two-dimensional arrays in Pascal.\n"
              "\n"
              "  --lang ru|en   the language of the lesson; without it, the desktop's:\n"
@@ -128,11 +144,15 @@ std::string Usage(std::string_view Program)
              "  --scale F      the window at scale F, from 0.5 to 4, or at the largest\n"
              "                 scale that fits its screen where F does not\n"
              "  --scale fit    the window at the largest scale that fits its screen\n"
+             "  --interval S   Auto takes one step every S seconds, from 0.25 to 4\n"
+             "                 (1 unless told; + and - change it while it runs)\n"
              "  --help         print this message and exit\n"
              "  --version      print the version and exit\n"
              "\n"
              "Keys: Tab moves the focus, Space or Return presses the focused button,\n"
-             "PageDown takes the next step and PageUp goes one step back.\n"
+             "PageDown takes the next step (or starts a run), PageUp goes one step back,\n"
+             "Home and End go to the run's first and last step, + and - change Auto's\n"
+             "pace, F1 shows the keys and colours, F11 shows the lesson full screen.\n"
              "Qt's own options, with one dash (-platform, -display, -style, ...), are\n"
              "passed to Qt, but for -reverse. See array-lesson(1) for more.\n";
 }

@@ -24,6 +24,7 @@ inline constexpr double MaxScale = 4.0;
 
 struct Options {
     std::string Language;         // --lang; empty: the desktop's
+    std::optional<int> Interval;  // --interval SECONDS, in milliseconds: Auto's pace
     std::optional<double> Scale;  // --scale F
     bool FitScale = false;        // --scale fit
     std::string QtPlatform;       // Qt's -platform NAME, which QT_QPA_PLATFORM gives otherwise

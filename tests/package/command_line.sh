@@ -64,6 +64,10 @@ expect "a scale above 4" 2 "" "bad scale '4.5'" -- --scale=4.5
 expect "a scale that is no number" 2 "" "bad scale 'abc'" -- --scale abc
 expect "a scale with a decimal comma" 2 "" "bad scale '1,5'" -- --scale 1,5
 expect "--scale without a factor" 2 "" "--scale needs a factor from 0.5 to 4, or fit" -- --scale
+expect "an interval below 0.25 s" 2 "" "^array-lesson: bad interval '0.2' for --interval: use a number of seconds from 0.25 to 4\$" -- --interval 0.2
+expect "an interval above 4 s" 2 "" "bad interval '5'" -- --interval=5
+expect "an interval that is no number" 2 "" "bad interval '1s'" -- --interval 1s
+expect "--interval without seconds" 2 "" "--interval needs a number of seconds from 0.25 to 4" -- --interval
 # Qt's mirrored layout: the window is designed left to right.
 expect "-reverse" 2 "" "^array-lesson: '-reverse' is not supported: the window is designed left to right\$" -- -reverse
 one_line "-reverse"

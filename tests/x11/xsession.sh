@@ -132,11 +132,14 @@ xs_start_server() {
 # --- the program ----------------------------------------------------------------
 
 # xs_start_program PROGRAM NAME [ARGUMENTS...]: starts it on the server with a
-# fresh runtime directory; its output goes to $XS_DIR/NAME.log.
+# fresh runtime directory, in Russian (the language follows the desktop's,
+# and the checks find the window by its title) and UTF-8; its output goes to
+# $XS_DIR/NAME.log.
 xs_start_program() {
     local runtime
     runtime=$(mktemp -d "$XS_DIR/runtime.XXXXXX")
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime "$1" "${@:3}" >"$XS_DIR/$2.log" 2>&1 &
+    LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime \
+        "$1" "${@:3}" >"$XS_DIR/$2.log" 2>&1 &
     XS_PROGRAM_PID=$!
 }
 
