@@ -4,32 +4,26 @@
 // of the lesson's layout, as any tool that looks into the window would.
 
 #include <QFrame>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStringList>
 #include <QTabWidget>
 
 #include <array>
+#include <vector>
 
 #include "desktop/Unit1.h"
 #include "desktop/adapters/steptimer.h"
+#include "desktop/widgets/codelisting.h"
 #include "desktop/widgets/screenbox.h"
+#include "desktop/widgets/valuepanel.h"
+#include "lesson/display.h"
 #include "lesson/lesson.h"
 
 struct FormControls {
-    explicit FormControls(const TForm1& Form)
-        : PageControl1(Find<QTabWidget>(Form, "PageControl1"))
-        , ScrollBox1(Find<QScrollArea>(Form, "ScrollBox1"))
-        , Panel8(Find<QFrame>(Form, "Panel8"))
-        , mOut(Find<display::ScreenBox>(Form, "mOut"))
-        , bbStart(Find<QPushButton>(Form, "bbStart"))
-        , bbNext(Find<QPushButton>(Form, "bbNext"))
-        , bbStop(Find<QPushButton>(Form, "bbStop"))
-        , bbAuto(Find<QPushButton>(Form, "bbAuto"))
-        , bbPauseAuto(Find<QPushButton>(Form, "bbPauseAuto"))
-        , Timer1(Find<StepTimer>(Form, "Timer1"))
-        , Buttons{bbStart, bbNext, bbStop, bbAuto, bbPauseAuto}
-    {}
+    explicit FormControls(const TForm1& Form);
 
     template <typename T>
     static T* Find(const TForm1& Form, const char* Name)
@@ -41,31 +35,34 @@ struct FormControls {
 
     // The copy page's text box. The page is built when it is first shown, so
     // this shows it for a moment, as a user's click on its tab would.
-    QPlainTextEdit* CopyPage() const
-    {
-        const int Was = PageControl1->currentIndex();
-        PageControl1->setCurrentIndex(1);
-        auto* Memo1 = PageControl1->widget(1)->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
-        PageControl1->setCurrentIndex(Was);
-        return Memo1;
-    }
+    QPlainTextEdit* CopyPage() const;
 
     // Which buttons are enabled, in the order of lesson::AllButtons.
-    lesson::ButtonPattern Enabled() const
+    lesson::ButtonPattern Enabled() const;
+
+    // The screen's text box, made now if no text has made it yet.
+    QPlainTextEdit* ScreenText() const { return mOut->Editor(); }
+    // The screen's lines as shown, each without its line break; none before
+    // the first text.
+    QStringList ScreenLines() const;
+
+    // The listing's code row of a line (1 to lesson::LineCount), nullptr for
+    // any other number.
+    display::CodeRow* Row(int LineNo) const;
+
+    // The value panel of a box (z_i, z_j, z_k) or of a cell (za11 … za35).
+    display::ValuePanel* BoxPanel(display::Box Which) const { return Boxes[static_cast<std::size_t>(Which)]; }
+    display::ValuePanel* Cell(int RowNo, int ColNo) const
     {
-        lesson::ButtonPattern Pattern{};
-        for (lesson::Button Which : lesson::AllButtons)
-            Pattern[lesson::IndexOf(Which)] = Buttons[lesson::IndexOf(Which)]->isEnabled();
-        return Pattern;
+        return Cells[static_cast<std::size_t>(RowNo - 1)][static_cast<std::size_t>(ColNo - 1)];
     }
 
     QTabWidget* PageControl1;
     QScrollArea* ScrollBox1;
     QFrame* Panel8;
+    QWidget* NPanel;           // the gutter: a QLabel per line number
+    QWidget* CodePanel;        // the code column: a display::CodeRow per line, in order
     display::ScreenBox* mOut;  // the screen's box; its text box comes with the first text
-
-    // The screen's text box, made now if no text has made it yet.
-    QPlainTextEdit* ScreenText() const { return mOut->Editor(); }
     QPushButton* bbStart;
     QPushButton* bbNext;
     QPushButton* bbStop;
@@ -73,4 +70,8 @@ struct FormControls {
     QPushButton* bbPauseAuto;
     StepTimer* Timer1;
     std::array<QPushButton*, lesson::ButtonCount> Buttons;  // in the order of lesson::AllButtons
+    std::vector<display::CodeRow*> CodeRows;                // line n at index n - 1
+    std::vector<QLabel*> Gutter;                            // line n's number at index n - 1
+    std::array<display::ValuePanel*, display::BoxCount> Boxes;
+    std::array<std::array<display::ValuePanel*, display::CellCols>, display::CellRows> Cells;
 };

@@ -17,14 +17,12 @@
 #include "desktop/widgets/accessibility.h"
 #include "desktop/widgets/valuepanel.h"
 #include "lesson/script.h"
-#include "tests/window/formcontrols.h"
+#include "tests/support/formcontrols.h"
+#include "tests/support/qttext.h"
 
 namespace {
 
-QString U(const char* Utf8)
-{
-    return QString::fromUtf8(Utf8);
-}
+using support::U;
 
 QAccessibleInterface* Accessible(QObject* Object)
 {
@@ -61,7 +59,7 @@ protected:
     {
         return Form->findChild<display::ValuePanel*>(U(Name));
     }
-    QWidget* Row(int LineNo) const { return Form->Listing().CodeLabel(LineNo); }
+    QWidget* Row(int LineNo) const { return W->Row(LineNo); }
 
     void Click(QPushButton* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
     void Next(int Times = 1)
@@ -73,7 +71,7 @@ protected:
     void NextUntilDone(int State, int I, int J)
     {
         for (int n = 0; n < 130; ++n) {
-            const lesson::Lesson& E = Form->Engine();
+            const lesson::Lesson& E = Form->Core().Engine();
             const bool Match = E.NextStep == State && E.x_i == I && E.x_j == J;
             Next();
             if (Match)

@@ -31,7 +31,7 @@
 #include "desktop/widgets/valuepanel.h"
 #include "lesson/script.h"
 #include "tests/recording_fakes.h"
-#include "tests/window/formcontrols.h"
+#include "tests/support/formcontrols.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ protected:
     // The invariants of the run states, and the window against the model.
     void Check(const std::string& Where)
     {
-        const lesson::Lesson& Engine = Form.Engine();
+        const lesson::Lesson& Engine = Form.Core().Engine();
         ASSERT_EQ(Engine.Auto, W.Timer1->Enabled()) << Where;
         ASSERT_TRUE(lesson::IsState(Engine.NextStep)) << Where << " NextStep " << Engine.NextStep;
 
@@ -192,7 +192,7 @@ protected:
         ASSERT_EQ(Engine.NextStep, Model.Engine.NextStep) << Where;
         ASSERT_EQ(Engine.Auto, Model.Engine.Auto) << Where;
 
-        const QStringList Screen = Form.ScreenLines();
+        const QStringList Screen = W.ScreenLines();
         ASSERT_LE(Screen.size(), 5) << Where;
         QStringList Expected;
         for (const std::string& Line : Model.View.Screen)
@@ -200,7 +200,7 @@ protected:
         ASSERT_EQ(Screen, Expected) << Where;
 
         for (int n = 1; n <= lesson::LineCount; ++n) {
-            const QPalette Row = Form.Listing().CodeLabel(n)->palette();
+            const QPalette Row = W.Row(n)->palette();
             const fakes::CodeLine& Line = Model.View.Lines[static_cast<std::size_t>(n)];
             ASSERT_EQ(Row.color(QPalette::Window), Line.Highlighted ? QColor(Qt::yellow) : QColor(Qt::white))
                 << Where << " line " << n;
@@ -213,7 +213,7 @@ protected:
                                                : display::clInfoBk;
         };
         for (display::Box Box : {display::Box::I, display::Box::J, display::Box::K}) {
-            const display::ValuePanel* Panel = Form.Memory().BoxPanel(Box);
+            const display::ValuePanel* Panel = W.BoxPanel(Box);
             ASSERT_EQ(Panel->Caption().toStdString(), Model.View.BoxOf(Box).Caption) << Where;
             ASSERT_EQ(Panel->Color(), Colour(Model.View.BoxOf(Box).Background)) << Where;
         }
@@ -221,8 +221,8 @@ protected:
             for (int c = 1; c <= display::CellCols; ++c) {
                 const fakes::Shown& Cell =
                     Model.View.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-                ASSERT_EQ(Form.Memory().Cell(r, c)->Caption().toStdString(), Cell.Caption) << Where;
-                ASSERT_EQ(Form.Memory().Cell(r, c)->Color(), Colour(Cell.Background)) << Where;
+                ASSERT_EQ(W.Cell(r, c)->Caption().toStdString(), Cell.Caption) << Where;
+                ASSERT_EQ(W.Cell(r, c)->Color(), Colour(Cell.Background)) << Where;
             }
     }
 };
@@ -251,7 +251,7 @@ TEST_P(RandomClicks, AnySequenceKeepsTheWindowConsistent)
         if (W.bbStart->isEnabled())
             Patience = Coin(Random);
         const auto What = static_cast<Event>(Patience ? Patient(Random) : Impatient(Random));
-        const int Before = Form.Engine().NextStep;
+        const int Before = Form.Core().Engine().NextStep;
         Apply(What);
         const std::string Where =
             "event " + std::to_string(n) + " (" + std::to_string(What) + ") of seed " + std::to_string(Seed);
@@ -260,9 +260,9 @@ TEST_P(RandomClicks, AnySequenceKeepsTheWindowConsistent)
             return;
         // A run that reached its end (or was stopped right after its answer)
         // leaves exactly the lesson's screen.
-        if (Before == 110 && Form.Engine().NextStep == 0) {
+        if (Before == 110 && Form.Core().Engine().NextStep == 0) {
             ++Finished;
-            ASSERT_EQ(Form.ScreenLines(), FinishedScreen) << Where;
+            ASSERT_EQ(W.ScreenLines(), FinishedScreen) << Where;
         }
     }
     std::cout << "random clicks: " << Finished << " runs reached their end" << std::endl;
