@@ -32,6 +32,8 @@
 #include "lesson/script.h"
 #include "tests/recording_fakes.h"
 #include "tests/support/formcontrols.h"
+#include "tests/support/formtext.h"
+#include "tests/support/picturetext.h"
 
 namespace {
 
@@ -224,6 +226,8 @@ protected:
                 ASSERT_EQ(W.Cell(r, c)->Caption().toStdString(), Cell.Caption) << Where;
                 ASSERT_EQ(W.Cell(r, c)->Color(), Colour(Cell.Background)) << Where;
             }
+        // And the window shows exactly the core's picture.
+        ASSERT_EQ(support::FormText(W), support::PictureText(Form.Core().Shown())) << Where;
     }
 };
 
