@@ -262,6 +262,9 @@ TEST_P(RandomClicks, AnySequenceKeepsTheWindowConsistent)
         Check(Where);
         if (HasFatalFailure())
             return;
+        // Only the model's state counts here; its record of calls would grow
+        // with every event of a long run.
+        Model.Log.clear();
         // A run that reached its end (or was stopped right after its answer)
         // leaves exactly the lesson's screen.
         if (Before == 110 && Form.Core().Engine().NextStep == 0) {
