@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -37,6 +38,12 @@
 #include "desktop/adapters/steptimer.h"
 
 namespace {
+
+// A click on one of the window's buttons, found by its name, as a user makes it.
+void Click(const TForm1& Form, const char* Button)
+{
+    Form.findChild<QPushButton*>(QString::fromLatin1(Button))->click();
+}
 
 constexpr std::size_t Intervals = 123;  // ticks of a whole Auto run
 
@@ -166,7 +173,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Timer1 has no QTimer child to watch\n");
         return 1;
     }
-    StepStarts Starts(Timer, Form.Engine());
+    StepStarts Starts(Timer, Form.Core().Engine());
     Timer1->SetInterval(IntervalMs);
 
     long long AutoStart = 0, AutoEnd = 0;
@@ -190,7 +197,7 @@ int main(int argc, char* argv[])
     const std::string LoadBefore = bench::LoadAverage();
     QTimer::singleShot(0, &Form, [&] {
         AutoStart = bench::MonotonicNs();
-        Form.bbAutoClick();
+        Click(Form, "bbAuto");
         AutoEnd = bench::MonotonicNs();
         Floor.Start();
     });

@@ -3,7 +3,8 @@
 // the lesson shows at start: the two tabs, the panels' bevels, the task line,
 // the numbered listing in its colours, the memory view's labels and its 18
 // boxes with "?!", the empty screen with its scroll bar, the five buttons with
-// their images and captions, the credit line. Same fonts (Wine's Tahoma), same
+// their images and captions, the credit line, all where the core's layout table
+// puts them, so the floor follows the window. Same fonts (Wine's Tahoma), same
 // title, icon and frame. What the lesson costs beyond this is what its widgets
 // cost; startup_bench runs it in the same rotation.
 
@@ -13,58 +14,86 @@
 #include <QWidget>
 #include <qdrawutil.h>
 
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "bench/firstpaint.h"
 #include "desktop/appsetup.h"
 #include "desktop/embeddedimages.h"
 #include "desktop/widgets/colors.h"
 #include "desktop/widgets/fonts.h"
 #include "lesson/display.h"
+#include "lesson/lesson.h"
 #include "lesson/script.h"
+#include "view/layout.h"
+
+namespace layout = view::layout;
 
 namespace {
-
-const QString Tahoma = QStringLiteral("Tahoma");
 
 QString U(const char* Utf8)
 {
     return QString::fromUtf8(Utf8);
 }
 
+QRect ToQRect(const layout::Rect& Where)
+{
+    return {Where.Left, Where.Top, Where.Width, Where.Height};
+}
+
+QFont FontOf(layout::Look Which)
+{
+    const layout::Font Face = layout::LookOf(Which).Face;
+    return display::PixelFont(U(Face.Face), Face.PixelHeight, Face.Bold);
+}
+
 class PaintedWindow final : public QWidget {
 public:
     PaintedWindow()
     {
-        setWindowTitle(U("Обработка двумерных массивов. Кол-во чисел больше 5."));
-        setFixedSize(972, 672);
-        setFont(display::PixelFont(Tahoma, 11, false));
-        for (const char* Name :
-             {"buttons/start", "buttons/next", "buttons/stop", "buttons/auto", "buttons/pause"})
-            Glyphs.push_back(QIcon(QPixmap::fromImage(EmbeddedImage(*embedded::Find(Name)))));
+        setWindowTitle(U(layout::Title));
+        setFixedSize(layout::ClientSize.Width, layout::ClientSize.Height);
+        setFont(FontOf(layout::Look::Form));
+        for (const layout::ButtonRow& Row : layout::Buttons())
+            Glyphs.push_back(QIcon(QPixmap::fromImage(
+                EmbeddedImage(*embedded::Find((std::string("buttons/") + Row.Glyph).c_str())))));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter P(this);
-        const QPalette& Pal = palette();
-        P.fillRect(rect(), Pal.window());
+        P.fillRect(rect(), palette().window());
         PaintTabs(P);
-        const QPoint Page(4, 24);
-        qDrawShadePanel(&P, QRect(Page, QSize(964, 27)), Pal, false, 1);
-        Text(P, QRect(Page + QPoint(1, 1), QSize(962, 25)), 11, false, Pal.color(QPalette::WindowText),
-             U("Задание: определить количество элементов этого массива значения которых больше 5."),
-             Qt::AlignHCenter | Qt::AlignTop);
-        PaintListing(P, Page + QPoint(0, 27));
-        PaintMemory(P, Page + QPoint(441, 27));
-        PaintFooter(P, Page + QPoint(0, 602));
+        // The first page's client area sits inside the tab widget's frame, below the tabs.
+        const int Side = (layout::ClientSize.Width - layout::PageSize.Width) / 2;
+        Origins.clear();
+        Origins.emplace_back(layout::Pages()[layout::DemoPage].Name,
+                             QPoint(Side, layout::ClientSize.Height - layout::PageSize.Height - Side));
+        PaintPanels(P);
+        PaintListing(P);
+        PaintLabels(P);
+        PaintMemory(P);
+        PaintScreen(P);
+        PaintFooter(P);
     }
 
 private:
-    void Text(QPainter& P, const QRect& Box, int Pixels, bool Bold, const QColor& Color, const QString& What,
+    QPoint Origin(const char* Container) const
+    {
+        for (const auto& [Name, At] : Origins)
+            if (std::strcmp(Name, Container) == 0)
+                return At;
+        return {};
+    }
+
+    void Text(QPainter& P, const QRect& Box, layout::Look Style, const QString& What,
               Qt::Alignment Align = Qt::AlignLeft | Qt::AlignTop)
     {
-        P.setFont(display::PixelFont(Tahoma, Pixels, Bold));
-        P.setPen(Color);
+        P.setFont(FontOf(Style));
+        P.setPen(display::ToQColor(layout::LookOf(Style).Color, palette()));
         P.drawText(Box, static_cast<int>(Align), What);
     }
 
@@ -72,17 +101,18 @@ private:
     {
         QStyleOptionTabWidgetFrame Frame;
         Frame.initFrom(this);
-        Frame.rect = QRect(0, 22, 972, 650);
+        Frame.rect = QRect(0, 22, layout::ClientSize.Width, layout::ClientSize.Height - 22);
         style()->drawPrimitive(QStyle::PE_FrameTabWidget, &Frame, &P, this);
         int Left = 2;
-        const QString Captions[] = {U("Демонстрация"), U("Скопировать текст программы")};
-        for (int n = 0; n < 2; ++n) {
+        const auto Pages = layout::Pages();
+        for (std::size_t n = 0; n < Pages.size(); ++n) {
             QStyleOptionTab Tab;
             Tab.initFrom(this);
-            Tab.text = Captions[n];
+            Tab.text = U(Pages[n].Caption);
             Tab.shape = QTabBar::RoundedNorth;
             Tab.position = n == 0 ? QStyleOptionTab::Beginning : QStyleOptionTab::End;
-            Tab.state |= n == 0 ? QStyle::State_Selected : QStyle::State_None;
+            Tab.state |=
+                static_cast<int>(n) == layout::DemoPage ? QStyle::State_Selected : QStyle::State_None;
             const int Width = fontMetrics().horizontalAdvance(Tab.text) + 24;
             Tab.rect = QRect(Left, 0, Width, 24);
             P.setFont(font());
@@ -91,56 +121,89 @@ private:
         }
     }
 
-    void PaintListing(QPainter& P, QPoint At)
+    void PaintPanels(QPainter& P)
     {
         const QPalette& Pal = palette();
-        qDrawWinPanel(&P, At.x(), At.y(), 441, 575, Pal, true);
-        const QRect Panel(At.x() + 2, At.y() + 2, 437, lesson::LineCount * 24 + 20);
-        qDrawShadePanel(&P, Panel, Pal, false, 1);
-        P.fillRect(Panel.adjusted(1, 1, -1, -1), Qt::white);
-        for (int n = 1; n <= lesson::LineCount; ++n) {
-            const int Top = Panel.top() + 1 + (n - 1) * 24;
-            Text(P, QRect(Panel.left() + 1, Top, 30, 24), 24, true,
-                 display::ToQColor(display::clGutterGrey, Pal), QString::number(n),
-                 Qt::AlignRight | Qt::AlignVCenter);
-            const bool Blue = display::IsMember(lesson::InitialLines, n);
-            Text(P, QRect(Panel.left() + 46, Top, 390, 24), 24, true, Blue ? Qt::blue : Qt::black,
-                 QString::fromUtf8(lesson::LessonText[static_cast<std::size_t>(n - 1)].data()),
-                 Qt::AlignLeft | Qt::AlignVCenter);
+        for (const layout::PanelRow& Row : layout::Panels()) {
+            const QRect Area = ToQRect(Row.Where).translated(Origin(Row.Parent));
+            Origins.emplace_back(Row.Name, Area.topLeft());
+            if (Row.OwnBackground)
+                P.fillRect(Area, Pal.button());
+            if (Row.Outer == layout::Bevel::Raised)
+                qDrawShadePanel(&P, Area, Pal, false, 1);
         }
     }
 
-    void PaintMemory(QPainter& P, QPoint At)
+    void PaintListing(QPainter& P)
     {
         const QPalette& Pal = palette();
-        const QRect Area(At, QSize(523, 575));
-        P.fillRect(Area, Pal.button());
-        qDrawShadePanel(&P, Area, Pal, false, 1);
-        const auto In = [&](int X, int Y, int W, int H) { return QRect(At.x() + X, At.y() + Y, W, H); };
-        const QColor Ink = Pal.color(QPalette::WindowText);
-        const QColor Silver(192, 192, 192);
-        Text(P, In(4, 2, 517, 23), 19, false, Silver, U("Память:"));
-        Text(P, In(97, 43, 124, 29), 24, true, Ink, U("Массив А:"));
-        Text(P, In(329, 98, 21, 29), 24, true, Ink, U("I:"));
-        Text(P, In(422, 98, 21, 29), 24, true, Ink, U("J:"));
-        Text(P, In(329, 206, 26, 29), 24, true, Ink, U("K:"));
-        for (int Row = 1; Row <= 3; ++Row)
-            Text(P, In(10, 93 + (Row - 1) * 56, 12, 23), 19, true, Ink, QString::number(Row));
-        const int ColumnLefts[] = {46, 103, 161, 218, 276};
-        for (int Col = 1; Col <= 5; ++Col)
-            Text(P, In(ColumnLefts[Col - 1], 243, 12, 23), 19, true, Ink, QString::number(Col));
-        const QPoint Boxes[] = {{356, 78}, {449, 78}, {356, 186}};
-        for (QPoint Box : Boxes)
-            PaintValueBox(P, At + Box);
-        const int Lefts[] = {28, 83, 140, 197, 254};
-        for (int Row = 0; Row < 3; ++Row)
-            for (int Left : Lefts)
-                PaintValueBox(P, At + QPoint(Left, 78 + Row * 54));
-        // The screen: its heading, a sunken cream box and an empty scroll bar.
-        Text(P, In(4, 322, 517, 23), 19, false, Silver, U("Экран:"));
-        const QRect Screen = In(1, 346, 521, 228);
+        const layout::ListingLayout& Listing = layout::Listing();
+        const QRect Box = ToQRect(Listing.Where).translated(Origin(layout::Pages()[layout::DemoPage].Name));
+        qDrawWinPanel(&P, Box, Pal, true);
+        constexpr int RowHeight = 24;  // Tahoma bold at 24 pixels
+        const QRect Panel(Box.left() + 2, Box.top() + 2, Box.width() - 4,
+                          lesson::LineCount * RowHeight + Listing.PanelMargin);
+        qDrawShadePanel(&P, Panel, Pal, false, 1);
+        P.fillRect(Panel.adjusted(1, 1, -1, -1), Qt::white);
+        const int CodeLeft = Panel.left() + 1 + Listing.GutterWidth + Listing.SpacerWidth;
+        P.setFont(display::PixelFont(U(layout::Tahoma), RowHeight, true));
+        for (int n = 1; n <= lesson::LineCount; ++n) {
+            const int Top = Panel.top() + 1 + (n - 1) * RowHeight;
+            P.setPen(display::ToQColor(display::clGutterGrey, Pal));
+            P.drawText(QRect(Panel.left() + 1, Top, Listing.GutterWidth, RowHeight),
+                       Qt::AlignRight | Qt::AlignVCenter, QString::number(n));
+            P.setPen(display::IsMember(lesson::InitialLines, n) ? Qt::blue : Qt::black);
+            P.drawText(QRect(CodeLeft, Top, Panel.right() - CodeLeft, RowHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::fromUtf8(lesson::LessonText[static_cast<std::size_t>(n - 1)].data()));
+        }
+    }
+
+    void PaintLabels(QPainter& P)
+    {
+        for (const layout::LabelRow& Row : layout::Labels())
+            Text(P, ToQRect(Row.Where).translated(Origin(Row.Parent)), Row.Style, U(Row.Caption),
+                 Row.Alignment == layout::Align::TopCentre ? Qt::AlignHCenter | Qt::AlignTop
+                                                           : Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    void PaintMemory(QPainter& P)
+    {
+        const QPoint At = Origin(layout::ValueParent);
+        for (const layout::ValueRow& Row : layout::ValuePanels())
+            PaintValueBox(P, At + QPoint(Row.Left, Row.Top));
+    }
+
+    void PaintValueBox(QPainter& P, QPoint At)
+    {
+        const QPalette& Pal = palette();
+        const QRect Whole(At, QSize(layout::ValueSize.Width, layout::ValueSize.Height));
+        QRect Box = Whole;
+        auto Ring = [&](const QColor& TopLeft, const QColor& BottomRight) {
+            P.fillRect(Box.left(), Box.top(), Box.width(), 1, TopLeft);
+            P.fillRect(Box.left(), Box.top(), 1, Box.height(), TopLeft);
+            P.fillRect(Box.left(), Box.bottom(), Box.width(), 1, BottomRight);
+            P.fillRect(Box.right(), Box.top(), 1, Box.height(), BottomRight);
+            Box.adjust(1, 1, -1, -1);
+        };
+        Ring(Pal.color(QPalette::Mid), Pal.color(QPalette::Light));
+        Ring(Pal.color(QPalette::Shadow), Pal.color(QPalette::Midlight));
+        Ring(Pal.color(QPalette::Light), Pal.color(QPalette::Mid));
+        P.fillRect(Box, Pal.toolTipBase());
+        Text(
+            P, Whole, layout::Look::Value,
+            QString::fromUtf8(display::Unassigned.data(), static_cast<qsizetype>(display::Unassigned.size())),
+            Qt::AlignCenter);
+    }
+
+    // The screen: a sunken cream box and an empty scroll bar.
+    void PaintScreen(QPainter& P)
+    {
+        const QPalette& Pal = palette();
+        const layout::ScreenLayout& Row = layout::Screen();
+        const QRect Screen = ToQRect(Row.Where).translated(Origin(Row.Parent));
         qDrawWinPanel(&P, Screen, Pal, true);
-        P.fillRect(Screen.adjusted(2, 2, -2, -2), QColor(255, 251, 240));
+        P.fillRect(Screen.adjusted(2, 2, -2, -2), display::ToQColor(Row.Background, Pal));
         QStyleOptionSlider Bar;
         Bar.initFrom(this);
         Bar.orientation = Qt::Vertical;
@@ -154,54 +217,28 @@ private:
         P.restore();
     }
 
-    void PaintValueBox(QPainter& P, QPoint At)
+    void PaintFooter(QPainter& P)
     {
-        const QPalette& Pal = palette();
-        QRect Box(At, QSize(60, 57));
-        auto Ring = [&](const QColor& TopLeft, const QColor& BottomRight) {
-            P.fillRect(Box.left(), Box.top(), Box.width(), 1, TopLeft);
-            P.fillRect(Box.left(), Box.top(), 1, Box.height(), TopLeft);
-            P.fillRect(Box.left(), Box.bottom(), Box.width(), 1, BottomRight);
-            P.fillRect(Box.right(), Box.top(), 1, Box.height(), BottomRight);
-            Box.adjust(1, 1, -1, -1);
-        };
-        Ring(Pal.color(QPalette::Mid), Pal.color(QPalette::Light));
-        Ring(Pal.color(QPalette::Shadow), Pal.color(QPalette::Midlight));
-        Ring(Pal.color(QPalette::Light), Pal.color(QPalette::Mid));
-        P.fillRect(Box, Pal.toolTipBase());
-        Text(P, QRect(At, QSize(60, 57)), 40, true, QColor(128, 0, 0), U("?!"), Qt::AlignCenter);
-    }
-
-    void PaintFooter(QPainter& P, QPoint At)
-    {
-        const QPalette& Pal = palette();
-        qDrawShadePanel(&P, QRect(At, QSize(964, 42)), Pal, false, 1);
-        const struct {
-            int Left, Width;
-            const char* Caption;
-            bool Enabled;
-        } Buttons[] = {{0, 81, "Start", true},
-                       {81, 75, "Next", false},
-                       {156, 75, "Stop", false},
-                       {249, 81, "Auto", true},
-                       {330, 81, "Pause", false}};
-        for (std::size_t n = 0; n < std::size(Buttons); ++n) {
+        const QPoint At = Origin(layout::ButtonParent);
+        const lesson::ButtonPattern Enabled = lesson::ButtonsOf(lesson::RunState::Idle);
+        std::size_t n = 0;
+        for (const layout::ButtonRow& Row : layout::Buttons()) {
             QStyleOptionButton Button;
             Button.initFrom(this);
-            Button.rect = QRect(At.x() + Buttons[n].Left, At.y() + 1, Buttons[n].Width, 40);
-            Button.text = QString::fromLatin1(Buttons[n].Caption);
-            Button.icon = Glyphs[n];
-            Button.iconSize = QSize(24, 24);
-            if (!Buttons[n].Enabled)
+            Button.rect =
+                QRect(At.x() + Row.Left, At.y() + layout::ButtonTop, Row.Width, layout::ButtonHeight);
+            Button.text = U(Row.Caption);
+            Button.icon = Glyphs[n++];
+            Button.iconSize = QSize(layout::GlyphSize, layout::GlyphSize);
+            if (!Enabled[lesson::IndexOf(Row.Which)])
                 Button.state &= ~QStyle::State_Enabled;
             P.setFont(font());
             style()->drawControl(QStyle::CE_PushButton, &Button, &P, this);
         }
-        Text(P, QRect(At.x() + 781, At.y() + 25, 180, 13), 11, false, Pal.color(QPalette::WindowText),
-             U("Наглядное пособие по Паскалю"));
     }
 
-    std::vector<QIcon> Glyphs;
+    std::vector<QIcon> Glyphs;                            // in the order of the layout's buttons
+    std::vector<std::pair<const char*, QPoint>> Origins;  // each container's client area in the window
 };
 
 }  // namespace

@@ -42,6 +42,12 @@
 
 namespace {
 
+// A click on one of the window's buttons, found by its name, as a user makes it.
+void Click(const TForm1& Form, const char* Button)
+{
+    Form.findChild<QPushButton*>(QString::fromLatin1(Button))->click();
+}
+
 constexpr int StepsPerRun = 124;  // Start and 123 Next
 
 enum class Mode { Program, Repaint };
@@ -91,15 +97,15 @@ RunResult OneRun(TForm1& Form, PaintCounter& Paints, Mode How, bool Collect)
     RunUntilIdle();
     const long PaintsBefore = Paints.Count;
     for (int n = 0; n < StepsPerRun; ++n) {
-        const int State = n == 0 ? 0 : Form.Engine().NextStep;
+        const int State = n == 0 ? 0 : Form.Core().Engine().NextStep;
         const long long Begin = bench::MonotonicNs();
         const long long CpuBegin = bench::ThreadCpuNs();
         if (Collect)
             CALLGRIND_TOGGLE_COLLECT;
         if (n == 0)
-            Form.bbStartClick();
+            Click(Form, "bbStart");
         else
-            Form.bbNextClick();
+            Click(Form, "bbNext");
         if (How == Mode::Program)
             Result.Passes += RunUntilIdle();
         else {

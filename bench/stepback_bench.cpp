@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstdio>
@@ -18,6 +19,16 @@
 #include "bench/benchutil.h"
 #include "bench/eventloop.h"
 #include "desktop/Unit1.h"
+
+namespace {
+
+// A click on one of the window's buttons, found by its name, as a user makes it.
+void Click(const TForm1& Form, const char* Button)
+{
+    Form.findChild<QPushButton*>(QString::fromLatin1(Button))->click();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -46,11 +57,11 @@ int main(int argc, char* argv[])
     Screen->setFocus();
 
     // To the last step by hand: state 110, which ends the run, comes next.
-    Form.bbStartClick();
-    while (Form.Engine().NextStep != 110)
-        Form.bbNextClick();
+    Click(Form, "bbStart");
+    while (Form.Core().Engine().NextStep != 110)
+        Click(Form, "bbNext");
     bench::RunUntilIdle();
-    const int Last = Form.Engine().StepsTaken();
+    const int Last = Form.Core().Engine().StepsTaken();
 
     std::vector<double> Us, CpuUs;
     for (int Run = 0; Run <= Runs; ++Run) {
@@ -60,7 +71,7 @@ int main(int argc, char* argv[])
         bench::RunUntilIdle();
         const long long CpuEnd = bench::ThreadCpuNs();
         const long long End = bench::MonotonicNs();
-        if (Form.Engine().StepsTaken() != Last - 1) {
+        if (Form.Core().Engine().StepsTaken() != Last - 1) {
             std::fprintf(stderr, "PageUp did not go back one step\n");
             return 1;
         }
@@ -68,7 +79,7 @@ int main(int argc, char* argv[])
             Us.push_back(static_cast<double>(End - Begin) / 1e3);
             CpuUs.push_back(static_cast<double>(CpuEnd - CpuBegin) / 1e3);
         }
-        Form.bbNextClick();  // forward again, untimed
+        Click(Form, "bbNext");  // forward again, untimed
         bench::RunUntilIdle();
     }
 

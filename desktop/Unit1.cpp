@@ -4,6 +4,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -396,9 +399,14 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType())
         return QWidget::eventFilter(Watched, Event);
-    // Full screen, the keys reach the view that shows this window first.
+    // Shown through a view (smaller, or full screen), the keys reach the view
+    // first: they are this window's too.
     const QWidget* Target = static_cast<QWidget*>(Watched)->window();
-    if (Target != this && (!FullScreen || Target != FullScreen.get()))
+    bool Ours = Target == this;
+    if (const QGraphicsProxyWidget* Proxy = graphicsProxyWidget(); Proxy && Proxy->scene())
+        for (const QGraphicsView* View : Proxy->scene()->views())
+            Ours = Ours || Target == View->window();
+    if (!Ours)
         return QWidget::eventFilter(Watched, Event);
     const auto* Key = static_cast<QKeyEvent*>(Event);
     // + and − are typed with Shift on many keyboards.
@@ -540,8 +548,10 @@ void TForm1::FullScreenKey()
 
 void TForm1::LeaveFullScreenKey()
 {
-    if (FullScreen)
-        FullScreen.release()->deleteLater();
+    if (!FullScreen)
+        return;
+    FullScreen->Release();
+    FullScreen.release()->deleteLater();
 }
 
 // The window closes at any moment; a run in progress takes no further step.

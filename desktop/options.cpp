@@ -96,8 +96,8 @@ Parsed Parse(int argc, const char* const* argv)
                 return {std::nullopt, "--interval needs a number of seconds from 0.25 to 4"};
             const std::optional<double> Seconds = Decimal(*Value, FastestSeconds, SlowestSeconds);
             if (!Seconds)
-                return {std::nullopt,
-                        "bad interval '" + *Value + "' for --interval: use a number of seconds from 0.25 to 4"};
+                return {std::nullopt, "bad interval '" + *Value
+                                          + "' for --interval: use a number of seconds from 0.25 to 4"};
             Result.Interval = static_cast<int>(std::lround(*Seconds * 1000));
         } else if (Arg == "-reverse" || Arg == "--reverse") {
             // Qt takes both spellings.

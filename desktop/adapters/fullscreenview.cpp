@@ -38,8 +38,14 @@ FullScreenView::FullScreenView(QWidget* Content)
 
 FullScreenView::~FullScreenView()
 {
-    if (!m_Content)
+    Release();
+}
+
+void FullScreenView::Release()
+{
+    if (m_Released || !m_Content)
         return;
+    m_Released = true;
     m_Proxy->setWidget(nullptr);
     if (m_Before) {
         m_Before->setWidget(m_Content);

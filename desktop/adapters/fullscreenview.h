@@ -17,6 +17,10 @@ public:
     explicit FullScreenView(QWidget* Content);
     ~FullScreenView() override;
 
+    // Gives the content back now and hides; the view itself can go later
+    // (it may be where the key that left came from).
+    void Release();
+
     // The scale at which Content fits Screen whole.
     static double FittingScale(const QSize& Content, const QSize& Screen);
 
@@ -29,4 +33,5 @@ private:
     QGraphicsProxyWidget* m_Proxy = nullptr;
     QPointer<QGraphicsProxyWidget> m_Before;  // the view that showed the content, if any
     QRect m_Geometry;                         // the content's own window, if it had one
+    bool m_Released = false;
 };

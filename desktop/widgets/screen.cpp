@@ -13,6 +13,10 @@ namespace display {
 
 void Screen::Show(const std::vector<std::string>& Lines, int From)
 {
+    // An empty screen needs no text box yet: until its first text the box
+    // is drawn as an empty one is, which keeps the text box out of start-up.
+    if (Lines.empty() && !Out->EditorIfMade())
+        return;
     QTextDocument* Document = Out->Editor()->document();
     // Every line ends with a line break, so line From begins block From.
     QTextCursor Cursor(Document);

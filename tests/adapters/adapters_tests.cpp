@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
@@ -73,11 +72,40 @@ TEST(StepTimer, DefaultsToADisabledPreciseOneSecondTimer)
     EXPECT_EQ(Timer.Interval(), 250);
 }
 
+// These tests read no clock. Where a tick must not come too early, a plain
+// precise QTimer armed at the same moment with a shorter interval must fire
+// first: Qt delivers due timers in the order of their deadlines, however late
+// the event loop runs. Where a tick must not come at all, the test waits for
+// such a timer with a longer interval.
+
+// A precise single-shot timer, and whether it has fired.
+struct Reference {
+    explicit Reference(int Ms)
+    {
+        Timer.setTimerType(Qt::PreciseTimer);
+        Timer.setSingleShot(true);
+        QObject::connect(&Timer, &QTimer::timeout, [this] { Fired = true; });
+        Timer.start(Ms);
+    }
+    bool Wait()
+    {
+        return QTest::qWaitFor([this] { return Fired; }, 5000);
+    }
+    QTimer Timer;
+    bool Fired = false;
+};
+
+// The step timer's own QTimer, to see whether an interval runs and how much of it is left.
+const QTimer* Inner(const StepTimer& Timer)
+{
+    return Timer.findChild<QTimer*>();
+}
+
 // Switching on, whether for the first time or after a stop in mid-interval, waits a
 // whole interval from that moment and then delivers one tick.
 TEST(StepTimer, SwitchingOnWaitsAFullIntervalBeforeTheFirstTick)
 {
-    constexpr int IntervalMs = 300;
+    constexpr int IntervalMs = 200;
     struct Case {
         const char* Name;
         bool StoppedMidInterval;
@@ -89,17 +117,19 @@ TEST(StepTimer, SwitchingOnWaitsAFullIntervalBeforeTheFirstTick)
         QSignalSpy Ticks(&Timer, &StepTimer::Tick);
         if (C.StoppedMidInterval) {
             Timer.SetEnabled(true);
-            QThread::msleep(IntervalMs / 2);
+            ASSERT_TRUE(Reference(IntervalMs / 2).Wait());
             Timer.SetEnabled(false);
         }
 
-        QElapsedTimer Clock;
-        Clock.start();
+        // Lateness is allowed (a busy machine), earliness is not.
+        bool TickedFirst = false;
+        Reference Almost(IntervalMs - 10);
+        QObject::connect(&Almost.Timer, &QTimer::timeout, [&] { TickedFirst = Ticks.count() > 0; });
         Timer.SetEnabled(true);
         EXPECT_TRUE(Timer.Enabled());
         ASSERT_TRUE(Ticks.wait(5000));
-        // Lateness is allowed (a busy machine), earliness is not; 10 ms covers rounding.
-        EXPECT_GE(Clock.elapsed(), IntervalMs - 10);
+        EXPECT_TRUE(Almost.Fired) << "ticked before the interval was over";
+        EXPECT_FALSE(TickedFirst);
         EXPECT_EQ(Ticks.count(), 1);
     }
 }
@@ -109,7 +139,7 @@ TEST(StepTimer, SwitchingOnWaitsAFullIntervalBeforeTheFirstTick)
 // once: restarting would hold it back a whole interval.
 TEST(StepTimer, RepeatingASettingDoesNotRestartTheRunningInterval)
 {
-    constexpr int IntervalMs = 500;
+    constexpr int IntervalMs = 50;
     struct Case {
         const char* Name;
         std::function<void(StepTimer&)> Repeat;
@@ -124,13 +154,17 @@ TEST(StepTimer, RepeatingASettingDoesNotRestartTheRunningInterval)
         Timer.SetInterval(IntervalMs);
         QSignalSpy Ticks(&Timer, &StepTimer::Tick);
         Timer.SetEnabled(true);
-        QThread::msleep(IntervalMs + 100);
+        // Busy, with no event delivered, until the interval is over.
+        while (Inner(Timer)->remainingTime() > 0) {}
 
         C.Repeat(Timer);
         EXPECT_TRUE(Timer.Enabled());
-        // A restarted interval could not end before 500 ms; the overdue tick needs
+        EXPECT_EQ(Inner(Timer)->remainingTime(), 0) << "the interval was restarted";
+        // A restarted interval could not end before this; the overdue tick needs
         // only one pass of the event loop.
-        EXPECT_TRUE(Ticks.wait(IntervalMs * 6 / 10));
+        Reference Sooner(IntervalMs * 6 / 10);
+        ASSERT_TRUE(Ticks.wait(5000));
+        EXPECT_FALSE(Sooner.Fired);
     }
 }
 
@@ -139,20 +173,21 @@ TEST(StepTimer, RepeatingASettingDoesNotRestartTheRunningInterval)
 TEST(StepTimer, SwitchingOffDropsEvenAnOverdueTick)
 {
     StepTimer Timer;
-    Timer.SetInterval(50);
+    Timer.SetInterval(0);  // due at once: overdue by the time the handler returns
     QSignalSpy Ticks(&Timer, &StepTimer::Tick);
-    // One busy handler switches the timer on, outlasts its interval and switches it
-    // off; the event loop gets no chance to deliver a tick in between.
+    // One busy handler switches the timer on and off again; the event loop gets
+    // no chance to deliver a tick in between.
     QTimer::singleShot(0, &Timer, [&Timer] {
         Timer.SetEnabled(true);
-        QThread::msleep(200);
+        QCoreApplication::sendPostedEvents();
         Timer.SetEnabled(false);
     });
 
-    QTest::qWait(400);
+    ASSERT_TRUE(Reference(100).Wait());
     EXPECT_EQ(Ticks.count(), 0);
     EXPECT_FALSE(Timer.Enabled());
 
+    Timer.SetInterval(20);
     Timer.SetEnabled(true);
     EXPECT_TRUE(Ticks.wait(5000));
 }
@@ -164,7 +199,7 @@ TEST(StepTimer, SwitchingOffAStoppedTimerIsHarmless)
     QSignalSpy Ticks(&Timer, &StepTimer::Tick);
     Timer.SetEnabled(false);
     EXPECT_FALSE(Timer.Enabled());
-    QTest::qWait(100);
+    ASSERT_TRUE(Reference(100).Wait());  // five intervals
     EXPECT_EQ(Ticks.count(), 0);
 
     Timer.SetEnabled(true);
@@ -194,7 +229,7 @@ TEST(StepTimer, IsPeriodicAndReadsEnabledInsideItsOwnTick)
     Timer.SetEnabled(true);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return TickCount >= 3; }, 5000));
-    QTest::qWait(200);
+    ASSERT_TRUE(Reference(200).Wait());  // five more intervals
     EXPECT_EQ(TickCount, 3);
     EXPECT_TRUE(AlwaysEnabledInHandler);
     EXPECT_TRUE(AlwaysOnGuiThread);
@@ -214,6 +249,16 @@ TEST(StepTimer, TicksComeFromTheEventLoopNotFromSetEnabled)
 
 // ---------------------------------------------------------------------------------
 // Placement
+
+// Delivers what the window system and the adapters have posted or left due,
+// the placement's deferred move included.
+void Settle()
+{
+    for (int n = 0; n < 3; ++n) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
 
 TEST(Placement, DesktopCentredTopLeft)
 {
@@ -340,7 +385,7 @@ TEST(Placement, PlacedBeforeShowIsCentredOnceShown)
     Window.hide();
     Window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
-    QTest::qWait(100);
+    Settle();
     EXPECT_EQ(Window.frameGeometry().topLeft(), QPoint(10, 20));
 }
 
@@ -367,7 +412,7 @@ TEST(Placement, AWindowShownInAViewIsPlacedByTheView)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&View));
     EXPECT_EQ(View.size(), QSize(151, 102));
     EXPECT_TRUE(QTest::qWaitFor([&] { return IsCentred(View); }, 5000));
-    QTest::qWait(100);
+    Settle();
     EXPECT_EQ(Content.pos(), QPoint(0, 0)) << "moved inside the view";
 }
 
@@ -630,10 +675,10 @@ TEST(DialogFrame, FixedSizeWindowWithTitleCloseAndMenuOnly)
     EXPECT_TRUE(Window.isWindow());
     EXPECT_EQ(Window.size(), ClientSize);
     Window.resize(ClientSize + QSize(150, 90));
-    QTest::qWait(50);
+    Settle();
     EXPECT_EQ(Window.size(), ClientSize);
     Window.resize(ClientSize - QSize(150, 90));
-    QTest::qWait(50);
+    Settle();
     EXPECT_EQ(Window.size(), ClientSize);
 }
 

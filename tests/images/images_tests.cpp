@@ -20,7 +20,7 @@
 
 #include "desktop/appsetup.h"
 #include "desktop/embeddedimages.h"
-#include "rasterdiff.h"
+#include "tests/support/rasterdiff.h"
 #include "tools/images/images.h"
 
 namespace {

@@ -42,24 +42,46 @@ std::string MeaningName(view::LineMeaning Meaning)
 
 }  // namespace
 
+std::string LineText(int LineNo, const view::LineLook& Line)
+{
+    return "line " + std::to_string(LineNo) + ":" + (Line.Current ? " current " : " ") + ColorName(Line.Font)
+           + MeaningName(Line.Meaning);
+}
+
+std::string ValueText(const std::string& Name, const view::ValueLook& Value)
+{
+    return Name + ": " + Value.Text + (Value.Assigned ? "" : " (none)") + " " + ColorName(Value.Fill);
+}
+
+std::string ScreenText(const std::vector<std::string>& Lines)
+{
+    std::string Text;
+    for (std::size_t n = 0; n < Lines.size(); ++n)
+        Text += "screen " + std::to_string(n) + ": '" + Lines[n] + "'\n";
+    return Text;
+}
+
+std::string ButtonText(const std::string& Name, bool Enabled)
+{
+    return Name + (Enabled ? ": enabled" : ": disabled");
+}
+
+std::string TimerText(bool On)
+{
+    return On ? "timer: on" : "timer: off";
+}
+
 std::string PictureText(const view::Picture& Shown)
 {
     std::string Text;
-    for (int LineNo = 1; LineNo <= Shown.LineCount(); ++LineNo) {
-        const view::LineLook& Line = Shown.Line(LineNo);
-        Text += "line " + std::to_string(LineNo) + ":" + (Line.Current ? " current " : " ")
-                + ColorName(Line.Font) + MeaningName(Line.Meaning) + "\n";
-    }
-    for (const view::layout::ValueRow& Row : view::layout::ValuePanels()) {
-        const view::ValueLook& Value = Shown.Value(Row.Shows);
-        Text += std::string(Row.Name) + ": " + Value.Text + (Value.Assigned ? "" : " (none)") + " "
-                + ColorName(Value.Fill) + "\n";
-    }
-    for (std::size_t n = 0; n < Shown.Screen().size(); ++n)
-        Text += "screen " + std::to_string(n) + ": '" + Shown.Screen()[n] + "'\n";
+    for (int LineNo = 1; LineNo <= Shown.LineCount(); ++LineNo)
+        Text += LineText(LineNo, Shown.Line(LineNo)) + "\n";
+    for (const view::layout::ValueRow& Row : view::layout::ValuePanels())
+        Text += ValueText(Row.Name, Shown.Value(Row.Shows)) + "\n";
+    Text += ScreenText(Shown.Screen());
     for (const view::layout::ButtonRow& Row : view::layout::Buttons())
-        Text += std::string(Row.Name) + (Shown.ButtonEnabled(Row.Which) ? ": enabled\n" : ": disabled\n");
-    Text += Shown.TimerEnabled() ? "timer: on\n" : "timer: off\n";
+        Text += ButtonText(Row.Name, Shown.ButtonEnabled(Row.Which)) + "\n";
+    Text += TimerText(Shown.TimerEnabled()) + "\n";
     return Text;
 }
 

@@ -159,6 +159,98 @@ TEST(Picture, InnerBlockColoursItsSubsetInsideTheBlock)
     EXPECT_TRUE(Shown.Line(9).Current);
 }
 
+// The display operations on their own, with arguments that name no line or
+// no cell: they change nothing there, and only what they say elsewhere.
+TEST(Picture, ListingOperationsTouchOnlyWhatTheyName)
+{
+    view::Picture Shown;
+    auto Current = [&] {
+        std::vector<int> Lines;
+        for (int LineNo = 1; LineNo <= lesson::LineCount; ++LineNo)
+            if (Shown.Line(LineNo).Current)
+                Lines.push_back(LineNo);
+        return Lines;
+    };
+    Shown.HighlightLine(6);
+    Shown.HighlightLine(7);
+    EXPECT_EQ(Current(), std::vector<int>{7});
+    Shown.HighlightLine(22);
+    EXPECT_EQ(Current(), std::vector<int>{22});
+    for (int Outside : {0, -1, 23}) {
+        Shown.HighlightLine(Outside);
+        EXPECT_EQ(Current(), std::vector<int>{}) << "after " << Outside;
+    }
+
+    // Font operations never touch the highlight.
+    Shown.HighlightLine(19);
+    Shown.ShowBlock(lesson::MakeLineSet({0, 3, 23, 255}));
+    for (int LineNo = 1; LineNo <= lesson::LineCount; ++LineNo)
+        EXPECT_EQ(Shown.Line(LineNo).Font, LineNo == 3 ? display::clBlue : display::clBlack) << LineNo;
+    Shown.ShowInnerBlock(lesson::NoLines);
+    EXPECT_EQ(Shown.Line(3).Font, display::clBlue);
+    Shown.ColorLine(19, display::clMaroon);
+    EXPECT_EQ(Shown.Line(19).Font, display::clMaroon);
+    Shown.ShowInnerBlock(lesson::CountInnerLines);
+    for (int LineNo : {18, 19, 20})
+        EXPECT_EQ(Shown.Line(LineNo).Font, display::clViolet) << LineNo;
+    EXPECT_EQ(Shown.Line(3).Font, display::clBlue);
+    EXPECT_EQ(Current(), std::vector<int>{19});
+}
+
+TEST(Picture, MemoryOperationsMarkOnlyExistingBoxesAndCells)
+{
+    view::Picture Shown;
+    Shown.MarkRead(Box::J);
+    EXPECT_EQ(Shown.Value(Box::J).Fill, display::clReadMark);
+    EXPECT_EQ(Shown.Value(Box::I).Fill, display::clInfoBk);
+    Shown.MarkNormal(Box::J);
+    EXPECT_EQ(Shown.Value(Box::J).Fill, display::clInfoBk);
+    EXPECT_EQ(Shown.Value(Box::J).Text, "?!");
+    EXPECT_FALSE(Shown.Value(Box::J).Assigned);
+
+    Shown.ShowValue(Box::K, "0", true);
+    EXPECT_EQ(Shown.Value(Box::K).Text, "0");
+    EXPECT_EQ(Shown.Value(Box::K).Fill, display::clWrittenMark);
+    Shown.ShowValue(Box::K, "?!", false);  // only the text changes
+    EXPECT_EQ(Shown.Value(Box::K).Text, "?!");
+    EXPECT_EQ(Shown.Value(Box::K).Fill, display::clWrittenMark);
+
+    Shown.MarkCellRead(2, 3);
+    for (auto [Row, Col] : {std::pair{0, 3}, {4, 1}, {2, 6}})
+        Shown.MarkCellRead(Row, Col);
+    for (int Row = 1; Row <= display::CellRows; ++Row)
+        for (int Col = 1; Col <= display::CellCols; ++Col)
+            EXPECT_EQ(Shown.Value(CellPlace{Row, Col}).Fill,
+                      Row == 2 && Col == 3 ? display::clReadMark : display::clInfoBk)
+                << Row << ", " << Col;
+
+    Shown.SetCell(7, 3, 4, true);
+    EXPECT_EQ(Shown.Value(CellPlace{3, 4}).Text, "7");
+    EXPECT_EQ(Shown.Value(CellPlace{3, 4}).Fill, display::clWrittenMark);
+    Shown.SetCell(-12, 3, 5, false);
+    EXPECT_EQ(Shown.Value(CellPlace{3, 5}).Text, "-12");
+    EXPECT_EQ(Shown.Value(CellPlace{3, 5}).Fill, display::clInfoBk);
+    Shown.ClearCellMarks();
+    EXPECT_EQ(Shown.Value(CellPlace{3, 4}).Text, "7");
+    EXPECT_EQ(Shown.Value(CellPlace{3, 4}).Fill, display::clInfoBk);
+    EXPECT_EQ(Shown.Value(CellPlace{2, 3}).Fill, display::clInfoBk);
+}
+
+TEST(Picture, ScreenOperationsBuildTheRows)
+{
+    view::Picture Shown;
+    Shown.AddScreenLine("left over");
+    Shown.ClearScreen();
+    EXPECT_EQ(Shown.Screen(), std::vector<std::string>{});
+    for (int n = 0; n < 3; ++n)
+        Shown.AddScreenLine("");
+    Shown.AppendToScreenLine(0, "  2");
+    Shown.AppendToScreenLine(0, "  3");
+    EXPECT_EQ(Shown.Screen(), (std::vector<std::string>{"  2  3", "", ""}));
+    Shown.AddScreenLine("Ответ = 6");
+    EXPECT_EQ(Shown.Screen(), (std::vector<std::string>{"  2  3", "", "", "Ответ = 6"}));
+}
+
 TEST(Changes, OneStepHandsOnOnlyWhatItChanged)
 {
     Session Lesson;

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <iostream>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -17,14 +19,12 @@
 #include "desktop/widgets/accessibility.h"
 #include "desktop/widgets/valuepanel.h"
 #include "lesson/script.h"
-#include "tests/window/formcontrols.h"
+#include "tests/support/formcontrols.h"
+#include "tests/support/qttext.h"
 
 namespace {
 
-QString U(const char* Utf8)
-{
-    return QString::fromUtf8(Utf8);
-}
+using support::U;
 
 QAccessibleInterface* Accessible(QObject* Object)
 {
@@ -61,7 +61,7 @@ protected:
     {
         return Form->findChild<display::ValuePanel*>(U(Name));
     }
-    QWidget* Row(int LineNo) const { return Form->Listing().CodeLabel(LineNo); }
+    QWidget* Row(int LineNo) const { return W->Row(LineNo); }
 
     void Click(QPushButton* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
     void Next(int Times = 1)
@@ -73,7 +73,7 @@ protected:
     void NextUntilDone(int State, int I, int J)
     {
         for (int n = 0; n < 130; ++n) {
-            const lesson::Lesson& E = Form->Engine();
+            const lesson::Lesson& E = Form->Core().Engine();
             const bool Match = E.NextStep == State && E.x_i == I && E.x_j == J;
             Next();
             if (Match)
@@ -261,4 +261,124 @@ TEST_F(Accessibility, AStepBackIsToldLikeAStep)
     EXPECT_EQ(Hear(Panel("za11")), (Heard{U("A[1, 1]"), U("не задано"), QString()}));
     QTest::keyClick(W->ScreenText(), Qt::Key_PageDown);
     EXPECT_EQ(StepSentence(), U("Строка 9: A[1, 1] := 2, прочитаны i и j"));
+}
+
+namespace {
+
+// All a screen reader can read of one object.
+struct Told {
+    QString Name, Value, Description;
+    bool Selected = false, Disabled = false, Focused = false;
+};
+
+// Everything a screen reader can read of the window, object by object.
+std::map<QObject*, Told> EverythingTold(TForm1& Form)
+{
+    std::map<QObject*, Told> All;
+    QList<QWidget*> Widgets = Form.findChildren<QWidget*>();
+    Widgets.prepend(&Form);
+    for (QWidget* Widget : Widgets) {
+        QAccessibleInterface* Iface = Accessible(Widget);
+        if (!Iface)
+            continue;
+        const QAccessible::State State = Iface->state();
+        All[Widget] = {Iface->text(QAccessible::Name),
+                       Iface->text(QAccessible::Value),
+                       Iface->text(QAccessible::Description),
+                       State.selected != 0,
+                       State.disabled != 0,
+                       State.focused != 0};
+    }
+    return All;
+}
+
+// What a screen reader is told between two readings: one notification for
+// each name, value, description or state that changed.
+int Notifications(const std::map<QObject*, Told>& Before, const std::map<QObject*, Told>& After)
+{
+    int Count = 0;
+    for (const auto& [Object, Now] : After) {
+        const auto Was = Before.find(Object);
+        const Told Then = Was == Before.end() ? Told{} : Was->second;
+        Count += (Now.Name != Then.Name) + (Now.Value != Then.Value) + (Now.Description != Then.Description)
+                 + (Now.Selected != Then.Selected) + (Now.Disabled != Then.Disabled)
+                 + (Now.Focused != Then.Focused);
+    }
+    return Count;
+}
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* Page)
+    {
+        Page->installEventFilter(this);
+        for (QWidget* Child : Page->findChildren<QWidget*>())
+            Child->installEventFilter(this);
+    }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        Count += Event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Lets the window do all it has left to do, its painting included.
+void Settle()
+{
+    for (int n = 0; n < 3; ++n) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+// A step back at the last step shows only where it ends: a screen reader is
+// told no more than of the step forward between the same two steps, and the
+// first page repaints no more. (The offscreen platform has no accessibility
+// bridge, so Qt sends no notification here; what a screen reader would be
+// told is counted from what it can read before and after.)
+TEST_F(Accessibility, AStepBackAtTheLastStepTellsNoMoreThanAStepForward)
+{
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    const lesson::Lesson& Engine = Form->Core().Engine();
+    Click(W->bbStart);
+    while (Engine.StepsTaken() < lesson::LastStepByHand - 1)
+        Next();
+    const QString Said = StepSentence();
+    W->ScreenText()->setFocus();
+    Settle();
+    PaintCounter Paints(W->Demo());
+
+    auto Press = [&](Qt::Key Key, int& Notified, int& Painted) {
+        const std::map<QObject*, Told> Before = EverythingTold(*Form);
+        Paints.Count = 0;
+        QTest::keyClick(QApplication::focusWidget(), Key);
+        Settle();
+        Notified = Notifications(Before, EverythingTold(*Form));
+        Painted = Paints.Count;
+    };
+    int DownTold = 0, DownPainted = 0, UpTold = 0, UpPainted = 0;
+    Press(Qt::Key_PageDown, DownTold, DownPainted);
+    ASSERT_EQ(Engine.StepsTaken(), lesson::LastStepByHand);
+    Press(Qt::Key_PageUp, UpTold, UpPainted);
+    ASSERT_EQ(Engine.StepsTaken(), lesson::LastStepByHand - 1);
+    EXPECT_EQ(StepSentence(), U("Шаг назад. ") + Said);
+
+    std::cout << "step " << lesson::LastStepByHand - 1 << " to " << lesson::LastStepByHand
+              << " by PageDown: " << DownTold << " notifications, " << DownPainted
+              << " paint events; back by PageUp: " << UpTold << " notifications, " << UpPainted
+              << " paint events" << std::endl;
+    RecordProperty("PageDownNotifications", DownTold);
+    RecordProperty("PageUpNotifications", UpTold);
+    RecordProperty("PageDownPaints", DownPainted);
+    RecordProperty("PageUpPaints", UpPainted);
+    EXPECT_GT(DownTold, 0);
+    EXPECT_LE(UpTold, DownTold);
+    EXPECT_LE(UpPainted, DownPainted);
 }

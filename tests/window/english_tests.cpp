@@ -18,27 +18,26 @@
 #include "desktop/appsetup.h"
 #include "desktop/widgets/valuepanel.h"
 #include "lesson/script.h"
-#include "tests/window/formcontrols.h"
+#include "tests/support/formcontrols.h"
+#include "tests/support/qttext.h"
 
 namespace {
 
-QString U(const char* Utf8)
-{
-    return QString::fromUtf8(Utf8);
-}
+using support::U;
 
 // What a step shows apart from its words: every line's background and font
 // colour, every panel's value and mark, the screen's numbers.
 QString Colours(const TForm1& Form)
 {
+    const FormControls W(Form);
     QString Text;
     for (int n = 1; n <= lesson::LineCount; ++n) {
-        const QPalette P = Form.Listing().CodeLabel(n)->palette();
+        const QPalette P = W.Row(n)->palette();
         Text += P.color(QPalette::Window).name() + P.color(QPalette::WindowText).name() + ' ';
     }
     for (auto* P : Form.findChildren<display::ValuePanel*>())
         Text += P->objectName() + '=' + P->Caption() + '/' + QString::number(P->Color(), 16) + ' ';
-    for (const QString& Line : Form.ScreenLines())
+    for (const QString& Line : W.ScreenLines())
         Text += '|' + QString(Line).remove(QRegularExpression(QStringLiteral("[^0-9 ]")));
     return Text;
 }
@@ -86,9 +85,9 @@ TEST_F(English, PlaysTheSameRunWithTheSameColoursAndMarks)
 
     ASSERT_EQ(EnglishRun.size(), 124u);
     EXPECT_EQ(EnglishRun, RussianRun);
-    EXPECT_EQ(InEnglish.ScreenLines(), (QStringList{"  2  3  4  5  6", "  3  4  5  6  7", "  4  5  6  7  8",
-                                                    "Answer = 6", "Program finished..."}));
-    EXPECT_EQ(InRussian.ScreenLines().mid(3), (QStringList{U("Ответ = 6"), U("Программа закончена...")}));
+    EXPECT_EQ(E.ScreenLines(), (QStringList{"  2  3  4  5  6", "  3  4  5  6  7", "  4  5  6  7  8",
+                                            "Answer = 6", "Program finished..."}));
+    EXPECT_EQ(R.ScreenLines().mid(3), (QStringList{U("Ответ = 6"), U("Программа закончена...")}));
 }
 
 TEST_F(English, EveryTextOfTheWindowIsEnglish)
@@ -107,7 +106,7 @@ TEST_F(English, EveryTextOfTheWindowIsEnglish)
     EXPECT_EQ(Form.findChild<QLabel*>(U("Label3"))->text(), U("Memory:"));
     EXPECT_EQ(Form.findChild<QLabel*>(U("Label8"))->text(), U("Screen:"));
     // The program, in the listing and on the copy page alike.
-    EXPECT_EQ(Form.Listing().CodeLabel(21)->text(), U("  writeln('Answer = ', k);"));
+    EXPECT_EQ(W.Row(21)->text(), U("  writeln('Answer = ', k);"));
     EXPECT_EQ(W.CopyPage()->toPlainText().split('\n').at(20), U("  writeln('Answer = ', k);"));
     EXPECT_EQ(W.CopyPage()->toPlainText().split('\n').at(14), U("  end;    "));
 
@@ -162,6 +161,9 @@ TEST_F(English, ScreenReadersHearTheLessonInEnglish)
     TForm1 Form;
     const FormControls W(Form);
     Form.show();
+    // The step back is a key of the window: it takes the keys when active.
+    QApplication::setActiveWindow(&Form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
     auto Hear = [](QObject* Object, QAccessible::Text Which) {
         return QAccessible::queryAccessibleInterface(Object)->text(Which);
     };
@@ -173,8 +175,8 @@ TEST_F(English, ScreenReadersHearTheLessonInEnglish)
     EXPECT_EQ(W.bbNext->accessibleDescription(), U("Line 9: A[1, 1] := 2, read i and j"));
     EXPECT_EQ(Hear(A11, QAccessible::Value), U("2"));
     EXPECT_EQ(Hear(A11, QAccessible::Description), U("written"));
-    EXPECT_EQ(Hear(Form.Listing().CodeLabel(9), QAccessible::Description), U("current line, inner loop"));
-    EXPECT_EQ(Hear(Form.Listing().CodeLabel(7), QAccessible::Description), U("running loop"));
+    EXPECT_EQ(Hear(W.Row(9), QAccessible::Description), U("current line, inner loop"));
+    EXPECT_EQ(Hear(W.Row(7), QAccessible::Description), U("running loop"));
     W.ScreenText()->setFocus();
     QTest::keyClick(W.ScreenText(), Qt::Key_PageUp);
     EXPECT_EQ(W.bbNext->accessibleDescription(), U("Step back. Line 8: j := 1"));

@@ -1,6 +1,7 @@
 // Thirty impatient students: long seeded sequences of clicks on any button,
 // enabled or not, keys on whatever has the focus (Space, Return, Enter, Tab,
-// and a presenter remote's PageDown and PageUp), timer ticks and page
+// a presenter remote's PageDown and PageUp, Home, End, + and - for Auto's
+// pace, F1 for help, F11 and Escape for full screen), timer ticks and page
 // switches, on the real window, as designed and shown smaller through a view
 // (an 800 x 600 projector), where clicks and keys take the view's way in. After
 // every event the window must be in one of its three run states and show
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -31,7 +35,10 @@
 #include "desktop/widgets/valuepanel.h"
 #include "lesson/script.h"
 #include "tests/recording_fakes.h"
-#include "tests/window/formcontrols.h"
+#include "tests/support/formcontrols.h"
+#include "tests/support/formtext.h"
+#include "tests/support/picturetext.h"
+#include "view/picture.h"
 
 namespace {
 
@@ -60,6 +67,13 @@ enum Event {
     KeyTab,
     KeyPageDown,  // a presenter remote's "next"
     KeyPageUp,    // a step back
+    KeyHome,      // the run's first step
+    KeyEnd,       // its last
+    KeyPlus,      // Auto faster
+    KeyMinus,     // Auto slower
+    KeyF1,        // help
+    KeyF11,       // full screen, and back
+    KeyEscape,    // out of full screen
     EventCount
 };
 
@@ -70,6 +84,8 @@ protected:
     FormControls W{Form};
     fakes::Rig Model;  // the engine against a recording display: what should be shown
     std::optional<ScaledWindow> View;
+    bool ExpectFullScreen = false;
+    bool HelpOpened = false;
 
     void SetUp() override
     {
@@ -84,10 +100,13 @@ protected:
     }
 
     // A click on a control's centre; through the view, where it shows there.
+    // Full screen, the window is drawn elsewhere: the click goes to the control.
     void ClickOn(QWidget* Control)
     {
-        if (!View) {
-            QTest::mouseClick(Control, Qt::LeftButton);
+        if (!View || Form.IsFullScreen()) {
+            // Shown through a view, a control on the other page is not there to click.
+            if (!View || Control->isVisible())
+                QTest::mouseClick(Control, Qt::LeftButton);
             return;
         }
         const QPoint Centre = Control->mapTo(&Form, Control->rect().center());
@@ -99,10 +118,20 @@ protected:
     // A key for the focused control; through the view, which passes it on.
     void KeyFor(QWidget* Focused, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(View ? View->viewport() : Focused, Key, Modifiers);
+        // With the help window open the view would give it the key: the key
+        // goes to the lesson's control as it would once the help is clicked away.
+        const bool Through = View && !Form.IsFullScreen() && !HelpShown();
+        // A help window that was open had the view's focus: the lesson takes it
+        // back, as a click on it would.
+        if (QGraphicsProxyWidget* Proxy = Form.graphicsProxyWidget(); Through && Proxy)
+            Proxy->scene()->setFocusItem(Proxy);
+        QTest::keyClick(Through ? View->viewport() : Focused, Key, Modifiers);
     }
 
     const std::array<QPushButton*, lesson::ButtonCount>& Buttons() const { return W.Buttons; }
+
+    QWidget* Help() const { return Form.findChild<QWidget*>(QStringLiteral("Help")); }
+    bool HelpShown() const { return Help() && Help()->isVisible(); }
 
     // The model's side of a press on a footer button: only an enabled one acts.
     void PressInModel(lesson::Button Which)
@@ -118,22 +147,67 @@ protected:
         }
     }
 
+    bool ModelIdle() const { return Model.Controls.Enabled == lesson::ButtonsOf(lesson::RunState::Idle); }
+
+    // The keys of the remote and of the run's ends, in the model: what each
+    // should do, on the first page only, wherever the focus is there.
+    void KeyInModel(Event What)
+    {
+        if (W.PageControl1->currentIndex() != 0)
+            return;
+        switch (What) {
+        case KeyPageDown:
+            if (Model.Controls.IsEnabled(lesson::Button::Next))
+                Model.Engine.Next();
+            else if (ModelIdle())
+                Model.Engine.Start();
+            break;
+        case KeyPageUp:
+            if (Model.Engine.CanStepBack())
+                Model.Engine.StepBack();
+            else if (ModelIdle() && Model.Engine.LastRunSteps() > 0)
+                Model.Engine.GoToStep(Model.Engine.LastRunSteps());
+            break;
+        case KeyHome: Model.Engine.GoToStep(1); break;
+        case KeyEnd: Model.Engine.GoToStep(lesson::LastStepByHand); break;
+        default: break;
+        }
+    }
+
     void Apply(Event What)
     {
-        if (What == KeyPageDown || What == KeyPageUp) {
-            // Both act on the first page only, wherever the focus is there.
-            if (W.PageControl1->currentIndex() == 0) {
-                if (What == KeyPageDown)
-                    PressInModel(lesson::Button::Next);
-                else
-                    Model.Engine.StepBack();
+        QWidget* Focused = Form.focusWidget() ? Form.focusWidget() : &Form;
+        if (What >= KeyPageDown) {
+            static const std::map<Event, Qt::Key> Keys = {
+                {KeyPageDown, Qt::Key_PageDown},
+                {KeyPageUp, Qt::Key_PageUp},
+                {KeyHome, Qt::Key_Home},
+                {KeyEnd, Qt::Key_End},
+                {KeyPlus, Qt::Key_Plus},
+                {KeyMinus, Qt::Key_Minus},
+                {KeyF1, Qt::Key_F1},
+                {KeyF11, Qt::Key_F11},
+                {KeyEscape, Qt::Key_Escape},
+            };
+            // Escape on the open help window closes it, and does nothing else.
+            if (What == KeyEscape && HelpShown()) {
+                QTest::keyClick(Help(), Qt::Key_Escape);
+                HelpOpened = false;
+                return;
             }
-            QWidget* Focused = Form.focusWidget() ? Form.focusWidget() : &Form;
-            KeyFor(Focused, What == KeyPageDown ? Qt::Key_PageDown : Qt::Key_PageUp);
+            KeyInModel(What);
+            const bool WasFullScreen = Form.IsFullScreen();
+            KeyFor(Focused, Keys.at(What));
+            if (What == KeyF11 || What == KeyEscape) {
+                ExpectFullScreen = What == KeyF11 ? !WasFullScreen : false;
+                // A view that was left goes once its key is over.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            if (What == KeyF1)
+                HelpOpened = true;
             return;
         }
         if (What >= KeySpace) {
-            QWidget* Focused = Form.focusWidget() ? Form.focusWidget() : &Form;
             if (What != KeyTab) {
                 const auto Row = Buttons();
                 const auto At = std::find(Row.begin(), Row.end(), Focused);
@@ -170,7 +244,7 @@ protected:
     // The invariants of the run states, and the window against the model.
     void Check(const std::string& Where)
     {
-        const lesson::Lesson& Engine = Form.Engine();
+        const lesson::Lesson& Engine = Form.Core().Engine();
         ASSERT_EQ(Engine.Auto, W.Timer1->Enabled()) << Where;
         ASSERT_TRUE(lesson::IsState(Engine.NextStep)) << Where << " NextStep " << Engine.NextStep;
 
@@ -192,7 +266,7 @@ protected:
         ASSERT_EQ(Engine.NextStep, Model.Engine.NextStep) << Where;
         ASSERT_EQ(Engine.Auto, Model.Engine.Auto) << Where;
 
-        const QStringList Screen = Form.ScreenLines();
+        const QStringList Screen = W.ScreenLines();
         ASSERT_LE(Screen.size(), 5) << Where;
         QStringList Expected;
         for (const std::string& Line : Model.View.Screen)
@@ -200,7 +274,7 @@ protected:
         ASSERT_EQ(Screen, Expected) << Where;
 
         for (int n = 1; n <= lesson::LineCount; ++n) {
-            const QPalette Row = Form.Listing().CodeLabel(n)->palette();
+            const QPalette Row = W.Row(n)->palette();
             const fakes::CodeLine& Line = Model.View.Lines[static_cast<std::size_t>(n)];
             ASSERT_EQ(Row.color(QPalette::Window), Line.Highlighted ? QColor(Qt::yellow) : QColor(Qt::white))
                 << Where << " line " << n;
@@ -213,7 +287,7 @@ protected:
                                                : display::clInfoBk;
         };
         for (display::Box Box : {display::Box::I, display::Box::J, display::Box::K}) {
-            const display::ValuePanel* Panel = Form.Memory().BoxPanel(Box);
+            const display::ValuePanel* Panel = W.BoxPanel(Box);
             ASSERT_EQ(Panel->Caption().toStdString(), Model.View.BoxOf(Box).Caption) << Where;
             ASSERT_EQ(Panel->Color(), Colour(Model.View.BoxOf(Box).Background)) << Where;
         }
@@ -221,9 +295,19 @@ protected:
             for (int c = 1; c <= display::CellCols; ++c) {
                 const fakes::Shown& Cell =
                     Model.View.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-                ASSERT_EQ(Form.Memory().Cell(r, c)->Caption().toStdString(), Cell.Caption) << Where;
-                ASSERT_EQ(Form.Memory().Cell(r, c)->Color(), Colour(Cell.Background)) << Where;
+                ASSERT_EQ(W.Cell(r, c)->Caption().toStdString(), Cell.Caption) << Where;
+                ASSERT_EQ(W.Cell(r, c)->Color(), Colour(Cell.Background)) << Where;
             }
+        // Auto's pace is the core's, one of those it can take.
+        ASSERT_EQ(W.Timer1->Interval(), Form.Core().Interval()) << Where;
+        ASSERT_TRUE(view::IsInterval(Form.Core().Interval())) << Where;
+        // Full screen as the keys left it, the window shown either way; the
+        // help window shown once asked for.
+        ASSERT_EQ(Form.IsFullScreen(), ExpectFullScreen) << Where;
+        ASSERT_TRUE(Form.isVisible()) << Where;
+        ASSERT_EQ(HelpShown(), HelpOpened) << Where;
+        // And the window shows exactly the core's picture.
+        ASSERT_EQ(support::FormText(W), support::PictureText(Form.Core().Shown())) << Where;
     }
 };
 
@@ -240,9 +324,10 @@ TEST_P(RandomClicks, AnySequenceKeepsTheWindowConsistent)
     // flipped while the window is idle, either patient (never stopped, so it
     // reaches its end) or impatient (stopped at any stage).
     // Weights: Start, Next, Stop, Auto, Pause, Tick, page, Space, Return, Enter, Tab,
-    // PageDown, PageUp. Patient runs go back less than forward, so they still end.
-    std::discrete_distribution<int> Patient({3, 28, 0, 3, 3, 28, 2, 8, 6, 3, 3, 8, 3});
-    std::discrete_distribution<int> Impatient({4, 22, 3, 3, 4, 22, 2, 6, 6, 2, 4, 6, 6});
+    // PageDown, PageUp, Home, End, +, -, F1, F11, Escape. Patient runs go back
+    // less than forward and never jump, so they still end.
+    std::discrete_distribution<int> Patient({3, 28, 0, 3, 3, 28, 2, 8, 6, 3, 3, 8, 3, 0, 0, 1, 1, 1, 1, 1});
+    std::discrete_distribution<int> Impatient({4, 22, 3, 3, 4, 22, 2, 6, 6, 2, 4, 6, 6, 2, 2, 1, 1, 1, 1, 1});
     std::bernoulli_distribution Coin(0.5);
     bool Patience = true;
     int Finished = 0;
@@ -251,18 +336,21 @@ TEST_P(RandomClicks, AnySequenceKeepsTheWindowConsistent)
         if (W.bbStart->isEnabled())
             Patience = Coin(Random);
         const auto What = static_cast<Event>(Patience ? Patient(Random) : Impatient(Random));
-        const int Before = Form.Engine().NextStep;
+        const int Before = Form.Core().Engine().NextStep;
         Apply(What);
         const std::string Where =
             "event " + std::to_string(n) + " (" + std::to_string(What) + ") of seed " + std::to_string(Seed);
         Check(Where);
         if (HasFatalFailure())
             return;
+        // Only the model's state counts here; its record of calls would grow
+        // with every event of a long run.
+        Model.Log.clear();
         // A run that reached its end (or was stopped right after its answer)
         // leaves exactly the lesson's screen.
-        if (Before == 110 && Form.Engine().NextStep == 0) {
+        if (Before == 110 && Form.Core().Engine().NextStep == 0) {
             ++Finished;
-            ASSERT_EQ(Form.ScreenLines(), FinishedScreen) << Where;
+            ASSERT_EQ(W.ScreenLines(), FinishedScreen) << Where;
         }
     }
     std::cout << "random clicks: " << Finished << " runs reached their end" << std::endl;

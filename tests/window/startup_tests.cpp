@@ -21,7 +21,7 @@
 #include "desktop/adapters/scaledwindow.h"
 #include "desktop/options.h"
 #include "desktop/startup.h"
-#include "tests/window/formcontrols.h"
+#include "tests/support/formcontrols.h"
 
 namespace {
 
@@ -347,16 +347,16 @@ TEST_F(SmallerWindow, IsTheDesignedWindowEvenlySmaller)
 TEST_F(SmallerWindow, TakesClicksAndKeysWhereTheyShow)
 {
     ClickShown(W->bbStart);
-    EXPECT_EQ(Form->Engine().StepsTaken(), 1);
+    EXPECT_EQ(Form->Core().Engine().StepsTaken(), 1);
     EXPECT_TRUE(W->bbNext->isEnabled());
     ClickShown(W->bbNext);
-    EXPECT_EQ(Form->Engine().StepsTaken(), 2);
+    EXPECT_EQ(Form->Core().Engine().StepsTaken(), 2);
 
     // The lesson's keys reach it through the view.
     QTest::keyClick(View->viewport(), Qt::Key_PageDown);
-    EXPECT_EQ(Form->Engine().StepsTaken(), 3);
+    EXPECT_EQ(Form->Core().Engine().StepsTaken(), 3);
     QTest::keyClick(View->viewport(), Qt::Key_PageUp);
-    EXPECT_EQ(Form->Engine().StepsTaken(), 2);
+    EXPECT_EQ(Form->Core().Engine().StepsTaken(), 2);
 
     // The copy page's tab, too.
     QTabBar* Tabs = W->PageControl1->tabBar();
@@ -376,4 +376,140 @@ TEST_F(SmallerWindow, ClosesWithTheFormAndGivesItBack)
     View.reset();
     ASSERT_FALSE(Kept.isNull()) << "deleted with the view";
     EXPECT_EQ(Form->graphicsProxyWidget(), nullptr);
+}
+
+// The command line, read before Qt starts.
+TEST(CommandLine, ReadsTheLessonsOptionsAndLeavesQtItsOwn)
+{
+    struct Case {
+        const char* Name;
+        std::vector<const char*> Args;
+        const char* Language;  // nullptr: refused
+        const char* Error;     // part of the message when refused
+        bool Help = false, Version = false;
+    };
+    const Case Cases[] = {
+        {"nothing: the desktop's", {}, "", ""},
+        {"English", {"--lang", "en"}, "en", ""},
+        {"Russian, with =", {"--lang=ru"}, "ru", ""},
+        {"the last one counts", {"--lang", "en", "--lang", "ru"}, "ru", ""},
+        {"help", {"--help"}, "", "", true},
+        {"short help and version", {"-h", "--lang", "en", "-v"}, "en", "", true, true},
+        {"Qt's own options", {"-platform", "offscreen", "--lang", "en", "-style=fusion", "-sync"}, "en", ""},
+        {"Qt's mirrored window", {"--lang", "en", "-reverse"}, nullptr, "'-reverse' is not supported"},
+        {"Qt's mirrored window, with two dashes", {"--reverse"}, nullptr, "'--reverse' is not supported"},
+        {"an unknown language", {"--lang", "de"}, nullptr, "unknown language 'de' for --lang: use ru or en"},
+        {"no language", {"--lang"}, nullptr, "--lang needs a language: ru or en"},
+        {"an empty language", {"--lang="}, nullptr, "unknown language ''"},
+        {"an unknown option", {"--fullscreen"}, nullptr, "unknown argument '--fullscreen'"},
+        {"a stray argument", {"lesson.pas"}, nullptr, "unknown argument 'lesson.pas'"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        std::vector<const char*> Argv{"array-lesson"};
+        Argv.insert(Argv.end(), C.Args.begin(), C.Args.end());
+        const options::Parsed P = options::Parse(static_cast<int>(Argv.size()), Argv.data());
+        if (!C.Language) {
+            EXPECT_FALSE(P.Value.has_value());
+            EXPECT_NE(P.Error.find(C.Error), std::string::npos) << P.Error;
+            // Only the mirrored window is not a matter of the options --help lists.
+            EXPECT_EQ(P.TryHelp, std::string(C.Error).find("reverse") == std::string::npos);
+            continue;
+        }
+        ASSERT_TRUE(P.Value.has_value()) << P.Error;
+        EXPECT_EQ(P.Value->Language, C.Language);
+        EXPECT_EQ(P.Value->Help, C.Help);
+        EXPECT_EQ(P.Value->Version, C.Version);
+    }
+}
+
+// --scale: a plain decimal factor within its range, or fit; anything else is
+// refused before Qt starts.
+TEST(CommandLine, ReadsAutosPaceInSeconds)
+{
+    const struct {
+        std::vector<const char*> Args;
+        std::optional<int> Interval;  // milliseconds; nullopt with Error: refused
+        const char* Error;
+    } Cases[] = {
+        {{}, std::nullopt, nullptr},
+        {{"--interval", "0.5"}, 500, nullptr},
+        {{"--interval=2"}, 2000, nullptr},
+        {{"--interval", ".25"}, 250, nullptr},
+        {{"--interval", "4"}, 4000, nullptr},
+        {{"--interval", "1.2345"}, 1235, nullptr},
+        {{"--interval", "0.2"},
+         std::nullopt,
+         "bad interval '0.2' for --interval: use a number of seconds from 0.25 to 4"},
+        {{"--interval", "4.5"}, std::nullopt, "bad interval '4.5'"},
+        {{"--interval", "1,5"}, std::nullopt, "bad interval '1,5'"},
+        {{"--interval", "-1"}, std::nullopt, "bad interval '-1'"},
+        {{"--interval", "nan"}, std::nullopt, "bad interval 'nan'"},
+        {{"--interval"}, std::nullopt, "--interval needs a number of seconds from 0.25 to 4"},
+    };
+    for (const auto& C : Cases) {
+        std::vector<const char*> Argv{"array-lesson"};
+        Argv.insert(Argv.end(), C.Args.begin(), C.Args.end());
+        const options::Parsed P = options::Parse(static_cast<int>(Argv.size()), Argv.data());
+        SCOPED_TRACE(C.Args.empty() ? "nothing" : C.Args.back());
+        if (C.Error) {
+            EXPECT_FALSE(P.Value.has_value());
+            EXPECT_NE(P.Error.find(C.Error), std::string::npos) << P.Error;
+            continue;
+        }
+        ASSERT_TRUE(P.Value.has_value()) << P.Error;
+        EXPECT_EQ(P.Value->Interval, C.Interval);
+    }
+}
+
+TEST(CommandLine, ReadsTheScale)
+{
+    struct Case {
+        std::vector<const char*> Args;
+        std::optional<double> Scale;
+        bool Fit;
+        const char* Error;  // nullptr: accepted
+    };
+    const Case Cases[] = {
+        {{}, std::nullopt, false, nullptr},
+        {{"--scale", "1.5"}, 1.5, false, nullptr},
+        {{"--scale=2"}, 2.0, false, nullptr},
+        {{"--scale", ".75"}, 0.75, false, nullptr},
+        {{"--scale", "0.5"}, 0.5, false, nullptr},
+        {{"--scale", "4"}, 4.0, false, nullptr},
+        {{"--scale", "fit"}, std::nullopt, true, nullptr},
+        {{"--scale", "fit", "--scale", "2"}, 2.0, false, nullptr},
+        {{"--scale", "2", "--scale=fit"}, std::nullopt, true, nullptr},
+        {{"--scale", "0.4"},
+         std::nullopt,
+         false,
+         "bad scale '0.4' for --scale: use a factor from 0.5 to 4, or fit"},
+        {{"--scale", "4.01"}, std::nullopt, false, "bad scale '4.01'"},
+        {{"--scale", "1,5"}, std::nullopt, false, "bad scale '1,5'"},
+        {{"--scale", "1e0"}, std::nullopt, false, "bad scale '1e0'"},
+        {{"--scale", "-1"}, std::nullopt, false, "bad scale '-1'"},
+        {{"--scale", "nan"}, std::nullopt, false, "bad scale 'nan'"},
+        {{"--scale", "1.2.3"}, std::nullopt, false, "bad scale '1.2.3'"},
+        {{"--scale", "."}, std::nullopt, false, "bad scale '.'"},
+        {{"--scale="}, std::nullopt, false, "bad scale ''"},
+        {{"--scale"}, std::nullopt, false, "--scale needs a factor from 0.5 to 4, or fit"},
+        {{"--scale", "Fit"}, std::nullopt, false, "bad scale 'Fit'"},
+    };
+    for (const Case& C : Cases) {
+        std::vector<const char*> Argv{"array-lesson"};
+        Argv.insert(Argv.end(), C.Args.begin(), C.Args.end());
+        std::string Trace;
+        for (const char* Arg : C.Args)
+            Trace += std::string(Arg) + ' ';
+        SCOPED_TRACE(Trace);
+        const options::Parsed P = options::Parse(static_cast<int>(Argv.size()), Argv.data());
+        if (C.Error) {
+            EXPECT_FALSE(P.Value.has_value());
+            EXPECT_NE(P.Error.find(C.Error), std::string::npos) << P.Error;
+            continue;
+        }
+        ASSERT_TRUE(P.Value.has_value()) << P.Error;
+        EXPECT_EQ(P.Value->Scale, C.Scale);
+        EXPECT_EQ(P.Value->FitScale, C.Fit);
+    }
 }

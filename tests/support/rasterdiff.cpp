@@ -1,4 +1,4 @@
-#include "rasterdiff.h"
+#include "tests/support/rasterdiff.h"
 
 #include <algorithm>
 #include <cstdlib>

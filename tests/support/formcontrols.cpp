@@ -1,0 +1,76 @@
+#include "tests/support/formcontrols.h"
+
+namespace {
+
+template <typename T>
+std::vector<T*> ChildrenInOrder(const QWidget* Parent)
+{
+    std::vector<T*> Found;
+    if (!Parent)
+        return Found;
+    for (T* Child : Parent->findChildren<T*>(Qt::FindDirectChildrenOnly))
+        Found.push_back(Child);
+    return Found;
+}
+
+}  // namespace
+
+FormControls::FormControls(const TForm1& Form)
+    : PageControl1(Find<QTabWidget>(Form, "PageControl1"))
+    , ScrollBox1(Find<QScrollArea>(Form, "ScrollBox1"))
+    , Panel8(Find<QFrame>(Form, "Panel8"))
+    , NPanel(Find<QWidget>(Form, "NPanel"))
+    , CodePanel(Find<QWidget>(Form, "CodePanel"))
+    , mOut(Find<display::ScreenBox>(Form, "mOut"))
+    , bbStart(Find<QPushButton>(Form, "bbStart"))
+    , bbNext(Find<QPushButton>(Form, "bbNext"))
+    , bbStop(Find<QPushButton>(Form, "bbStop"))
+    , bbAuto(Find<QPushButton>(Form, "bbAuto"))
+    , bbPauseAuto(Find<QPushButton>(Form, "bbPauseAuto"))
+    , Timer1(Find<StepTimer>(Form, "Timer1"))
+    , Buttons{bbStart, bbNext, bbStop, bbAuto, bbPauseAuto}
+    , CodeRows(ChildrenInOrder<display::CodeRow>(CodePanel))
+    , Gutter(ChildrenInOrder<QLabel>(NPanel))
+    , Boxes{Find<display::ValuePanel>(Form, "z_i"), Find<display::ValuePanel>(Form, "z_j"),
+            Find<display::ValuePanel>(Form, "z_k")}
+{
+    for (int r = 1; r <= display::CellRows; ++r)
+        for (int c = 1; c <= display::CellCols; ++c)
+            Cells[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] =
+                Form.findChild<display::ValuePanel*>(QStringLiteral("za%1%2").arg(r).arg(c));
+}
+
+QPlainTextEdit* FormControls::CopyPage() const
+{
+    const int Was = PageControl1->currentIndex();
+    PageControl1->setCurrentIndex(1);
+    auto* Memo1 = PageControl1->widget(1)->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    PageControl1->setCurrentIndex(Was);
+    return Memo1;
+}
+
+lesson::ButtonPattern FormControls::Enabled() const
+{
+    lesson::ButtonPattern Pattern{};
+    for (lesson::Button Which : lesson::AllButtons)
+        Pattern[lesson::IndexOf(Which)] = Buttons[lesson::IndexOf(Which)]->isEnabled();
+    return Pattern;
+}
+
+QStringList FormControls::ScreenLines() const
+{
+    const QString Text = mOut->PlainText();
+    if (Text.isEmpty())
+        return {};
+    QStringList Lines = Text.split(QLatin1Char('\n'));
+    if (Lines.back().isEmpty())
+        Lines.removeLast();  // the empty piece after the last line break
+    return Lines;
+}
+
+display::CodeRow* FormControls::Row(int LineNo) const
+{
+    if (LineNo < 1 || LineNo > static_cast<int>(CodeRows.size()))
+        return nullptr;
+    return CodeRows[static_cast<std::size_t>(LineNo - 1)];
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// The window's controls as tests reach them: by their object names, the names
+// of the lesson's layout, as any tool that looks into the window would.
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStringList>
+#include <QTabWidget>
+
+#include <array>
+#include <vector>
+
+#include "desktop/Unit1.h"
+#include "desktop/adapters/steptimer.h"
+#include "desktop/widgets/codelisting.h"
+#include "desktop/widgets/screenbox.h"
+#include "desktop/widgets/valuepanel.h"
+#include "lesson/display.h"
+#include "lesson/lesson.h"
+
+struct FormControls {
+    explicit FormControls(const TForm1& Form);
+
+    template <typename T>
+    static T* Find(const TForm1& Form, const char* Name)
+    {
+        return Form.findChild<T*>(QString::fromUtf8(Name));
+    }
+
+    QWidget* Demo() const { return PageControl1->widget(0); }
+
+    // The copy page's text box. The page is built when it is first shown, so
+    // this shows it for a moment, as a user's click on its tab would.
+    QPlainTextEdit* CopyPage() const;
+
+    // Which buttons are enabled, in the order of lesson::AllButtons.
+    lesson::ButtonPattern Enabled() const;
+
+    // The screen's text box, made now if no text has made it yet.
+    QPlainTextEdit* ScreenText() const { return mOut->Editor(); }
+    // The screen's lines as shown, each without its line break; none before
+    // the first text.
+    QStringList ScreenLines() const;
+
+    // The listing's code row of a line (1 to lesson::LineCount), nullptr for
+    // any other number.
+    display::CodeRow* Row(int LineNo) const;
+
+    // The value panel of a box (z_i, z_j, z_k) or of a cell (za11 … za35).
+    display::ValuePanel* BoxPanel(display::Box Which) const { return Boxes[static_cast<std::size_t>(Which)]; }
+    display::ValuePanel* Cell(int RowNo, int ColNo) const
+    {
+        return Cells[static_cast<std::size_t>(RowNo - 1)][static_cast<std::size_t>(ColNo - 1)];
+    }
+
+    QTabWidget* PageControl1;
+    QScrollArea* ScrollBox1;
+    QFrame* Panel8;
+    QWidget* NPanel;           // the gutter: a QLabel per line number
+    QWidget* CodePanel;        // the code column: a display::CodeRow per line, in order
+    display::ScreenBox* mOut;  // the screen's box; its text box comes with the first text
+    QPushButton* bbStart;
+    QPushButton* bbNext;
+    QPushButton* bbStop;
+    QPushButton* bbAuto;
+    QPushButton* bbPauseAuto;
+    StepTimer* Timer1;
+    std::array<QPushButton*, lesson::ButtonCount> Buttons;  // in the order of lesson::AllButtons
+    std::vector<display::CodeRow*> CodeRows;                // line n at index n - 1
+    std::vector<QLabel*> Gutter;                            // line n's number at index n - 1
+    std::array<display::ValuePanel*, display::BoxCount> Boxes;
+    std::array<std::array<display::ValuePanel*, display::CellCols>, display::CellRows> Cells;
+};

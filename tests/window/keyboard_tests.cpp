@@ -1,0 +1,184 @@
+// The lesson window from the keyboard: the tab order, a whole run by keys,
+// Return only on a focused button, the focus moving on from a button its own
+// click disabled, a presenter remote's PageDown and PageUp, and a screen that
+// keeps its text against typing.
+
+#include <gtest/gtest.h>
+
+#include "tests/support/lessonwindow.h"
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTest>
+
+using namespace support;
+
+TEST_F(LessonWindow, TabCyclesThroughTabRowScreenAndEnabledButtons)
+{
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), W->PageControl1->tabBar());
+    // The screen's box hands the focus to its text box, made when first reached.
+    auto Chain = [&](int Steps) {
+        QStringList Names;
+        for (int n = 0; n < Steps; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString Name = QApplication::focusWidget()->objectName();
+            Names << (Name == U("mOutText") ? U("mOut") : Name);
+        }
+        return Names;
+    };
+    const QString TabRow = W->PageControl1->tabBar()->objectName();
+    EXPECT_EQ(Chain(4), (QStringList{"mOut", "bbStart", "bbAuto", TabRow}));
+    Click(W->bbStart);
+    W->PageControl1->tabBar()->setFocus();
+    EXPECT_EQ(Chain(5), (QStringList{"mOut", "bbNext", "bbStop", "bbPauseAuto", TabRow}));
+}
+
+// The keyboard alone plays a whole run: Tab to Start, then Space or Return on
+// whatever button the focus moves to.
+TEST_F(LessonWindow, AWholeRunFromTheKeyboard)
+{
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    auto Focused = [] { return QApplication::focusWidget(); };
+    QTest::keyClick(Focused(), Qt::Key_Tab);  // the screen
+    QTest::keyClick(Focused(), Qt::Key_Tab);  // Start
+    ASSERT_EQ(Focused(), W->bbStart);
+
+    QTest::keyClick(Focused(), Qt::Key_Space);
+    EXPECT_EQ(Enabled(), ByHand);
+    EXPECT_EQ(Focused(), W->bbNext) << "Start is disabled; the focus goes on to Next";
+    int Steps = 1;
+    const Qt::Key Keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+    while (W->bbNext->isEnabled() && Steps < 200) {
+        ASSERT_EQ(Focused(), W->bbNext) << "after step " << Steps;
+        const Qt::Key Key = Keys[Steps % 3];
+        QTest::keyClick(Focused(), Key, Key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        ++Steps;
+    }
+    EXPECT_EQ(Steps, 124);
+    EXPECT_EQ(Enabled(), Idle);
+    EXPECT_TRUE(ScreenText().endsWith(U("Ответ = 6\nПрограмма закончена...\n")));
+    EXPECT_EQ(Focused(), W->bbStart) << "after a run, Start: one key too many starts no Auto run";
+}
+
+// Return is no default key: with the focus elsewhere it clicks nothing.
+TEST_F(LessonWindow, ReturnClicksOnlyAFocusedButton)
+{
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    const std::string Before = Picture();
+    for (QWidget* Target :
+         {static_cast<QWidget*>(W->ScreenText()), static_cast<QWidget*>(W->PageControl1->tabBar())}) {
+        Target->setFocus();
+        QTest::keyClick(Target, Qt::Key_Return);
+        QTest::keyClick(Target, Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    EXPECT_EQ(Picture(), Before);
+    EXPECT_EQ(Enabled(), Idle);
+    for (QPushButton* Button : {W->bbStart, W->bbNext, W->bbStop, W->bbAuto, W->bbPauseAuto})
+        EXPECT_FALSE(Button->isDefault() || Button->autoDefault()) << Button->objectName().toStdString();
+}
+
+// Wherever a handler disables the focused button, the focus moves on to the next
+// enabled one of the footer; where the run ends or is stopped, it goes to Start.
+TEST_F(LessonWindow, FocusMovesOnFromAButtonItsOwnClickDisabled)
+{
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    auto Press = [](QPushButton* Button) {
+        Button->setFocus();
+        QTest::keyClick(Button, Qt::Key_Space);
+    };
+    Press(W->bbAuto);
+    EXPECT_EQ(QApplication::focusWidget(), W->bbPauseAuto);
+    Press(W->bbPauseAuto);  // still enabled: the focus stays
+    EXPECT_EQ(QApplication::focusWidget(), W->bbPauseAuto);
+    Press(W->bbStop);
+    EXPECT_EQ(QApplication::focusWidget(), W->bbStart) << "stopped: Start, never Auto";
+    // An automatic run that ends by itself, the focus on Pause.
+    Press(W->bbAuto);
+    ASSERT_EQ(QApplication::focusWidget(), W->bbPauseAuto);
+    while (W->Timer1->Enabled())
+        emit W->Timer1->Tick();
+    EXPECT_EQ(QApplication::focusWidget(), W->bbStart) << "the run ended: Start";
+    // A run by hand stopped from Stop itself, and one ended by Next.
+    Press(W->bbStart);
+    Press(W->bbStop);
+    EXPECT_EQ(QApplication::focusWidget(), W->bbStart);
+}
+
+// A presenter remote's keys: PageDown is a click on Next wherever the focus is
+// on the first page, or Start where no run is going; PageUp goes back a step
+// and shows again what the window showed before it.
+TEST_F(LessonWindow, PageDownAndPageUpStepForwardAndBack)
+{
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    // The key goes where the focus went (the screen's box hands it to its text box).
+    auto Key = [&](QWidget* Target, Qt::Key Which) {
+        Target->setFocus();
+        QTest::keyClick(Form->focusWidget(), Which);
+    };
+
+    Key(W->mOut, Qt::Key_PageDown);  // idle: a run by hand starts, as Start starts it
+    EXPECT_EQ(Engine().StepsTaken(), 1);
+    EXPECT_EQ(Enabled(), ByHand);
+    std::vector<std::string> Shown{Picture()};  // what each step showed
+    Click(W->bbStop);
+    Click(W->bbStart);
+    EXPECT_EQ(Picture(), Shown.front());
+    for (QWidget* Target : {static_cast<QWidget*>(W->mOut), static_cast<QWidget*>(W->PageControl1->tabBar()),
+                            static_cast<QWidget*>(W->bbStop), static_cast<QWidget*>(W->bbNext),
+                            static_cast<QWidget*>(W->bbPauseAuto)}) {
+        Key(Target, Qt::Key_PageDown);
+        Shown.push_back(Picture());
+        EXPECT_EQ(Engine().StepsTaken(), static_cast<int>(Shown.size()))
+            << Target->objectName().toStdString();
+    }
+    // Back to the run's first step, each time exactly what was shown before.
+    while (Shown.size() > 1) {
+        Key(W->mOut, Qt::Key_PageUp);
+        Shown.pop_back();
+        ASSERT_EQ(Picture(), Shown.back());
+        EXPECT_EQ(Enabled(), ByHand);
+    }
+    EXPECT_TRUE(W->Demo()->updatesEnabled()) << "painting held only while the run is replayed";
+    Key(W->bbNext, Qt::Key_PageUp);  // right after Start: nothing
+    EXPECT_EQ(Picture(), Shown.front());
+    Key(W->bbNext, Qt::Key_PageDown);
+    EXPECT_EQ(Engine().StepsTaken(), 2);
+
+    // The second page: both keys are the copy page's own.
+    QPlainTextEdit* Memo1 = W->CopyPage();
+    W->PageControl1->setCurrentIndex(1);
+    Key(Memo1, Qt::Key_PageDown);
+    Key(Memo1, Qt::Key_PageUp);
+    W->PageControl1->setCurrentIndex(0);
+    EXPECT_EQ(Engine().StepsTaken(), 2);
+
+    // During Auto neither key acts; paused, both do.
+    Click(W->bbPauseAuto);
+    const std::string Running = Picture();
+    Key(W->mOut, Qt::Key_PageUp);
+    Key(W->mOut, Qt::Key_PageDown);
+    EXPECT_EQ(Picture(), Running);
+    Click(W->bbPauseAuto);
+    Key(W->mOut, Qt::Key_PageUp);
+    EXPECT_EQ(Engine().StepsTaken(), 1);
+    Key(W->mOut, Qt::Key_PageDown);
+    EXPECT_EQ(Engine().StepsTaken(), 2);
+    EXPECT_FALSE(W->Timer1->Enabled());
+}
+
+TEST_F(LessonWindow, ScreenKeepsItsTextAgainstTyping)
+{
+    Click(W->bbStart);
+    Next(4);
+    const QString Before = ScreenText();
+    W->ScreenText()->setFocus();
+    QTest::keyClicks(W->ScreenText(), "typed");
+    QTest::keyClick(W->ScreenText(), Qt::Key_Backspace);
+    EXPECT_EQ(ScreenText(), Before);
+}
