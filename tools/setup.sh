@@ -6,19 +6,23 @@
 # LinguistTools, lupdate, lrelease).
 BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-tools-dev qt6-l10n-tools fonts-wine fonts-liberation2 fonts-dejavu-core
-    qt6-translations-l10n scdoc"
+    qt6-translations-l10n"
 # What the tests need beyond that: GoogleTest, an X server for the checks of the
 # real program, the tools that drive and photograph it, a D-Bus session with the
-# AT-SPI registry and Python's AT-SPI client (a screen reader's view), and the
-# MinGW resource compiler.
+# AT-SPI registry and Python's AT-SPI client (a screen reader's view), the
+# MinGW resource compiler, and what makes and checks the package's documents
+# (scdoc for the manual page, appstream's validator, dpkg's changelog parser).
 TEST_PACKAGES="libgtest-dev xvfb xauth xdotool imagemagick x11-utils binutils-mingw-w64-x86-64
-    dpkg-dev desktop-file-utils dbus dbus-daemon at-spi2-core python3-pyatspi"
+    dpkg-dev desktop-file-utils dbus dbus-daemon at-spi2-core python3-pyatspi scdoc appstream"
 # For CI only, installed by test.sh when CI=true: clang-format for the format
-# check; Debian's package checker and man, for the check that installs the
-# .deb; the engine cross-compiled for Windows and its tests run under Wine
+# check; for the Debian package, what builds it (build-essential, which
+# dpkg-buildpackage asks for, and debhelper), checks it (lintian, and
+# devscripts for hardening-check) and shows its manual page (man-db); the
+# engine cross-compiled for Windows and its tests run under Wine
 # (tools/windows_engine.sh), with GoogleTest built from source by the same
 # compiler.
-CI_PACKAGES="clang-format lintian man-db g++-mingw-w64-x86-64-posix wine64 googletest"
+CI_PACKAGES="clang-format build-essential debhelper lintian devscripts man-db
+    g++-mingw-w64-x86-64-posix wine64 googletest"
 
 # Installs the named packages that are not installed yet; does nothing (and
 # needs no network) when all of them are there.
