@@ -119,7 +119,9 @@ else
     fail "lintian --pedantic found errors or warnings in $(basename "$changes") (exit code $lintian_status)"
 fi
 for overrides in "$source_dir"/debian/*lintian-overrides; do
-    [ -f "$overrides" ] && sed 's/^/    overridden in debian\/'"$(basename "$overrides")"': /' "$overrides"
+    [ -f "$overrides" ] || continue
+    echo "    overridden by debian/$(basename "$overrides"):"
+    sed 's/^/        /' "$overrides"
 done
 
 # The package's fields, files and documents, before it is installed.
@@ -205,14 +207,15 @@ fi
 #    with exit code 0 when the window is closed. It runs from / with a clean
 #    library path, so nothing from the build tree can stand in for what the
 #    package installed.
-read -r -a command <<<"$(sed -n '/^\[Desktop Entry\]/,/^\[/ s/^Exec=//p' \
+read -r -a exec_line <<<"$(sed -n '/^\[Desktop Entry\]/,/^\[/ s/^Exec=//p' \
     /usr/share/applications/array-lesson.desktop | sed 's/ %[a-zA-Z]//g')"
-program=$(command -v "${command[0]:-}")
-[ "$program" = /usr/bin/array-lesson ] || fail "the menu entry's Exec line runs '${command[*]}', found at '$program'"
-if xs_start_server; then
+program=$(command -v "${exec_line[0]:-}")
+if [ "$program" != /usr/bin/array-lesson ]; then
+    fail "the menu entry's Exec line runs '${exec_line[*]}', found at '$program', not the installed program"
+elif xs_start_server; then
     unset LD_LIBRARY_PATH QT_PLUGIN_PATH QT_QPA_PLATFORM_PLUGIN_PATH
     cd /
-    xs_start_program "$program" installed "${command[@]:1}"
+    xs_start_program "$program" installed "${exec_line[@]:1}"
     window=$(xs_find_window)
     if [ -z "$window" ]; then
         fail "the installed program showed no window titled '$XS_TITLE' within 20 s"
