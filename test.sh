@@ -20,13 +20,14 @@ if [ "${CI:-}" = "true" ]; then
 fi
 
 export QT_QPA_PLATFORM=offscreen
-build_in build -DBUILD_TESTING=ON -DLESSON_BENCHMARKS=ON -DLESSON_WERROR="$werror"
+build_in build -DBUILD_TESTING=ON -DLESSON_BENCHMARKS=ON -DLESSON_PACKAGE_DOCS=ON -DLESSON_WERROR="$werror"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# In CI only, as it installs a system package for a moment: the .deb installs,
-# its program starts and closes cleanly, and it is removed again.
+# In CI only, as it installs a system package for a moment: the packages are
+# built the Debian way from a copy of the tree (in build/deb, without the
+# tests), checked, installed, run from the menu entry, closed and purged.
 if [ "${CI:-}" = "true" ]; then
-    tests/package/deb_check.sh build build/tests/x11/xclose
+    tests/package/deb_check.sh . build/deb build/tests/x11/xclose
 fi
 
 # In CI only, as MinGW-w64 and Wine are a large install that developers need

@@ -1,5 +1,7 @@
 # How the lesson program is shipped: Windows resources, Linux install rules
-# and a Debian package. Included last, once the array-lesson target exists.
+# and, with LESSON_PACKAGE_DOCS, the documents a distribution package carries.
+# The Debian package itself is made by debian/rules. Included last, once the
+# array-lesson target exists.
 
 set(LESSON_RC ${PROJECT_SOURCE_DIR}/resources/windows/array-lesson.rc)
 
@@ -19,11 +21,13 @@ endif()
 # Windows one. Its default preprocessor is the MinGW gcc, which is not
 # installed here, so the host compiler preprocesses instead.
 find_program(LESSON_WINDRES x86_64-w64-mingw32-windres)
+# A Windows version record has four numbers; the fourth, a build number, is 0.
+set(LESSON_WINDOWS_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
 if(LESSON_WINDRES)
     add_test(NAME windows_resources_compile
         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/windows_resources_check.sh
             ${LESSON_WINDRES} ${CMAKE_CXX_COMPILER} ${LESSON_RC}
-            ${PROJECT_BINARY_DIR}/packaging/windows ${PROJECT_VERSION})
+            ${PROJECT_BINARY_DIR}/packaging/windows ${LESSON_WINDOWS_VERSION})
 endif()
 
 # --- Linux install rules ---------------------------------------------------
@@ -53,145 +57,69 @@ if(LESSON_DESKTOP_FILE_VALIDATE)
         FAIL_REGULAR_EXPRESSION "error:;warning:;hint:")
 endif()
 
-# --- Debian's documents: manual page, changelog, copyright -----------------
-# Every .deb carries a copyright file and a changelog under
-# /usr/share/doc/<package>, and every program a manual page; lintian holds
-# the package to that.
-set(LESSON_DEB_MAINTAINER "ArrayLesson developers <array-lesson@example.org>"
-    CACHE STRING "Maintainer of the .deb: the project's name and address, not a person's")
-if(NOT LESSON_DEB_MAINTAINER MATCHES "^[^<>@]+ <[^<>@ ]+@[^<>@ ]+>$")
-    message(FATAL_ERROR "LESSON_DEB_MAINTAINER must read 'Name <address>', not '${LESSON_DEB_MAINTAINER}'")
-endif()
-
-if(UNIX)
+# --- What a distribution package carries beyond the program ----------------
+# The manual page and the AppStream metadata. Off by default, so that building
+# the program alone (./run.sh) needs no scdoc; debian/rules and ./test.sh turn
+# it on. The package's changelog and copyright file are debian/'s, installed
+# by debhelper.
+option(LESSON_PACKAGE_DOCS "Make and install the manual page and the AppStream metadata (needs scdoc)" OFF)
+if(LESSON_PACKAGE_DOCS AND UNIX)
     set(LESSON_LINUX_DIR ${PROJECT_SOURCE_DIR}/resources/linux)
     set(LESSON_DOC_DIR ${PROJECT_BINARY_DIR}/packaging/doc)
-    set(LESSON_DEB_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/array-lesson)
-    # The package is native (no Debian revision), so its changelog is
-    # changelog.gz, not changelog.Debian.gz.
-    set(LESSON_CHANGELOG ${LESSON_LINUX_DIR}/changelog)
+    set(LESSON_DEBIAN_CONTROL ${PROJECT_SOURCE_DIR}/debian/control)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-        ${PROJECT_SOURCE_DIR}/LICENSE ${LESSON_CHANGELOG})
+        ${LESSON_CHANGELOG} ${LESSON_DEBIAN_CONTROL})
 
-    # The copyright file in Debian's machine-readable format, with the
-    # copyright line and the licence text taken from LICENSE, so that the two
-    # cannot drift apart.
-    file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE license_lines)
-    set(LESSON_COPYRIGHT "")
-    set(LESSON_LICENSE_TEXT "")
-    foreach(line IN LISTS license_lines)
-        string(STRIP "${line}" line)
-        if(LESSON_COPYRIGHT STREQUAL "")
-            if(line MATCHES "^Copyright \\([cC]\\) (.+)$")
-                set(LESSON_COPYRIGHT "${CMAKE_MATCH_1}")
-            endif()
-        elseif(line STREQUAL "")
-            # An empty line in a field is written as " ."; leading ones go.
-            if(NOT LESSON_LICENSE_TEXT STREQUAL "")
-                string(APPEND LESSON_LICENSE_TEXT " .\n")
-            endif()
-        else()
-            string(APPEND LESSON_LICENSE_TEXT " ${line}\n")
-        endif()
-    endforeach()
-    if(LESSON_COPYRIGHT STREQUAL "" OR LESSON_LICENSE_TEXT STREQUAL "")
-        message(FATAL_ERROR "LICENSE has no 'Copyright (c) ...' line followed by the licence text")
+    # The maintainer and the project's address are set once, in
+    # debian/control; they are placeholders until the project has its own.
+    file(STRINGS ${LESSON_DEBIAN_CONTROL} maintainer REGEX "^Maintainer: " LIMIT_COUNT 1)
+    if(NOT maintainer MATCHES "^Maintainer: ([^<>@]+) <([^<>@ ]+@[^<>@ ]+)>$")
+        message(FATAL_ERROR "${LESSON_DEBIAN_CONTROL}: no 'Maintainer: Name <address>' line")
     endif()
-    string(REGEX REPLACE "( \\.\n)+$" "" LESSON_LICENSE_TEXT "${LESSON_LICENSE_TEXT}")
-    string(REGEX REPLACE "\n$" "" LESSON_LICENSE_TEXT "${LESSON_LICENSE_TEXT}")
-    configure_file(${LESSON_LINUX_DIR}/copyright.in ${LESSON_DOC_DIR}/copyright @ONLY)
+    set(LESSON_MAINTAINER_NAME ${CMAKE_MATCH_1})
+    set(LESSON_MAINTAINER_ADDRESS ${CMAKE_MATCH_2})
+    file(STRINGS ${LESSON_DEBIAN_CONTROL} homepage REGEX "^Homepage: " LIMIT_COUNT 1)
+    if(NOT homepage MATCHES "^Homepage: (https://[^ ]+/)$")
+        message(FATAL_ERROR "${LESSON_DEBIAN_CONTROL}: no 'Homepage: https://.../' line")
+    endif()
+    set(LESSON_HOMEPAGE ${CMAKE_MATCH_1})
+    # The screenshot software centres show: docs/screenshot.png, as published
+    # with the project's pages.
+    set(LESSON_SCREENSHOT_URL ${LESSON_HOMEPAGE}screenshot.png)
 
-    # The manual page is dated by the release, the changelog's latest entry,
-    # not by the day it was built, so that rebuilding gives the same bytes.
-    file(STRINGS ${LESSON_CHANGELOG} trailer REGEX "^ -- " LIMIT_COUNT 1)
-    if(NOT trailer MATCHES "^ -- .+>  (.+)$")
-        message(FATAL_ERROR "${LESSON_CHANGELOG}: no ' -- Name <address>  Date' line")
-    endif()
-    execute_process(COMMAND date -u -d "${CMAKE_MATCH_1}" +%s
-        OUTPUT_VARIABLE LESSON_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
-        RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${LESSON_CHANGELOG}: cannot read the date '${CMAKE_MATCH_1}'")
-    endif()
-
-    # array-lesson(1), from its scdoc source; the version comes from here.
+    # array-lesson(1), from its scdoc source, dated by the release rather than
+    # the day it was built, so that rebuilding gives the same bytes. A package
+    # build compresses it (dh_compress).
     find_program(LESSON_SCDOC scdoc)
     if(NOT LESSON_SCDOC)
-        message(FATAL_ERROR "scdoc makes the manual page: install it (apt-get install scdoc)")
+        message(FATAL_ERROR "scdoc makes the manual page: install it (apt-get install scdoc), or configure with -DLESSON_PACKAGE_DOCS=OFF")
     endif()
+    lesson_changelog_release_epoch(LESSON_RELEASE_EPOCH)
     configure_file(${LESSON_LINUX_DIR}/array-lesson.1.scd.in ${LESSON_DOC_DIR}/array-lesson.1.scd @ONLY)
-    set(compress_doc ${PROJECT_SOURCE_DIR}/cmake/CompressDoc.cmake)
-    add_custom_command(OUTPUT ${LESSON_DOC_DIR}/array-lesson.1.gz
+    set(make_man_page ${PROJECT_SOURCE_DIR}/cmake/MakeManPage.cmake)
+    add_custom_command(OUTPUT ${LESSON_DOC_DIR}/array-lesson.1
         COMMAND ${CMAKE_COMMAND} -DSCDOC=${LESSON_SCDOC}
             -DSOURCE_DATE_EPOCH=${LESSON_RELEASE_EPOCH}
             -DINPUT=${LESSON_DOC_DIR}/array-lesson.1.scd
-            -DOUTPUT=${LESSON_DOC_DIR}/array-lesson.1.gz -P ${compress_doc}
-        DEPENDS ${LESSON_DOC_DIR}/array-lesson.1.scd ${LESSON_CHANGELOG} ${compress_doc}
+            -DOUTPUT=${LESSON_DOC_DIR}/array-lesson.1 -P ${make_man_page}
+        DEPENDS ${LESSON_DOC_DIR}/array-lesson.1.scd ${LESSON_CHANGELOG} ${make_man_page}
         COMMENT "Making the manual page array-lesson(1)"
         VERBATIM)
-    add_custom_command(OUTPUT ${LESSON_DOC_DIR}/changelog.gz
-        COMMAND ${CMAKE_COMMAND} -DINPUT=${LESSON_CHANGELOG}
-            -DOUTPUT=${LESSON_DOC_DIR}/changelog.gz -P ${compress_doc}
-        DEPENDS ${LESSON_CHANGELOG} ${compress_doc}
-        VERBATIM)
-    add_custom_target(deb_docs ALL
-        DEPENDS ${LESSON_DOC_DIR}/array-lesson.1.gz ${LESSON_DOC_DIR}/changelog.gz)
+    add_custom_target(man_page ALL DEPENDS ${LESSON_DOC_DIR}/array-lesson.1)
+    install(FILES ${LESSON_DOC_DIR}/array-lesson.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-    install(FILES ${LESSON_DOC_DIR}/array-lesson.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    install(FILES ${LESSON_DOC_DIR}/changelog.gz ${LESSON_DOC_DIR}/copyright
-        DESTINATION ${LESSON_DEB_DOCDIR})
+    # The AppStream metadata: the component is named after the menu entry,
+    # which is also the name the program gives its windows (Wayland's app id).
+    lesson_changelog_releases(LESSON_RELEASES)
+    set(LESSON_METAINFO ${LESSON_DOC_DIR}/array-lesson.metainfo.xml)
+    configure_file(${LESSON_LINUX_DIR}/array-lesson.metainfo.xml.in ${LESSON_METAINFO} @ONLY)
+    install(FILES ${LESSON_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 
-# --- Debian package --------------------------------------------------------
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME array-lesson)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "ArrayLesson developers")
-set(CPACK_PACKAGE_CONTACT "${LESSON_DEB_MAINTAINER}")
-set(CPACK_STRIP_FILES ON)
-
-set(CPACK_DEBIAN_PACKAGE_NAME array-lesson)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"two-dimensional arrays in Pascal, step by step
-Обработка двумерных массивов: a teaching aid that runs a short Pascal
-program one step at a time. It counts the numbers greater than 5 in a
-two-dimensional array and shows the highlighted source line, the array
-in memory, the variables and the program's output at every step.
-.
-Учебная программа: пошаговое выполнение программы на Паскале, которая
-считает количество чисел больше 5 в двумерном массиве.")
-# dpkg-shlibdeps names the libraries the binary links, with the versions its
-# symbols need: libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6 and
-# libqt6widgets6. What it cannot see is named here: Qt's platform plugins,
-# loaded at run time, Qt's own Russian texts, and the fonts the window is laid out for.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-wine, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-
-# The .deb installs under /usr. Set for that generator alone: the source
-# tarball reads the same variable and would put the sources under usr/.
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
-file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
-"if(CPACK_GENERATOR STREQUAL \"DEB\")
-    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-endif()
-")
-
-# "make package_source" would otherwise sweep up every build directory.
-set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/")
-
-include(CPack)
-
-find_program(LESSON_DPKG_DEB dpkg-deb)
-find_program(LESSON_DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(LESSON_DPKG_DEB AND LESSON_DPKG_SHLIBDEPS)
-    add_test(NAME deb_package_contents
-        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/deb_contents.sh
-            ${PROJECT_BINARY_DIR} ${PROJECT_BINARY_DIR}/packaging/deb ${PROJECT_VERSION})
+if(BUILD_TESTING AND LESSON_PACKAGE_DOCS AND UNIX)
+    # What `cmake --install` puts where debian/rules installs it, and that
+    # debian/'s documents agree with the source.
+    add_test(NAME installed_files
+        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/install_contents.sh
+            ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
 endif()

@@ -7,20 +7,23 @@
 # answers in a few milliseconds, where make took seconds.
 BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-tools-dev qt6-l10n-tools fonts-wine fonts-liberation2 fonts-dejavu-core
-    qt6-translations-l10n scdoc"
+    qt6-translations-l10n"
 # What the tests need beyond that: GoogleTest, make (the check that configures
 # the program alone uses CMake's default generator), an X server for the checks of the
 # real program, the tools that drive and photograph it, a D-Bus session with the
 # AT-SPI registry and Python's AT-SPI client (a screen reader's view), the
 # MinGW resource compiler, the window managers and the panel the window must
-# stay clear of (xfwm4 keeps its settings in xfconf), and a Wayland compositor
-# with Qt's Wayland platform.
+# stay clear of (xfwm4 keeps its settings in xfconf), a Wayland compositor
+# with Qt's Wayland platform, and what makes and checks the package's documents
+# (scdoc for the manual page, appstream's validator).
 TEST_PACKAGES="libgtest-dev make xvfb xauth xdotool imagemagick x11-utils binutils-mingw-w64-x86-64
     dpkg-dev desktop-file-utils dbus dbus-daemon at-spi2-core python3-pyatspi
-    openbox xfwm4 xfconf icewm tint2 weston qt6-wayland"
+    openbox xfwm4 xfconf icewm tint2 weston qt6-wayland scdoc appstream"
 # For CI only, installed by test.sh when CI=true: clang-format for the format
-# check; Debian's package checker and man, for the check that installs the
-# .deb; the engine cross-compiled for Windows and its tests run under Wine
+# check; for the Debian package, what builds it (build-essential, which
+# dpkg-buildpackage asks for, and debhelper), checks it (lintian, and
+# devscripts for hardening-check) and shows its manual page (man-db); the
+# engine cross-compiled for Windows and its tests run under Wine
 # (tools/windows_engine.sh), with GoogleTest built from source by the same
 # compiler.
 # What the browser page needs (./web.sh, and test.sh under CI): Emscripten and
@@ -29,7 +32,8 @@ TEST_PACKAGES="libgtest-dev make xvfb xauth xdotool imagemagick x11-utils binuti
 # chromium for the page's tests. Emscripten brings node where the machine has
 # none; npm is installed apart where node came without it.
 WEB_PACKAGES="emscripten ninja-build python3-fonttools python3-brotli fonts-wine googletest chromium"
-CI_PACKAGES="clang-format lintian man-db g++-mingw-w64-x86-64-posix wine64 googletest"
+CI_PACKAGES="clang-format build-essential debhelper lintian devscripts man-db
+    g++-mingw-w64-x86-64-posix wine64 googletest"
 
 # Where ensure_packages notes the lists it found installed, one a line. A
 # note holds while dpkg's status file, which every install and removal

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What ./run.sh configures: the program alone, without the tests and the
 # benchmarks. It must configure where GoogleTest is missing (here: hidden from
-# CMake) and offer no test program to build.
+# CMake) and offer no test program to build, nor the package's documents,
+# whose manual page needs scdoc.
 #
 # usage: program_only_build.sh SOURCE_DIR
 set -u
@@ -18,7 +19,7 @@ fi
 targets=$(cmake --build "$tree" --target help | sed -n 's/^\.\.\. \([^ ]*\).*/\1/p')
 failures=0
 printf '%s\n' "$targets" | grep -qx array-lesson || { echo "FAIL: no array-lesson target"; failures=1; }
-unwanted=$(printf '%s\n' "$targets" | grep -E '_tests$|_bench$' | tr '\n' ' ')
-[ -z "$unwanted" ] || { echo "FAIL: tests or benchmarks in the program's build: $unwanted"; failures=1; }
+unwanted=$(printf '%s\n' "$targets" | grep -E '_tests$|_bench$|^man_page$' | tr '\n' ' ')
+[ -z "$unwanted" ] || { echo "FAIL: tests, benchmarks or package documents in the program's build: $unwanted"; failures=1; }
 [ "$failures" -eq 0 ] && echo "PASS: the program configures alone, without GoogleTest, tests or benchmarks"
 exit "$failures"

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the source and binary packages the Debian way, from a copy of the
+# source tree in OUT_DIR, so that the checkout stays as it is (dpkg-buildpackage
+# writes into the tree and into its parent folder). The copy holds the files
+# git knows (with their changes not yet committed) and new files it does not
+# ignore; the upstream tarball is that copy without debian/.
+#
+# usage: deb_build.sh SOURCE_DIR OUT_DIR
+#   leaves in OUT_DIR: array-lesson_<version>.dsc, .debian.tar.xz, the .orig
+#   tarball, the .deb and its -dbgsym .deb, .buildinfo, .changes and build.log
+set -euo pipefail
+
+source_dir=$(cd "$1" && pwd)
+out=$2
+
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+upstream=${version%-*}
+upstream=${upstream#*:}
+tree=array-lesson-$upstream
+
+rm -rf "$out"
+mkdir -p "$out/$tree"
+out=$(cd "$out" && pwd)
+(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard) |
+    (cd "$source_dir" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh) |
+    tar -C "$source_dir" --null -T - -cf - | tar -C "$out/$tree" -xf -
+tar -C "$out" --exclude="$tree/debian" --sort=name --owner=0 --group=0 --numeric-owner -cJf "$out/array-lesson_$upstream.orig.tar.xz" "$tree"
+
+echo "Building array-lesson $version in $out"
+if ! (cd "$out/$tree" && dpkg-buildpackage -us -uc -J"$(nproc)") >"$out/build.log" 2>&1; then
+    tail -n 40 "$out/build.log"
+    echo "FAIL: dpkg-buildpackage failed; its whole output is in $out/build.log"
+    exit 1
+fi
