@@ -152,17 +152,22 @@ def step_and_compare(name, number):
     press(name)
     after = hear()
     path_of = dict((n, a.path) for n, a in watched)
-    got = set(events)
-    changes = 0
+    needed = []
     for what in after:
         was, now = before[what], after[what]
         for index, kind in enumerate(("text", "description", "selected")):
             if was[index] != now[index]:
-                changes += 1
-                if (path_of[what], kind) not in got:
-                    fail(f"step {number}: {what}'s {kind} changed from {was[index]!r} to "
-                         f"{now[index]!r} without an event")
-    return changes
+                needed.append((what, kind, was[index], now[index]))
+    # Events may trail the changes on a busy machine: wait for them by polling.
+    for _ in range(ATTEMPTS):
+        if all((path_of[what], kind) in set(events) for what, kind, _, _ in needed):
+            break
+        pump(10)
+    got = set(events)
+    for what, kind, was, now in needed:
+        if (path_of[what], kind) not in got:
+            fail(f"step {number}: {what}'s {kind} changed from {was!r} to {now!r} without an event")
+    return len(needed)
 
 
 # The first five steps, every change with its event.
