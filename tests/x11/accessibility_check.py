@@ -12,6 +12,7 @@ the lesson there. Run by accessibility.sh, inside a private D-Bus session.
 usage: accessibility_check.py [APPLICATION-NAME]
 """
 
+import subprocess
 import sys
 import time
 
@@ -218,5 +219,47 @@ for cell, value, outcome in (("A[1, 1]", "2", "ложно"), ("A[1, 5]", "6", "�
         fail(f"{cell} reads {text_of(panels[cell])!r}, {panels[cell].description!r}")
     if not failures:
         print(f"PASS: '{said}', and the rows and cells say the same")
+
+
+def settle():
+    """Delivers events until none has come for a fifth of a second (bounded)."""
+    count = -1
+    for _ in range(ATTEMPTS):
+        if count == len(events):
+            return
+        count = len(events)
+        pump(20)
+
+
+# A step back at the run's last step by hand, from a presenter's remote: a
+# screen reader hears no more of it than of the step forward it undoes, the
+# steps the window replays to get there included.
+next_until("Строка 17: i := 4")
+settle()
+events.clear()
+press("Next")
+settle()
+forward = len(events)
+window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Обработка"],
+                        capture_output=True, text=True).stdout.split()
+if not window:
+    fail("no window to send PageUp to")
+else:
+    events.clear()
+    # No window manager: the key goes where the pointer is.
+    subprocess.run(["xdotool", "mousemove", "--window", window[0], "300", "300"], check=True)
+    subprocess.run(["xdotool", "key", "Prior"], check=True)
+    for _ in range(ATTEMPTS):
+        if buttons["Next"].description.startswith("Шаг назад"):
+            break
+        pump(10)
+    settle()
+    back = len(events)
+    if not buttons["Next"].description.startswith("Шаг назад. Строка 17: i := 4"):
+        fail(f"PageUp at step 123 says {buttons['Next'].description!r}")
+    elif back > forward:
+        fail(f"PageUp at step 123 sent {back} accessibility events, one step forward {forward}")
+    else:
+        print(f"PASS: PageUp at step 123: {back} accessibility events, against {forward} for the step forward")
 
 sys.exit(1 if failures else 0)
