@@ -123,6 +123,27 @@ for name in ("Start", "Next", "Stop", "Auto", "Pause"):
 if failures:
     sys.exit(1)
 
+# The program sends the events a screen reader listens for only once it has
+# heard of the listeners, which on a busy machine can trail their registration:
+# a run started and stopped must be heard before any step counts.
+events.clear()
+pyatspi_action = buttons["Auto"].queryAction()
+pyatspi_action.doAction([pyatspi_action.getName(i) for i in range(pyatspi_action.nActions)].index("Press"))
+for _ in range(ATTEMPTS):
+    if any(kind == "description" for _, kind in events):
+        break
+    pump(10)
+else:
+    fail("no accessibility event reached the screen reader after Auto")
+stop_action = buttons["Stop"].queryAction()
+stop_action.doAction([stop_action.getName(i) for i in range(stop_action.nActions)].index("Press"))
+for _ in range(ATTEMPTS):
+    if buttons["Start"].getState().contains(pyatspi.STATE_ENABLED):
+        break
+    pump(10)
+pump(20)
+events.clear()
+
 watched = [(f"panel {n}", a) for n, a in panels.items()] + \
           [(f"row {n}", a) for n, a in rows.items()] + [("button Next", buttons["Next"])]
 
