@@ -28,15 +28,23 @@ xs_init
 xs_start_server || exit 1
 # Qt speaks to the bus only when a screen reader asks for it, or when told so.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-xs_start_program "$program" lesson
-if [ -z "$(xs_find_window)" ]; then
-    echo "FAIL: no visible window titled '$XS_TITLE'"
-    cat "$XS_DIR/lesson.log"
-    exit 1
-fi
-
-/usr/bin/python3 "$here/accessibility_check.py" array-lesson
-status=$?
+# Now and then the bus never brings the program's events to the client at all
+# (the check says so before any step, with status 3): that is the session, not
+# the program, and a new program in the same session is tried, twice at most.
+for attempt in 1 2 3; do
+    xs_start_program "$program" lesson
+    if [ -z "$(xs_find_window)" ]; then
+        echo "FAIL: no visible window titled '$XS_TITLE'"
+        cat "$XS_DIR/lesson.log"
+        exit 1
+    fi
+    /usr/bin/python3 "$here/accessibility_check.py" array-lesson
+    status=$?
+    [ "$status" -eq 3 ] && [ "$attempt" -lt 3 ] || break
+    echo "the bus brought no event: starting the program again"
+    xs_stop "$XS_PROGRAM_PID"
+    XS_PROGRAM_PID=""
+done
 if [ "$status" -ne 0 ]; then
     echo "--- program output ---"
     cat "$XS_DIR/lesson.log"

@@ -134,7 +134,8 @@ for _ in range(ATTEMPTS):
         break
     pump(10)
 else:
-    fail("no accessibility event reached the screen reader after Auto")
+    print("FAIL: no accessibility event reached the screen reader after Auto")
+    sys.exit(3)
 stop_action = buttons["Stop"].queryAction()
 stop_action.doAction([stop_action.getName(i) for i in range(stop_action.nActions)].index("Press"))
 for _ in range(ATTEMPTS):

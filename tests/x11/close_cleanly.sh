@@ -24,10 +24,22 @@ next_x=$((4 + 81 + 37)) next_y=$auto_y
 
 # Screen position of a point given in window coordinates. Without a window
 # manager there is no frame, so the window's origin is its client origin.
+# The program places its window again once it has been shown: wait until it
+# has stopped moving, so that a click meant for a button lands on it.
 window_x=0 window_y=0
 locate_window() {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    local X Y WIDTH HEIGHT SCREEN WINDOW last="" same=0
+    _at_rest() {
+        eval "$(xdotool getwindowgeometry --shell "$1")"
+        if [ "$X,$Y" = "$last" ]; then
+            same=$((same + 1))
+        else
+            same=0
+        fi
+        last="$X,$Y"
+        [ "$same" -ge 10 ]
+    }
+    xs_poll "$XS_ATTEMPTS" _at_rest "$1"
     window_x=$X window_y=$Y
 }
 

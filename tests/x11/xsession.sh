@@ -160,24 +160,7 @@ xs_find_window() {
         [ -n "$found" ]
     }
     xs_poll "$XS_ATTEMPTS" _xs_window_shown
-    [ -n "$found" ] || return 0
-    # The program places its window again once it has been shown (with the
-    # frame it then knows, or none): wait until it has stopped moving, so that
-    # a click meant for a button lands on it.
-    local last="" same=0
-    _xs_window_at_rest() {
-        local now
-        now=$(xdotool getwindowgeometry "$found" 2>/dev/null | tr -d '\n')
-        if [ -n "$now" ] && [ "$now" = "$last" ]; then
-            same=$((same + 1))
-        else
-            same=0
-        fi
-        last=$now
-        [ "$same" -ge 10 ]
-    }
-    xs_poll "$XS_ATTEMPTS" _xs_window_at_rest
-    echo "$found"
+    [ -n "$found" ] && echo "$found"
 }
 
 # xs_wait_exit PID SECONDS: waits for the program to end by itself, polling for
