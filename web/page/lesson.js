@@ -108,28 +108,28 @@
     }
 
     function buildListing(lesson, layout, named) {
-        const spec = layout.listing;
+        const part = layout.listing;
         const box = element('div', 'control scroll-box', named[layout.pages[0].name]);
-        box.id = spec.name;
-        place(box, spec.rect);
+        box.id = part.name;
+        place(box, part.rect);
         const holder = element('div', 'listing-holder', box);
-        holder.id = spec.holder;
-        holder.style.paddingBottom = spec.margin + 'px';
+        holder.id = part.holder;
+        holder.style.paddingBottom = part.margin + 'px';
         const column = (name, width, extra) => {
             const node = element('div', 'listing-column ' + extra, holder);
             node.id = name;
             if (width) node.style.width = width + 'px';
-            node.style.background = spec.background;
-            applyLook(node, spec.look);
+            node.style.background = part.background;
+            applyLook(node, part.look);
             return node;
         };
-        const gutter = column(spec.gutter, spec.gutterWidth, 'gutter');
+        const gutter = column(part.gutter, part.gutterWidth, 'gutter');
         gutter.setAttribute('aria-hidden', 'true');
-        gutter.style.color = spec.gutterColor;
-        column(spec.spacer, spec.spacerWidth, 'spacer');
-        const code = column(spec.code, 0, 'code');
+        gutter.style.color = part.gutterColor;
+        column(part.spacer, part.spacerWidth, 'spacer');
+        const code = column(part.code, 0, 'code');
         code.setAttribute('role', 'list');
-        const rowHeight = lineHeight(spec.look);
+        const rowHeight = lineHeight(part.look);
         layout.program.forEach((text, n) => {
             const number = element('div', 'row', gutter);
             number.textContent = String(n + 1);
@@ -156,28 +156,28 @@
     }
 
     function buildScreen(lesson, layout, named) {
-        const spec = layout.screen;
-        const screen = element('textarea', 'control memo screen', named[spec.parent]);
-        screen.id = spec.name;
+        const part = layout.screen;
+        const screen = element('textarea', 'control memo screen', named[part.parent]);
+        screen.id = part.name;
         screen.readOnly = true;
         screen.spellcheck = false;
-        screen.setAttribute('aria-label', named.Label8 ? named.Label8.textContent : spec.name);
-        place(screen, spec.rect);
-        applyLook(screen, spec.look);
-        screen.style.background = spec.background;
+        screen.setAttribute('aria-label', named.Label8 ? named.Label8.textContent : part.name);
+        place(screen, part.rect);
+        applyLook(screen, part.look);
+        screen.style.background = part.background;
         lesson.screen = screen;
         lesson.screenLines = [];
     }
 
     function buildValues(lesson, layout, named) {
-        const spec = layout.values;
-        for (const row of spec.rows) {
-            const value = element('div', 'control value', named[spec.parent]);
+        const part = layout.values;
+        for (const row of part.rows) {
+            const value = element('div', 'control value', named[part.parent]);
             value.id = row.name;
             value.setAttribute('role', 'group');
             value.setAttribute('aria-label', row.label);
-            place(value, [row.left, row.top, spec.size[0], spec.size[1]]);
-            applyLook(value, spec.look);
+            place(value, [row.left, row.top, part.size[0], part.size[1]]);
+            applyLook(value, part.look);
             const shown = element('span', null, value);
             shown.setAttribute('aria-hidden', 'true');
             const says = element('span', 'unseen', value);
@@ -186,15 +186,15 @@
     }
 
     function buildButtons(lesson, layout, named, images) {
-        const spec = layout.buttons;
-        for (const row of spec.rows) {
-            const button = element('button', 'control button', named[spec.parent]);
+        const part = layout.buttons;
+        for (const row of part.rows) {
+            const button = element('button', 'control button', named[part.parent]);
             button.type = 'button';
             button.id = row.name;
-            place(button, [row.left, spec.top, row.width, spec.height]);
+            place(button, [row.left, part.top, row.width, part.height]);
             const glyph = element('img', null, button);
             glyph.alt = '';
-            glyph.width = glyph.height = spec.glyphSize;
+            glyph.width = glyph.height = part.glyphSize;
             glyph.src = images[row.glyph];
             element('span', null, button).textContent = row.caption;
             named[row.name] = button;
@@ -203,15 +203,15 @@
     }
 
     function buildCopyPage(lesson, layout, named) {
-        const spec = layout.copy;
+        const part = layout.copy;
         const memo = element('textarea', 'control memo copy', named[layout.pages[1].name]);
-        memo.id = spec.name;
+        memo.id = part.name;
         memo.readOnly = true;
         memo.spellcheck = false;
         memo.wrap = 'off';
         memo.setAttribute('aria-label', layout.pages[1].caption);
-        place(memo, spec.rect);
-        applyLook(memo, spec.look);
+        place(memo, part.rect);
+        applyLook(memo, part.look);
         memo.value = layout.program.join('\n');
         lesson.copy = memo;
     }

@@ -63,8 +63,8 @@ def main():
 
     styles = []
     faces = {}
-    for spec in args.font:
-        face, path = spec.split("=", 1)
+    for given in args.font:
+        face, path = given.split("=", 1)
         family, weight = face.rsplit(":", 1)
         faces[family] = face_metrics(path)
         styles.append(f"@font-face{{font-family:{json.dumps(family)};font-weight:{weight};{face_overrides(faces[family])}"
@@ -80,11 +80,11 @@ def main():
         "faces": faces,
         "texts": {},
     }
-    for spec in args.image:
-        name, path = spec.split("=", 1)
+    for given in args.image:
+        name, path = given.split("=", 1)
         assets["images"][name] = data_uri(path, "image/png")
-    for spec in args.texts:
-        lang, path = spec.split("=", 1)
+    for given in args.texts:
+        lang, path = given.split("=", 1)
         with open(path, encoding="utf-8") as f:
             assets["texts"][lang] = json.load(f)
 
