@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program on the screens a classroom has, each on an X server of its
-# own: the window, frame allowance included, lies on the screen, at the scale
-# it should have, and a click where Start shows starts the lesson.
+# own: the window, frame allowance included, lies centred on the screen, at the
+# scale it should have, and a click where Start shows starts the lesson.
 #
 # usage: screen_sizes.sh PROGRAM
 set -u
@@ -33,19 +33,25 @@ check() {
         return
     fi
     local X="" Y="" WIDTH="" HEIGHT="" width=${screen%x*} height=${screen#*x}
-    # Placed a second time once shown: wait until it has its size and lies on
-    # the screen, or for as long as polling allows.
+    # The window opens where a usual frame would put it and, once shown with
+    # no window manager to frame it, moves to the centre by its bare size. A
+    # click before that move would miss Start, so wait for the centre (give or
+    # take the rounding of a scaled position), or for as long as polling allows.
+    centred() {
+        local off_x=$((2 * X + WIDTH - width)) off_y=$((2 * Y + HEIGHT - height))
+        [ "${off_x#-}" -le 4 ] && [ "${off_y#-}" -le 4 ]
+    }
     placed() {
         local SCREEN WINDOW
         eval "$(xdotool getwindowgeometry --shell "$window")"
-        [ "${WIDTH}x$HEIGHT" = "$expected" ] && [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] &&
-            [ $((X + WIDTH)) -le "$width" ] && [ $((Y + HEIGHT)) -le "$height" ]
+        [ "${WIDTH}x$HEIGHT" = "$expected" ] && centred
     }
     xs_poll "$XS_ATTEMPTS" placed
     [ "${WIDTH}x$HEIGHT" = "$expected" ] || fail "$name: the window is ${WIDTH}x$HEIGHT, expected $expected"
     if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt "$width" ] || [ $((Y + HEIGHT)) -gt "$height" ]; then
         fail "$name: the window at $X,$Y (${WIDTH}x$HEIGHT) runs off the ${screen} screen"
     fi
+    centred || fail "$name: the window at $X,$Y (${WIDTH}x$HEIGHT) is not centred on the ${screen} screen"
     if [ "$click" = yes ]; then
         # Start's centre in the designed window is at 44,647; the window is
         # scaled evenly, so it shows there times the window's scale.
