@@ -10,7 +10,7 @@ program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 
 . "$here/xsession.sh"
-xs_require Xvfb xdotool dbus-run-session /usr/bin/python3
+xs_require Xvfb xdotool dbus-run-session dbus-send /usr/bin/python3
 if [ ! -d /usr/lib/python3/dist-packages/pyatspi ] ||
     ! { command -v at-spi-bus-launcher || [ -x /usr/libexec/at-spi-bus-launcher ]; } >/dev/null 2>&1; then
     [ "${CI:-}" = "true" ] && echo "FAIL: missing: at-spi2-core or python3-pyatspi" && exit 1
@@ -26,6 +26,25 @@ fi
 xs_init
 
 xs_start_server || exit 1
+
+# The accessibility bus and its registry start on first use. On a busy machine
+# that takes long enough for a client's first call to time out, and a program
+# that cannot reach the bus as it starts stays silent for good: start both
+# here, and wait until they answer.
+a11y_bus=""
+_a11y_bus_up() {
+    a11y_bus=$(dbus-send --session --print-reply=literal --reply-timeout=10000 --dest=org.a11y.Bus \
+        /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ')
+    [ -n "$a11y_bus" ]
+}
+_registry_up() {
+    dbus-send --bus="$a11y_bus" --print-reply --reply-timeout=10000 --dest=org.a11y.atspi.Registry \
+        /org/a11y/atspi/registry org.freedesktop.DBus.Peer.Ping >/dev/null 2>&1
+}
+if ! xs_poll "$XS_ATTEMPTS" _a11y_bus_up || ! xs_poll "$XS_ATTEMPTS" _registry_up; then
+    echo "FAIL: the accessibility bus or its registry did not start (bus: '$a11y_bus')"
+    exit 1
+fi
 # Qt speaks to the bus only when a screen reader asks for it, or when told so.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Now and then the bus never brings the program's events to the client at all
