@@ -128,7 +128,7 @@ QPlainTextEdit* NewMemo(const char* ObjectName, QWidget* Parent, const QFont& Fo
 
 TForm1::TForm1(QWidget* Parent)
     : QWidget(Parent)
-    , Lesson(TranslatedTexts(), &TForm1::Translated)
+    , Lesson(view::LessonTexts(&TForm1::Translated), &TForm1::Translated)
 {
     display::InstallAccessibleInterfaces();
     display::EnsureTahoma();
@@ -172,16 +172,6 @@ std::string TForm1::Translated(std::string_view Context, std::string_view Source
 {
     return QCoreApplication::translate(std::string(Context).c_str(), std::string(Source).c_str())
         .toStdString();
-}
-
-lesson::Texts TForm1::TranslatedTexts()
-{
-    lesson::Texts Words;
-    for (std::size_t n = 0; n < lesson::LessonText.size(); ++n)
-        Words.Program[n] = Translated("Lesson", lesson::LessonText[n]);
-    Words.AnswerPrefix = Translated("Lesson", lesson::AnswerPrefix);
-    Words.ClosingLine = Translated("Lesson", lesson::ClosingLine);
-    return Words;
 }
 
 QWidget* TForm1::Container(const char* LayoutName) const

@@ -41,9 +41,7 @@ public:
     // The window's client area, in the lesson's own pixels (its scale aside).
     static QSize DesignedClientSize();
 
-    // The lesson's texts in the language of the installed translation, and a
-    // look-up of any other text there.
-    static lesson::Texts TranslatedTexts();
+    // A look-up of a text in the language of the installed translation.
     static std::string Translated(std::string_view Context, std::string_view Source);
 
     // What the window shows and the engine behind it, to read: for tests and

@@ -10,6 +10,16 @@ std::string Untranslated(std::string_view, std::string_view Source)
     return std::string(Source);
 }
 
+lesson::Texts LessonTexts(const Translate& Tr)
+{
+    lesson::Texts Words;
+    for (std::size_t n = 0; n < lesson::LessonText.size(); ++n)
+        Words.Program[n] = Tr("Lesson", lesson::LessonText[n]);
+    Words.AnswerPrefix = Tr("Lesson", lesson::AnswerPrefix);
+    Words.ClosingLine = Tr("Lesson", lesson::ClosingLine);
+    return Words;
+}
+
 std::string Arg(std::string_view Pattern, std::string_view Value)
 {
     // The lowest marker first, as every occurrence of it is replaced.

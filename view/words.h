@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "lesson/display.h"
+#include "lesson/script.h"
 #include "view/picture.h"
 
 // Marks a text that a translation replaces (see lesson/script.h).
@@ -22,6 +23,10 @@ namespace view {
 // keep them; gives Source back where there is no translation.
 using Translate = std::function<std::string(std::string_view Context, std::string_view Source)>;
 std::string Untranslated(std::string_view Context, std::string_view Source);
+
+// The lesson's own texts (the program, the answer's prefix, the closing line)
+// as Tr gives them: what a frontend hands the engine in the user's language.
+lesson::Texts LessonTexts(const Translate& Tr);
 
 // Pattern with its lowest-numbered place marker (%1, %2 …) replaced by Value,
 // as Qt's QString::arg does it.

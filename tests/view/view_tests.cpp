@@ -494,6 +494,27 @@ TEST(Words, ValuesMarksAndLinesAreToldInTheLessonsWords)
     EXPECT_EQ(view::CellName(2, 3), "A[2, 3]");
 }
 
+TEST(Words, TheLessonsOwnTextsComeFromTheTranslation)
+{
+    std::vector<std::string> Asked;
+    const view::Translate Tr = [&Asked](std::string_view Context, std::string_view Source) {
+        Asked.push_back(std::string(Context));
+        return "<" + std::string(Source) + ">";
+    };
+    const lesson::Texts Words = view::LessonTexts(Tr);
+    for (std::size_t n = 0; n < lesson::LineCount; ++n)
+        EXPECT_EQ(Words.Program[n], "<" + std::string(lesson::LessonText[n]) + ">");
+    EXPECT_EQ(Words.AnswerPrefix, "<Ответ = >");
+    EXPECT_EQ(Words.ClosingLine, "<Программа закончена...>");
+    EXPECT_EQ(Asked, std::vector<std::string>(lesson::LineCount + 2, "Lesson"));
+    // Untranslated, they are the engine's own.
+    const lesson::Texts& Russian = lesson::RussianTexts();
+    const lesson::Texts Same = view::LessonTexts(view::Untranslated);
+    EXPECT_EQ(Same.Program, Russian.Program);
+    EXPECT_EQ(Same.AnswerPrefix, Russian.AnswerPrefix);
+    EXPECT_EQ(Same.ClosingLine, Russian.ClosingLine);
+}
+
 // The layout as the window's design measures it, whatever the table's order.
 TEST(Layout, EveryControlHasAUniqueNameAndLiesInsideItsParent)
 {

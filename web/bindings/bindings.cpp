@@ -35,16 +35,6 @@ std::string Translated(std::string_view Context, std::string_view Source)
     return Found == Translations.end() ? std::string(Source) : Found->second;
 }
 
-lesson::Texts TranslatedTexts()
-{
-    lesson::Texts Words;
-    for (std::size_t n = 0; n < lesson::LessonText.size(); ++n)
-        Words.Program[n] = Translated("Lesson", lesson::LessonText[n]);
-    Words.AnswerPrefix = Translated("Lesson", lesson::AnswerPrefix);
-    Words.ClosingLine = Translated("Lesson", lesson::ClosingLine);
-    return Words;
-}
-
 std::unique_ptr<view::Session> Lesson;
 std::string Reply;  // the last answer, read by the page before its next call
 
@@ -239,7 +229,7 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_layout()
     Out.Close('}');
     Out.Field("timerInterval", layout::TimerInterval);
     Out.Key("program").Open('[');
-    for (const std::string& Line : TranslatedTexts().Program)
+    for (const std::string& Line : view::LessonTexts(Translated).Program)
         Out.String(Line);
     Out.Close(']');
     Out.Close('}');
@@ -249,7 +239,7 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_layout()
 // A new lesson in the page's language; everything it shows.
 EMSCRIPTEN_KEEPALIVE const char* lesson_open()
 {
-    Lesson = std::make_unique<view::Session>(TranslatedTexts(), Translated);
+    Lesson = std::make_unique<view::Session>(view::LessonTexts(Translated), Translated);
     Lesson->Take();
     return Update(Lesson->Shown().Everything(), {});
 }
