@@ -6,14 +6,7 @@
 # usage: command_line.sh PROGRAM VERSION
 set -u
 program=$(realpath "$1") version=$2
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/results.sh"
 
 # expect NAME STATUS STDOUT-PATTERN STDERR-PATTERN -- ARGUMENTS...: runs the
 # program in a scratch directory with no display at all, plus the environment
@@ -103,8 +96,4 @@ expect "a window platform Qt lacks" 1 "" "^array-lesson: Qt's window platform 'n
 one_line "a window platform Qt lacks"
 with=()
 
-if [ "$failures" -ne 0 ]; then
-    echo "FAIL: $failures problem(s)"
-    exit 1
-fi
-echo "PASS: the command line answers and refuses as it should"
+finish "the command line" "the command line answers and refuses as it should"

@@ -6,14 +6,7 @@
 set -u
 deb=$1 source_dir=$2
 . "$(dirname "$0")/expected.sh"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/results.sh"
 
 changelog=$source_dir/debian/changelog
 version=$(dpkg-parsechangelog -l "$changelog" -S Version)
@@ -48,8 +41,4 @@ gzip -dc "$root/usr/share/doc/array-lesson/changelog.Debian.gz" >"$scratch/chang
 [ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$version" ] ||
     fail "the package's changelog.Debian.gz does not start with $version"
 
-if [ "$failures" -ne 0 ]; then
-    echo "FAIL: $failures problem(s) in $deb"
-    exit 1
-fi
-echo "PASS: $(basename "$deb"): $(stat -c %s "$deb") bytes, fields and files as expected"
+finish "$deb" "$(basename "$deb"): $(stat -c %s "$deb") bytes, fields and files as expected"

@@ -1,6 +1,7 @@
 # What the array-lesson package must hold, and the checks of an installed
 # tree that the package and a plain `cmake --install` share. Sourced by
-# deb_contents.sh, deb_check.sh and install_contents.sh, which define fail().
+# deb_contents.sh, deb_check.sh and install_contents.sh; its checks report
+# through the fail() each of them has.
 
 # Packages the control file's Depends must name (versions aside).
 DEB_DEPENDS_NAMES="libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n

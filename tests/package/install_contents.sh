@@ -9,14 +9,7 @@
 set -u
 build=$1 source_dir=$2
 . "$(dirname "$0")/expected.sh"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/results.sh"
 
 for tool in appstreamcli identify dpkg-parsechangelog; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
@@ -52,8 +45,4 @@ maintainer=$(sed -n 's/^Maintainer: //p' "$source_dir/debian/control")
 signers=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" --all -S Maintainer | sort -u)
 [ "$signers" = "$maintainer" ] || fail "debian/changelog is signed by '$signers', not by the maintainer '$maintainer'"
 
-if [ "$failures" -ne 0 ]; then
-    echo "FAIL: $failures problem(s) in what is installed"
-    exit 1
-fi
-echo "PASS: cmake --install puts $(echo $INSTALL_FILES | wc -w) files as expected; debian/'s documents agree with the source"
+finish "what is installed" "cmake --install puts $(echo $INSTALL_FILES | wc -w) files as expected; debian/'s documents agree with the source"
