@@ -338,6 +338,12 @@ TEST_P(RandomClicks, AnySequenceKeepsTheWindowConsistent)
         const auto What = static_cast<Event>(Patience ? Patient(Random) : Impatient(Random));
         const int Before = Form.Core().Engine().NextStep;
         Apply(What);
+        // Now and then, what the window posted to itself (repaints, layouts,
+        // moves) is delivered, as an event loop would: a long run then neither
+        // piles it up nor checks only a window that never gets to it. Timers
+        // stay out: ticks come from the test alone.
+        if (n % 256 == 255)
+            QCoreApplication::sendPostedEvents();
         const std::string Where =
             "event " + std::to_string(n) + " (" + std::to_string(What) + ") of seed " + std::to_string(Seed);
         Check(Where);
