@@ -496,14 +496,20 @@ TEST(Words, ValuesMarksAndLinesAreToldInTheLessonsWords)
 
 TEST(Words, TheLessonsOwnTextsComeFromTheTranslation)
 {
+    // Appended, not added up: GCC 12 at -O3 warns of an overlap that is not there.
+    const auto Marked = [](std::string_view Source) {
+        std::string Text(1, '<');
+        Text.append(Source).push_back('>');
+        return Text;
+    };
     std::vector<std::string> Asked;
-    const view::Translate Tr = [&Asked](std::string_view Context, std::string_view Source) {
-        Asked.push_back(std::string(Context));
-        return "<" + std::string(Source) + ">";
+    const view::Translate Tr = [&Asked, &Marked](std::string_view Context, std::string_view Source) {
+        Asked.emplace_back(Context);
+        return Marked(Source);
     };
     const lesson::Texts Words = view::LessonTexts(Tr);
     for (std::size_t n = 0; n < lesson::LineCount; ++n)
-        EXPECT_EQ(Words.Program[n], "<" + std::string(lesson::LessonText[n]) + ">");
+        EXPECT_EQ(Words.Program[n], Marked(lesson::LessonText[n]));
     EXPECT_EQ(Words.AnswerPrefix, "<Ответ = >");
     EXPECT_EQ(Words.ClosingLine, "<Программа закончена...>");
     EXPECT_EQ(Asked, std::vector<std::string>(lesson::LineCount + 2, "Lesson"));
