@@ -14,12 +14,11 @@ QString Tr(const char* Source)
     return QCoreApplication::translate(view::help::Context, Source);
 }
 
-QLabel* Heading(const char* Source, QWidget* Parent)
+QLabel* Bold(QLabel* Label)
 {
-    auto* Label = new QLabel(Tr(Source), Parent);
-    QFont Bold = Label->font();
-    Bold.setBold(true);
-    Label->setFont(Bold);
+    QFont Font = Label->font();
+    Font.setBold(true);
+    Label->setFont(Font);
     return Label;
 }
 
@@ -27,12 +26,9 @@ QLabel* Heading(const char* Source, QWidget* Parent)
 // behind a sample text, or the text itself in the colour.
 QLabel* Sample(const view::help::ColourRow& Row, QWidget* Parent)
 {
-    auto* Label = new QLabel(QStringLiteral("A[i, j]"), Parent);
+    QLabel* Label = Bold(new QLabel(QStringLiteral("A[i, j]"), Parent));
     Label->setAutoFillBackground(true);
     Label->setMargin(2);
-    QFont Bold = Label->font();
-    Bold.setBold(true);
-    Label->setFont(Bold);
     if (Row.Shown == view::help::Where::LineFont) {
         display::SetBackground(Label, display::clWhite);
         display::SetFontColor(Label, Row.Colour);
@@ -59,17 +55,13 @@ HelpWindow::HelpWindow(QWidget* Parent)
     auto* Grid = new QGridLayout(this);
     Grid->setHorizontalSpacing(16);
     int Row = 0;
-    Grid->addWidget(Heading(view::help::KeysHeading, this), Row++, 0, 1, 2);
+    Grid->addWidget(Bold(new QLabel(Tr(view::help::KeysHeading), this)), Row++, 0, 1, 2);
     for (const view::help::KeyRow& Key : view::help::Keys()) {
-        auto* Keys = new QLabel(Tr(Key.Keys), this);
-        QFont Bold = Keys->font();
-        Bold.setBold(true);
-        Keys->setFont(Bold);
-        Grid->addWidget(Keys, Row, 0);
+        Grid->addWidget(Bold(new QLabel(Tr(Key.Keys), this)), Row, 0);
         Grid->addWidget(new QLabel(Tr(Key.Meaning), this), Row++, 1);
     }
     Grid->setRowMinimumHeight(Row++, 12);
-    Grid->addWidget(Heading(view::help::ColoursHeading, this), Row++, 0, 1, 2);
+    Grid->addWidget(Bold(new QLabel(Tr(view::help::ColoursHeading), this)), Row++, 0, 1, 2);
     for (const view::help::ColourRow& Colour : view::help::Colours()) {
         Grid->addWidget(Sample(Colour, this), Row, 0, Qt::AlignLeft);
         Grid->addWidget(new QLabel(Tr(Colour.Meaning), this), Row++, 1);

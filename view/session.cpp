@@ -73,7 +73,7 @@ bool Session::PageUp()
 {
     if (Lesson.CanStepBack())
         return StepBack();
-    if (!Idle() || Lesson.LastRunSteps() == 0)
+    if (!CanPageUp())
         return false;
     Jump(Lesson.LastRunSteps(), LESSON_TEXT("TForm1", "Шаг назад"));
     return true;

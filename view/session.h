@@ -71,7 +71,6 @@ public:
     const Translate& Translator() const { return Tr; }
 
 private:
-    bool Automatic() const { return Lesson.Auto; }
     bool Idle() const { return Shown().Buttons() == lesson::ButtonsOf(lesson::RunState::Idle); }
     void Jump(int N, const char* Words);
     std::string Pace() const;

@@ -44,6 +44,14 @@ const Screen Screens[] = {
     {"a 4K screen", {0, 0, 3840, 2160}, 3.15},
 };
 
+// The command line "array-lesson Args...", read.
+options::Parsed ParseArguments(const std::vector<const char*>& Args)
+{
+    std::vector<const char*> Argv{"array-lesson"};
+    Argv.insert(Argv.end(), Args.begin(), Args.end());
+    return options::Parse(static_cast<int>(Argv.size()), Argv.data());
+}
+
 }  // namespace
 
 TEST(StartUp, FindsTheLargestScaleAtWhichTheWindowFits)
@@ -209,16 +217,13 @@ TEST(StartUp, KnowsWhenThereIsNoDisplay)
     const char* Names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
     for (const Case& C : Cases) {
         std::string Trace = std::string(C.Platform) + "/" + C.Display + "/" + C.Wayland;
-        std::vector<const char*> Argv{"array-lesson"};
-        for (const char* Arg : C.Args) {
-            Argv.push_back(Arg);
+        for (const char* Arg : C.Args)
             Trace += std::string(" ") + Arg;
-        }
         SCOPED_TRACE(Trace);
         qputenv("QT_QPA_PLATFORM", C.Platform);
         qputenv("DISPLAY", C.Display);
         qputenv("WAYLAND_DISPLAY", C.Wayland);
-        const options::Parsed Parsed = options::Parse(static_cast<int>(Argv.size()), Argv.data());
+        const options::Parsed Parsed = ParseArguments(C.Args);
         ASSERT_TRUE(Parsed.Value.has_value()) << Parsed.Error;
         const std::string Said = startup::MissingDisplay(*Parsed.Value);
 #if defined(Q_OS_LINUX)
@@ -406,9 +411,7 @@ TEST(CommandLine, ReadsTheLessonsOptionsAndLeavesQtItsOwn)
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
-        std::vector<const char*> Argv{"array-lesson"};
-        Argv.insert(Argv.end(), C.Args.begin(), C.Args.end());
-        const options::Parsed P = options::Parse(static_cast<int>(Argv.size()), Argv.data());
+        const options::Parsed P = ParseArguments(C.Args);
         if (!C.Language) {
             EXPECT_FALSE(P.Value.has_value());
             EXPECT_NE(P.Error.find(C.Error), std::string::npos) << P.Error;
@@ -448,9 +451,7 @@ TEST(CommandLine, ReadsAutosPaceInSeconds)
         {{"--interval"}, std::nullopt, "--interval needs a number of seconds from 0.25 to 4"},
     };
     for (const auto& C : Cases) {
-        std::vector<const char*> Argv{"array-lesson"};
-        Argv.insert(Argv.end(), C.Args.begin(), C.Args.end());
-        const options::Parsed P = options::Parse(static_cast<int>(Argv.size()), Argv.data());
+        const options::Parsed P = ParseArguments(C.Args);
         SCOPED_TRACE(C.Args.empty() ? "nothing" : C.Args.back());
         if (C.Error) {
             EXPECT_FALSE(P.Value.has_value());
@@ -496,13 +497,11 @@ TEST(CommandLine, ReadsTheScale)
         {{"--scale", "Fit"}, std::nullopt, false, "bad scale 'Fit'"},
     };
     for (const Case& C : Cases) {
-        std::vector<const char*> Argv{"array-lesson"};
-        Argv.insert(Argv.end(), C.Args.begin(), C.Args.end());
         std::string Trace;
         for (const char* Arg : C.Args)
             Trace += std::string(Arg) + ' ';
         SCOPED_TRACE(Trace);
-        const options::Parsed P = options::Parse(static_cast<int>(Argv.size()), Argv.data());
+        const options::Parsed P = ParseArguments(C.Args);
         if (C.Error) {
             EXPECT_FALSE(P.Value.has_value());
             EXPECT_NE(P.Error.find(C.Error), std::string::npos) << P.Error;
