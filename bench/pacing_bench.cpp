@@ -1,6 +1,6 @@
-// Pacing: a whole Auto run in real time. In Auto the next step is due one
-// interval after the previous step ended; this measures how late or early each
-// one comes.
+// Pacing: a whole Auto run in real time. In Auto each step is due one interval
+// after the one before it was due (the first one interval after the click), so
+// lateness does not add up; this measures how late or early each one comes.
 //
 //   pacing_bench [--interval MS] [--csv FILE]
 //
@@ -8,16 +8,17 @@
 // each timer event before the QTimer turns it into timeout -> Tick ->
 // Timer1Timer: that is when the step starts. A slot connected to Tick after the
 // window has made its own connection runs right after Timer1Timer returns: that
-// is when the step ends. The error of interval n is
-//     start(n) - end(n - 1) - interval,
-// with end(0) the end of the Auto click's handler. The painting the step causes
-// happens afterwards, inside the next interval, and does not move the timer.
+// is when the step ends, and when the lesson says when the next is due (its
+// clock is the steady clock, CLOCK_MONOTONIC here). The error of step n is
+//     start(n) - due(n).
+// The painting the step causes happens afterwards and does not move the timer.
 //
-// Floor: in the same run and the same event loop, a bare precise QTimer re-armed
-// the same way for as many intervals, half an interval out of phase, that makes
-// a small window of its own repaint on each tick (on X, painting after a tick
-// makes the next one later by itself). Its errors are what Qt's timers on this
-// machine allow any program that paints.
+// Floor: in the same run and the same event loop, a bare precise QTimer armed
+// the same way (each tick due one interval after the last was due) for as many
+// intervals, half an interval out of phase, that makes a small window of its
+// own repaint on each tick (on X, painting after a tick makes the next one later
+// by itself). Its errors are what Qt's timers on this machine allow any program
+// that paints.
 
 #include <QApplication>
 #include <QEvent>
@@ -48,7 +49,8 @@ void Click(const TForm1& Form, const char* Button)
 constexpr std::size_t Intervals = 123;  // ticks of a whole Auto run
 
 struct Interval {
-    long long Start = 0;  // ns, CLOCK_MONOTONIC
+    long long Due = 0;    // ns, CLOCK_MONOTONIC: when the lesson said it was due
+    long long Start = 0;  // ns
     long long End = 0;
     int State = 0;  // the state this step ran
 };
@@ -62,12 +64,13 @@ public:
         Timer->installEventFilter(this);
     }
     std::vector<Interval> Steps;
+    long long NextDue = 0;  // ns
 
 protected:
     bool eventFilter(QObject*, QEvent* Event) override
     {
         if (Event->type() == QEvent::Timer && static_cast<QTimerEvent*>(Event)->timerId() == Timer->timerId())
-            Steps.push_back({bench::MonotonicNs(), 0, Engine.NextStep});
+            Steps.push_back({NextDue, bench::MonotonicNs(), 0, Engine.NextState()});
         return false;
     }
 
@@ -86,12 +89,10 @@ public:
         Window.move(0, 0);
         Timer.setTimerType(Qt::PreciseTimer);
         Timer.setSingleShot(true);
-        Timer.setInterval(IntervalMs);
         connect(&Timer, &QTimer::timeout, this, [this] {
-            ErrorMs.push_back(
-                static_cast<double>(bench::MonotonicNs() - Armed - this->IntervalMs * 1'000'000LL) / 1e6);
+            ErrorMs.push_back(static_cast<double>(bench::MonotonicNs() - Due) / 1e6);
             if (ErrorMs.size() < Intervals)
-                Arm();
+                Arm(Due + this->IntervalMs * 1'000'000LL);
             Window.update();
             if (ErrorMs.size() == Intervals && Finished)
                 Finished();
@@ -100,22 +101,23 @@ public:
     void Show() { Window.show(); }
     void Start()
     {
-        QTimer::singleShot(IntervalMs / 2, Qt::PreciseTimer, this, [this] { Arm(); });
+        QTimer::singleShot(IntervalMs / 2, Qt::PreciseTimer, this,
+                           [this] { Arm(bench::MonotonicNs() + IntervalMs * 1'000'000LL); });
     }
     std::vector<double> ErrorMs;
     std::function<void()> Finished;
 
 private:
-    void Arm()
+    void Arm(long long At)
     {
-        Timer.start();
-        Armed = bench::MonotonicNs();
+        Due = At;
+        Timer.start(static_cast<int>(std::max(0LL, (Due - bench::MonotonicNs() + 999'999) / 1'000'000)));
     }
 
     int IntervalMs;
     QWidget Window;
     QTimer Timer;
-    long long Armed = 0;
+    long long Due = 0;  // ns
 };
 
 struct Errors {
@@ -174,7 +176,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     StepStarts Starts(Timer, Form.Core().Engine());
-    Timer1->SetInterval(IntervalMs);
+    Form.SetInterval(IntervalMs);
+    // The lesson's clock is the steady clock, which is CLOCK_MONOTONIC here.
+    const auto DueNs = [&Form] {
+        return static_cast<long long>(std::llround(Form.Core().TickDue().value_or(0) * 1e6));
+    };
 
     long long AutoStart = 0, AutoEnd = 0;
     bool Stray = false;
@@ -185,7 +191,8 @@ int main(int argc, char* argv[])
             Stray = true;  // a tick without a timer event of its own
         else
             Starts.Steps.back().End = Now;
-        if (!Timer1->Enabled()) {  // the last state stops the timer
+        Starts.NextDue = DueNs();
+        if (!Timer1->Armed()) {  // the last state stops the timer
             Done = true;
             if (Floor.ErrorMs.size() == Intervals)
                 QCoreApplication::quit();
@@ -199,6 +206,7 @@ int main(int argc, char* argv[])
         AutoStart = bench::MonotonicNs();
         Click(Form, "bbAuto");
         AutoEnd = bench::MonotonicNs();
+        Starts.NextDue = DueNs();
         Floor.Start();
     });
     // Whichever ends last ends the run; the floor normally half an interval after.
@@ -217,17 +225,17 @@ int main(int argc, char* argv[])
 
     std::vector<double> ErrorMs;
     double OwnMs = static_cast<double>(AutoEnd - AutoStart) / 1e6;
-    long long PreviousEnd = AutoEnd;
     std::size_t WorstAt = 0;
     for (std::size_t n = 0; n < Steps.size(); ++n) {
-        ErrorMs.push_back(static_cast<double>(Steps[n].Start - PreviousEnd - IntervalMs * 1'000'000LL) / 1e6);
+        ErrorMs.push_back(static_cast<double>(Steps[n].Start - Steps[n].Due) / 1e6);
         OwnMs += static_cast<double>(Steps[n].End - Steps[n].Start) / 1e6;
-        PreviousEnd = Steps[n].End;
         if (std::abs(ErrorMs[n]) > std::abs(ErrorMs[WorstAt]))
             WorstAt = n;
     }
+    // Without drift the run takes its intervals and the last step's own time.
     const double TotalMs = static_cast<double>(Steps.back().End - AutoStart) / 1e6;
-    const double IdealMs = static_cast<double>(Steps.size()) * IntervalMs + OwnMs;
+    const double IdealMs = static_cast<double>(Steps.size()) * IntervalMs
+                           + static_cast<double>(Steps.back().End - Steps.back().Start) / 1e6;
     const double Slack = 2.0;  // ms per interval
 
     if (!Csv.isEmpty()) {
@@ -247,10 +255,10 @@ int main(int argc, char* argv[])
     std::printf("Pacing: a whole Auto run in real time, %zu intervals of %d ms\n", Steps.size(), IntervalMs);
     std::printf("%s (%s at the start), platform %s\n", bench::MachineLine(qVersion()).c_str(),
                 LoadBefore.c_str(), qPrintable(QGuiApplication::platformName()));
-    std::printf("error of an interval = step start (the timer event reaches the QTimer) - the previous\n"
-                "step's end (Timer1Timer returned) - %d ms. Floor: a bare precise QTimer re-armed alike,\n"
-                "repainting a small window on each tick, in the same event loop and run, half an\n"
-                "interval out of phase.\n\n",
+    std::printf("error of a step = its start (the timer event reaches the QTimer) - when the lesson said\n"
+                "it was due (one %d ms interval after the step before it was due). Floor: a bare precise\n"
+                "QTimer armed alike, repainting a small window on each tick, in the same event loop and\n"
+                "run, half an interval out of phase.\n\n",
                 IntervalMs);
     std::printf("%-20s %9s %9s %9s %9s\n", "interval error, ms", "mean", "p95 |e|", "min", "max");
     Print("lesson", Lesson);
@@ -259,14 +267,14 @@ int main(int argc, char* argv[])
                 Steps[WorstAt].State, ErrorMs[WorstAt]);
     std::printf("steps' own time: %.2f ms in all (%zu ticks and the Auto click)\n", OwnMs, Steps.size());
     std::printf(
-        "total run: %.3f s (Auto click to the end of the last step); %zu x %d ms + own time = %.3f s;\n"
+        "total run: %.3f s (Auto click to the end of the last step); %zu x %d ms + the last step = %.3f s;\n"
         "excess %+.1f ms (the sum of the errors)\n\n",
         TotalMs / 1e3, Steps.size(), IntervalMs, IdealMs / 1e3, TotalMs - IdealMs);
     const bool TotalMet = TotalMs - IdealMs <= Slack * static_cast<double>(Steps.size());
     std::printf("target: worst error <= %.0f ms: %s (lesson %.3f ms; bare QTimer %.3f ms in the same run)\n",
                 Slack, Lesson.Worst <= Slack ? "MET" : "MISSED", Lesson.Worst, Bare.Worst);
     std::printf(
-        "target: total within %zu x %d ms + own time (allowing %.0f ms per interval): %s (%+.1f ms)\n",
+        "target: total within %zu x %d ms + the last step (allowing %.0f ms per interval): %s (%+.1f ms)\n",
         Steps.size(), IntervalMs, Slack, TotalMet ? "MET" : "MISSED", TotalMs - IdealMs);
     return 0;
 }

@@ -97,7 +97,7 @@ RunResult OneRun(TForm1& Form, PaintCounter& Paints, Mode How, bool Collect)
     RunUntilIdle();
     const long PaintsBefore = Paints.Count;
     for (int n = 0; n < StepsPerRun; ++n) {
-        const int State = n == 0 ? 0 : Form.Core().Engine().NextStep;
+        const int State = n == 0 ? 0 : Form.Core().Engine().NextState();
         const long long Begin = bench::MonotonicNs();
         const long long CpuBegin = bench::ThreadCpuNs();
         if (Collect)

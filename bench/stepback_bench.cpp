@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
 
     // To the last step by hand: state 110, which ends the run, comes next.
     Click(Form, "bbStart");
-    while (Form.Core().Engine().NextStep != 110)
+    while (Form.Core().Engine().NextState() != 110)
         Click(Form, "bbNext");
     bench::RunUntilIdle();
     const int Last = Form.Core().Engine().StepsTaken();

@@ -81,11 +81,15 @@ public:
     virtual void ShowValue(Box Panel, const std::string& Text, bool Mark) = 0;
     virtual void ClearCellMarks() = 0;
     virtual void MarkCellRead(int Row, int Col) = 0;
-    virtual void SetCell(int Value, int Row, int Col, bool Mark) = 0;            // shows Value in the cell
-    virtual void SetCellCaption(int Row, int Col, const std::string& Text) = 0;  // Stop's "?!"
+    virtual void SetCell(int Value, int Row, int Col, bool Mark) = 0;  // shows Value in the cell
     virtual void ClearScreen() = 0;
     virtual void AddScreenLine(const std::string& Text) = 0;
     virtual void AppendToScreenLine(int Index, const std::string& Text) = 0;
+
+    // A cell's caption, set directly, without touching A or the cell's mark.
+    // The engine sets no caption but Unassigned, and that through
+    // SetCellUnassigned: a display that overrides that need not this.
+    virtual void SetCellCaption(int, int, const std::string&) {}
 
     // A box or cell whose variable has no value: it shows Unassigned. A display
     // that keeps the fact apart from the text overrides these; by default they

@@ -60,6 +60,23 @@ void Lesson::SetButtons(RunState State)
         Ctl.SetButtonEnabled(Which, Enabled[IndexOf(Which)]);
 }
 
+RunState Lesson::Run() const
+{
+    if (Auto)
+        return RunState::Automatic;
+    return Steps > 0 ? RunState::ByHand : RunState::Idle;
+}
+
+void Lesson::Prepare(const Position& At)
+{
+    NextStep = At.NextStep;
+    Auto = At.Auto;
+    x_i = At.x_i;
+    x_j = At.x_j;
+    x_k = At.x_k;
+    A = At.A;
+}
+
 void Lesson::Init()
 {
     NextStep = 0;

@@ -81,13 +81,13 @@ public:
     // Texts: what the run writes and the program it stands for, in the
     // lesson's language; Russian unless told otherwise.
     Lesson(display::Display& view, Controls& controls, Texts texts = RussianTexts());
-    void Init();       // the last steps of FormCreate
-    void Start();      // bbStartClick
-    void Next();       // bbNextClick
-    void Stop();       // bbStopClick, also state 110
-    void StartAuto();  // bbAutoClick
-    void PauseAuto();  // bbPauseAutoClick
-    void TimerTick();  // Timer1Timer
+    void Init();       // the window opens idle
+    void Start();      // the Start button: a run stepped by hand
+    void Next();       // the Next button: one step
+    void Stop();       // the Stop button; also the run's last state
+    void StartAuto();  // the Auto button: a run stepped by the timer
+    void PauseAuto();  // the Pause button: by hand or by the timer, no step taken
+    void TimerTick();  // the step timer ran out
     // Back one step in a run stepped by hand, to show again exactly what was
     // shown before the last step; the next step performs it again. It goes back
     // as far as the run's first step, never ends the run, and touches neither
@@ -107,15 +107,33 @@ public:
     // performed the run's first state.
     int StepsTaken() const { return Steps; }
     const Texts& Words() const { return Text; }
-    int NextStep = 0;  // public: the window and tests read it, tests set it
-    bool Auto = false;
 
-    // The lesson variables. No run resets them: each run writes every one of
-    // them before it reads it.
-    int x_i = 0;
-    int x_j = 0;
-    int x_k = 0;
-    TArray A;
+    // Between two events the engine is in one of the three run states.
+    RunState Run() const;
+
+    // The engine's state, to read: the number of the state the next step
+    // performs (NextStep), whether timed stepping is on (Auto), and the lesson
+    // variables, which no run resets (each run writes every one of them before
+    // it reads it).
+    int NextState() const { return NextStep; }
+    bool IsAuto() const { return Auto; }
+    int I() const { return x_i; }
+    int J() const { return x_j; }
+    int K() const { return x_k; }
+    const TArray& Array() const { return A; }
+
+    // A position to perform the next step from, as no run need reach it (a
+    // state number that is none, the variables at any value): for the tests
+    // of single states.
+    struct Position {
+        int NextStep = 0;
+        bool Auto = false;
+        int x_i = 0;
+        int x_j = 0;
+        int x_k = 0;
+        TArray A;
+    };
+    void Prepare(const Position& At);
 
 private:
     void SetI(int Value);
@@ -130,6 +148,12 @@ private:
     display::Display& View;
     Controls& Ctl;
     Texts Text;
+    int NextStep = 0;
+    bool Auto = false;
+    int x_i = 0;
+    int x_j = 0;
+    int x_k = 0;
+    TArray A;
     int Steps = 0;
     int LastRun = 0;
 };

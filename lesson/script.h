@@ -47,14 +47,12 @@ inline constexpr display::TLineSet CountInnerLines{LowLines({18, 19, 20})};
 // the colouring shown before the first run
 inline constexpr display::TLineSet InitialLines{LowLines({4, 7, 8, 9, 16, 17, 18, 19, 20})};
 
-// The lesson's one condition, "if A[i, j] > 5 then", and the line it guards: the
-// test of the count loop colours them green or maroon.
+// The lesson's one condition, "if A[i, j] > 5 then": the test of the count loop
+// colours it green or maroon.
 inline constexpr int ConditionLine = 19;
-inline constexpr int GuardedLine = 20;
 
 inline constexpr std::string_view ClosingLine = LESSON_TEXT("Lesson", "Программа закончена...");
 inline constexpr std::string_view AnswerPrefix = LESSON_TEXT("Lesson", "Ответ = ");
-inline constexpr std::string_view Unassigned = display::Unassigned;
 
 // The lesson's words, in one place that a translation replaces: the program as
 // the listing and the copy page show it, and the two texts the run writes.

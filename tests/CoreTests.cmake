@@ -2,10 +2,10 @@
 # tree runs them with CTest, the engine-only tree cross-compiled for Windows
 # runs them under Wine, and the browser tree under node.
 
-add_library(core_test_support STATIC
-    ${PROJECT_SOURCE_DIR}/tests/support/picturetext.cpp
-    ${PROJECT_SOURCE_DIR}/tests/support/picturetext.h)
-target_link_libraries(core_test_support PUBLIC view)
+add_library(core_test_support INTERFACE
+    ${PROJECT_SOURCE_DIR}/tests/support/picturetext.h
+    ${PROJECT_SOURCE_DIR}/tests/support/timedsession.h)
+target_link_libraries(core_test_support INTERFACE view)
 
 add_executable(lesson_tests
     ${PROJECT_SOURCE_DIR}/tests/lesson_tests.cpp
@@ -14,5 +14,7 @@ target_link_libraries(lesson_tests PRIVATE lesson GTest::gtest_main)
 
 add_executable(view_tests
     ${PROJECT_SOURCE_DIR}/tests/view/view_tests.cpp
-    ${PROJECT_SOURCE_DIR}/tests/view/remote_tests.cpp)
+    ${PROJECT_SOURCE_DIR}/tests/view/command_tests.cpp
+    ${PROJECT_SOURCE_DIR}/tests/view/remote_tests.cpp
+    ${PROJECT_SOURCE_DIR}/tests/view/help_tests.cpp)
 target_link_libraries(view_tests PRIVATE view core_test_support GTest::gtest_main)

@@ -31,10 +31,10 @@ const std::vector<std::string> PrintedRows = {"  2  3  4  5  6", "  3  4  5  6  
 // Start, then Next until the run is over; returns the state each step performed.
 std::vector<int> RunByHand(Rig& R)
 {
-    std::vector<int> Performed{R.Engine.NextStep};
+    std::vector<int> Performed{R.Engine.NextState()};
     R.Engine.Start();
     while (R.Controls.IsEnabled(Button::Next)) {
-        Performed.push_back(R.Engine.NextStep);
+        Performed.push_back(R.Engine.NextState());
         R.Engine.Next();
         if (Performed.size() > 1000)
             break;
@@ -141,33 +141,33 @@ TEST(StepMachine, FullRunByHandPlaysTheLessonIn124Steps)
     Final.push_back("Ответ = 6");
     Final.push_back("Программа закончена...");
     EXPECT_EQ(R.View.Screen, Final);
-    EXPECT_EQ(R.Engine.NextStep, 0);
-    EXPECT_FALSE(R.Engine.Auto);
+    EXPECT_EQ(R.Engine.NextState(), 0);
+    EXPECT_FALSE(R.Engine.IsAuto());
     EXPECT_FALSE(R.Controls.Timer);
     // Stop shows "?!" but leaves the lesson's variables as the run left them.
     EXPECT_EQ(R.View.BoxOf(display::Box::K).Caption, "?!");
     EXPECT_EQ(R.View.Cells[3][5].Caption, "?!");
-    EXPECT_EQ(R.Engine.x_i, 4);
-    EXPECT_EQ(R.Engine.x_j, 6);
-    EXPECT_EQ(R.Engine.x_k, 6);
+    EXPECT_EQ(R.Engine.I(), 4);
+    EXPECT_EQ(R.Engine.J(), 6);
+    EXPECT_EQ(R.Engine.K(), 6);
     for (int r = 1; r <= display::CellRows; ++r)
         for (int c = 1; c <= display::CellCols; ++c)
-            EXPECT_EQ(R.Engine.A(r, c), r + c);
+            EXPECT_EQ(R.Engine.Array()(r, c), r + c);
 }
 
 TEST(StepMachine, AfterTheAnswerLineTheWindowShowsTheFinishedCount)
 {
     Rig R;
     R.Engine.Start();
-    while (R.Engine.NextStep != 110)
+    while (R.Engine.NextState() != 110)
         R.Engine.Next();
 
     std::vector<std::string> Expected = PrintedRows;
     Expected.push_back("Ответ = 6");
     EXPECT_EQ(R.View.Screen, Expected);
-    EXPECT_EQ(R.Engine.x_i, 4);
-    EXPECT_EQ(R.Engine.x_j, 6);
-    EXPECT_EQ(R.Engine.x_k, 6);
+    EXPECT_EQ(R.Engine.I(), 4);
+    EXPECT_EQ(R.Engine.J(), 6);
+    EXPECT_EQ(R.Engine.K(), 6);
     EXPECT_EQ(R.View.BoxOf(display::Box::I).Caption, "4");
     EXPECT_EQ(R.View.BoxOf(display::Box::I).Background, Mark::Normal);
     EXPECT_EQ(R.View.BoxOf(display::Box::J).Caption, "6");
@@ -191,9 +191,9 @@ TEST(StepMachine, CountsExactlyTheSixCellsAboveFive)
     R.Engine.Start();
     std::vector<std::string> Counted;
     std::string Maroon;
-    while (R.Engine.NextStep != 0) {
-        const int State = R.Engine.NextStep;
-        const std::string Cell = std::to_string(R.Engine.x_i) + "," + std::to_string(R.Engine.x_j);
+    while (R.Engine.NextState() != 0) {
+        const int State = R.Engine.NextState();
+        const std::string Cell = std::to_string(R.Engine.I()) + "," + std::to_string(R.Engine.J());
         R.Log.clear();
         R.Engine.Next();
         if (State == 85)
@@ -247,16 +247,13 @@ TEST_P(OneState, PerformsItsOperationsInOrder)
     const StateCase& C = GetParam();
     Rig R;
     R.View.Screen = {"", "  3  4", ""};
-    R.Engine.x_i = C.I;
-    R.Engine.x_j = C.J;
-    R.Engine.x_k = C.K;
+    lesson::Lesson::Position At{C.State, C.Auto, C.I, C.J, C.K, {}};
     if (C.I >= 1 && C.I <= 3 && C.J >= 1 && C.J <= 5)
-        R.Engine.A(C.I, C.J) = C.Cell;
-    R.Engine.Auto = C.Auto;
-    R.Engine.NextStep = C.State;
+        At.A(C.I, C.J) = C.Cell;
+    R.Engine.Prepare(At);
     R.Engine.DoStep();
     EXPECT_EQ(R.Log, C.Ops);
-    EXPECT_EQ(R.Engine.NextStep, C.NextState);
+    EXPECT_EQ(R.Engine.NextState(), C.NextState);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -400,13 +397,13 @@ TEST(StepMachine, RearmsAfterEveryStateButTheLastOnlyInAuto)
     for (bool Auto : {false, true}) {
         Rig R;
         Auto ? R.Engine.StartAuto() : R.Engine.Start();
-        while (R.Engine.NextStep != 0) {
-            const int State = R.Engine.NextStep;
+        while (R.Engine.NextState() != 0) {
+            const int State = R.Engine.NextState();
             R.Log.clear();
             Auto ? R.Engine.TimerTick() : R.Engine.Next();
             const bool Rearmed = !R.Log.empty() && R.Log.back() == "Timer=1";
             EXPECT_EQ(Rearmed, Auto && State != 110) << "state " << State << (Auto ? " auto" : " by hand");
-            EXPECT_EQ(R.Controls.Timer, R.Engine.Auto) << "state " << State;
+            EXPECT_EQ(R.Controls.Timer, R.Engine.IsAuto()) << "state " << State;
         }
         EXPECT_FALSE(R.Controls.Timer);
         EXPECT_EQ(R.View.Screen.back(), "Программа закончена...");
@@ -428,7 +425,7 @@ const RunState Automatic{"automatic", true, true, lesson::ButtonsOf(lesson::RunS
 
 void ExpectRunState(const Rig& R, const RunState& S, const std::string& After)
 {
-    EXPECT_EQ(R.Engine.Auto, S.Auto) << After << " should be " << S.Name;
+    EXPECT_EQ(R.Engine.IsAuto(), S.Auto) << After << " should be " << S.Name;
     EXPECT_EQ(R.Controls.Timer, S.Timer) << After << " should be " << S.Name;
     EXPECT_EQ(R.Controls.Enabled, S.Buttons) << After << " should be " << S.Name;
 }
@@ -482,7 +479,7 @@ TEST(RunControl, EveryHandlerLeavesOneOfTheThreeRunStates)
         case Tick: R.Engine.TimerTick(); break;
         }
         ExpectRunState(R, Step.Then, Names[Step.Do]);
-        EXPECT_EQ(R.Engine.NextStep, Step.NextStep) << "after " << Names[Step.Do];
+        EXPECT_EQ(R.Engine.NextState(), Step.NextStep) << "after " << Names[Step.Do];
     }
 }
 
@@ -492,8 +489,8 @@ TEST(RunControl, InitTouchesEveryButtonButAuto)
     R.Controls.Enabled[lesson::IndexOf(Button::Auto)] = false;
     R.Engine.Init();
     EXPECT_EQ(R.Log, (std::vector<std::string>{"Start=1", "Next=0", "Stop=0", "PauseAuto=0"}));
-    EXPECT_EQ(R.Engine.NextStep, 0);
-    EXPECT_FALSE(R.Engine.Auto);
+    EXPECT_EQ(R.Engine.NextState(), 0);
+    EXPECT_FALSE(R.Engine.IsAuto());
 }
 
 TEST(RunControl, PauseTogglesAutoWithoutAStep)
@@ -504,12 +501,12 @@ TEST(RunControl, PauseTogglesAutoWithoutAStep)
     R.Log.clear();
     R.Engine.PauseAuto();
     EXPECT_EQ(R.Log, (std::vector<std::string>{"Timer=0", "Next=1"}));
-    EXPECT_EQ(R.Engine.NextStep, 7);
+    EXPECT_EQ(R.Engine.NextState(), 7);
     R.Log.clear();
     R.Engine.PauseAuto();
     EXPECT_EQ(R.Log, (std::vector<std::string>{"Next=0", "Timer=1"}));
-    EXPECT_EQ(R.Engine.NextStep, 7);
-    EXPECT_TRUE(R.Engine.Auto);
+    EXPECT_EQ(R.Engine.NextState(), 7);
+    EXPECT_TRUE(R.Engine.IsAuto());
 }
 
 TEST(RunControl, StopMidRowKeepsTheHalfPrintedRow)
@@ -555,7 +552,7 @@ TEST(RunControl, ASecondRunDrawsExactlyWhatTheFirstDid)
 
     // After a stopped one, in the middle of the count loop.
     R.Engine.Start();
-    while (R.Engine.NextStep != 85)
+    while (R.Engine.NextState() != 85)
         R.Engine.Next();
     R.Engine.Stop();
     R.Log.clear();
@@ -586,11 +583,11 @@ namespace {
 // after an earlier run, each is written again before it is read.)
 std::string Everything(const Rig& R)
 {
-    std::string Text = R.View.Picture() + " next " + std::to_string(R.Engine.NextStep) + " steps "
+    std::string Text = R.View.Picture() + " next " + std::to_string(R.Engine.NextState()) + " steps "
                        + std::to_string(R.Engine.StepsTaken());
     for (bool On : R.Controls.Enabled)
         Text += On ? " on" : " off";
-    return Text + (R.Controls.Timer ? " timer" : "") + (R.Engine.Auto ? " auto" : "");
+    return Text + (R.Controls.Timer ? " timer" : "") + (R.Engine.IsAuto() ? " auto" : "");
 }
 
 // A fresh run, by hand, stopped after the given number of steps.

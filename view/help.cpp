@@ -1,42 +1,45 @@
 #include "view/help.h"
 
+#include "view/layout.h"
+#include "view/looks.h"
+
 namespace view::help {
 
 namespace {
 
-const KeyRow KeyRows[] = {
-    {"Tab", LESSON_TEXT("Help", "к следующей кнопке")},
-    {LESSON_TEXT("Help", "Enter, пробел"), LESSON_TEXT("Help", "нажать кнопку")},
-    {"PageDown", LESSON_TEXT("Help", "следующий шаг; без прогона — начать прогон")},
-    {"PageUp", LESSON_TEXT("Help", "шаг назад; после конца — снова последний шаг")},
-    {"Home", LESSON_TEXT("Help", "первый шаг прогона")},
-    {"End", LESSON_TEXT("Help", "последний шаг прогона, с ответом")},
-    {"+  −", LESSON_TEXT("Help", "Auto быстрее или медленнее")},
-    {"F1", LESSON_TEXT("Help", "эта справка")},
-    {"F11", LESSON_TEXT("Help", "во весь экран и обратно")},
-    {"Esc", LESSON_TEXT("Help", "закрыть справку, выйти из полноэкранного режима")},
-};
-
-const ColourRow ColourRows[] = {
+const LegendRow LegendRows[] = {
     {display::clYellow, Where::LineBackground, LESSON_TEXT("Help", "только что выполненный оператор")},
-    {display::clBlue, Where::LineFont, LESSON_TEXT("Help", "выполняемый цикл")},
-    {display::clViolet, Where::LineFont, LESSON_TEXT("Help", "его вложенный цикл")},
-    {display::clGreen, Where::LineFont, LESSON_TEXT("Help", "условие выполнено")},
-    {display::clMaroon, Where::LineFont, LESSON_TEXT("Help", "условие не выполнено")},
+    {display::clBlue, Where::LineFont, LESSON_TEXT("Help", "до первого прогона: строки, о которых задача"),
+     LineMeaning::Chosen},
+    {display::clBlue, Where::LineFont, LESSON_TEXT("Help", "выполняемый цикл"), LineMeaning::Loop},
+    {display::clViolet, Where::LineFont, LESSON_TEXT("Help", "его вложенный цикл"), LineMeaning::InnerLoop},
+    {display::clGreen, Where::LineFont, LESSON_TEXT("Help", "условие выполнено"), LineMeaning::ConditionTrue},
+    {display::clMaroon, Where::LineFont, LESSON_TEXT("Help", "условие не выполнено"),
+     LineMeaning::ConditionFalse},
+    {display::clGreen, Where::LineFont, LESSON_TEXT("Help", "оператор под условием"), LineMeaning::Guarded},
     {display::clWrittenMark, Where::Fill, LESSON_TEXT("Help", "значение только что записано")},
     {display::clReadMark, Where::Fill, LESSON_TEXT("Help", "значение только что прочитано")},
+    {display::clInfoBk, Where::Sign, LESSON_TEXT("Help", "значение ещё не задано")},
 };
 
 }  // namespace
 
-std::span<const KeyRow> Keys()
+std::span<const LegendRow> Legend()
 {
-    return KeyRows;
+    return LegendRows;
 }
 
-std::span<const ColourRow> Colours()
+Sample SampleOf(const LegendRow& Row)
 {
-    return ColourRows;
+    const display::TColor Listing = layout::LookOf(layout::Look::Listing).Color;
+    const display::TColor Value = layout::LookOf(layout::Look::Value).Color;
+    switch (Row.Shown) {
+    case Where::LineBackground: return {"A[i, j]", Row.Colour, Listing};
+    case Where::LineFont: return {"A[i, j]", looks::ListingBackground, Row.Colour};
+    case Where::Fill: return {"A[i, j]", Row.Colour, Value};
+    case Where::Sign: return {display::Unassigned.data(), Row.Colour, Value};
+    }
+    return {"", Row.Colour, Listing};
 }
 
 }  // namespace view::help

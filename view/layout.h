@@ -37,7 +37,10 @@ struct Rect {
 };
 
 inline constexpr Size ClientSize{972, 672};
-inline constexpr Size PageSize{964, 644};  // each page's client area, below the tab row
+// Where each page's client area lies in the window: inside the tab control's
+// frame, below its row of tabs.
+inline constexpr Rect PageArea{4, 24, 964, 644};
+inline constexpr Size PageSize{PageArea.Width, PageArea.Height};
 inline constexpr const char* Title =
     LESSON_TEXT("TForm1", "Обработка двумерных массивов. Кол-во чисел больше 5.");
 inline constexpr const char* PageControl = "PageControl1";

@@ -207,12 +207,6 @@ void Picture::SetCell(int Value, int Row, int Col, bool Mark)
     }
 }
 
-void Picture::SetCellCaption(int Row, int Col, const std::string& Text)
-{
-    if (ValueLook* Look = Cell(Row, Col))
-        Look->Text = Text;
-}
-
 void Picture::SetCellUnassigned(int Row, int Col)
 {
     if (ValueLook* Look = Cell(Row, Col)) {
@@ -249,8 +243,10 @@ void Picture::SetButtonEnabled(lesson::Button Which, bool On)
 
 void Picture::SetTimerEnabled(bool On)
 {
-    if (On && !Is.Timer)
+    if (On && !Is.Timer) {
         Rearmed = true;
+        ++RearmCount;
+    }
     Is.Timer = On;
 }
 

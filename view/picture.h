@@ -131,7 +131,6 @@ public:
     void ClearCellMarks() override;
     void MarkCellRead(int Row, int Col) override;
     void SetCell(int Value, int Row, int Col, bool Mark) override;
-    void SetCellCaption(int Row, int Col, const std::string& Text) override;
     void ClearScreen() override;
     void AddScreenLine(const std::string& Text) override;
     void AppendToScreenLine(int Index, const std::string& Text) override;
@@ -141,6 +140,10 @@ public:
     // The step timer's interval in milliseconds; the engine leaves it alone.
     int Interval() const { return Is.Interval; }
     void SetInterval(int Ms) { Is.Interval = Ms; }
+
+    // How often the timer has been switched on: each time starts a fresh
+    // interval, also where it was switched off and on within one event.
+    int Rearms() const { return RearmCount; }
 
     // lesson::Controls
     void SetButtonEnabled(lesson::Button Which, bool On) override;
@@ -166,6 +169,7 @@ private:
     Facts Is;     // what the window is to show now
     Facts Shown;  // what a frontend was last handed
     bool Rearmed = false;
+    int RearmCount = 0;
     StepRecord Record;
 };
 

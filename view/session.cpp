@@ -1,6 +1,8 @@
 #include "view/session.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -8,8 +10,25 @@
 
 namespace view {
 
-Session::Session(lesson::Texts Words, Translate Translator)
+namespace {
+
+// A timer may run out a hair before the moment it was armed for (its clock
+// and the session's round differently); that counts as on time.
+constexpr double Slack = 2;
+
+}  // namespace
+
+Clock SteadyClock()
+{
+    return [] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+}
+
+Session::Session(lesson::Texts Words, Translate Translator, Clock Time)
     : Tr(std::move(Translator))
+    , Now(std::move(Time))
     , View(lesson::LineCount)
     , Lesson(View, View, std::move(Words))
 {
@@ -19,10 +38,99 @@ Session::Session(lesson::Texts Words, Translate Translator)
     Lesson.Init();
 }
 
+bool Session::Can(Command What, int N) const
+{
+    switch (What) {
+    case Command::Start:
+    case Command::Next:
+    case Command::Stop:
+    case Command::Auto:
+    case Command::Pause: return View.ButtonEnabled(*ButtonOf(What));
+    case Command::Forward: return View.ButtonEnabled(lesson::Button::Next) || Idle();
+    case Command::Back: return Lesson.CanStepBack() || (Idle() && Lesson.LastRunSteps() > 0);
+    case Command::First:
+    case Command::Last:
+    case Command::GoTo: return true;
+    case Command::Faster: return Interval() > FastestInterval;
+    case Command::Slower: return Interval() < SlowestInterval;
+    case Command::Help: return true;
+    case Command::CloseHelp: return Help;
+    case Command::FullScreen: return true;
+    case Command::LeaveFullScreen: return Full;
+    case Command::ShowPage: return N >= 0 && N < PageCount;
+    case Command::NextPage:
+    case Command::PreviousPage: return true;
+    }
+    return false;
+}
+
+CommandSet Session::Available() const
+{
+    CommandSet Can;
+    for (Command What : AllCommands)
+        Can[IndexOf(What)] = this->Can(What, What == Command::ShowPage ? 1 - ShownPage : 0);
+    return Can;
+}
+
+bool Session::Do(Command What, int N)
+{
+    if (!Can(What, N))
+        return false;
+    const int RearmsBefore = View.Rearms();
+    switch (What) {
+    case Command::Start:
+    case Command::Next:
+    case Command::Stop:
+    case Command::Auto:
+    case Command::Pause: Press(*ButtonOf(What)); break;
+    case Command::Forward:
+        if (View.ButtonEnabled(lesson::Button::Next))
+            Lesson.Next();
+        else
+            Lesson.Start();
+        break;
+    case Command::Back:
+        if (Lesson.CanStepBack()) {
+            Lesson.StepBack();
+            Lead = Tr("TForm1", LESSON_TEXT("TForm1", "Шаг назад"));
+        } else {
+            Jump(Lesson.LastRunSteps(), LESSON_TEXT("TForm1", "Шаг назад"));
+        }
+        break;
+    case Command::First: Jump(1, LESSON_TEXT("TForm1", "Первый шаг")); break;
+    case Command::Last: Jump(lesson::LastStepByHand, LESSON_TEXT("TForm1", "Последний шаг")); break;
+    case Command::GoTo:
+        Lesson.GoToStep(N);
+        if (N >= lesson::RunLength)
+            Lesson.Next();
+        break;
+    case Command::Faster: return Faster();
+    case Command::Slower: return Slower();
+    case Command::Help:
+        if (!Help) {
+            Help = true;
+            FocusBeforeHelp = FocusOn;
+        }
+        FocusWanted = Focusable::Help;
+        break;
+    case Command::CloseHelp:
+        Help = false;
+        // Back to where it was before, unless the user has moved it since.
+        if (FocusOn == Focusable::Help || FocusWanted == Focusable::Help)
+            FocusWanted = FocusBeforeHelp;
+        break;
+    case Command::FullScreen: Full = !Full; break;
+    case Command::LeaveFullScreen: Full = false; break;
+    case Command::ShowPage: ShowPage(N); break;
+    case Command::NextPage: ShowPage((ShownPage + 1) % PageCount); break;
+    case Command::PreviousPage: ShowPage((ShownPage + PageCount - 1) % PageCount); break;
+    }
+    Schedule(RearmsBefore, std::nullopt);
+    return true;
+}
+
 void Session::Press(lesson::Button Which)
 {
-    if (!View.ButtonEnabled(Which))
-        return;
     switch (Which) {
     case lesson::Button::Start: Lesson.Start(); break;
     case lesson::Button::Next: Lesson.Next(); break;
@@ -32,81 +140,124 @@ void Session::Press(lesson::Button Which)
     }
 }
 
-void Session::Tick()
-{
-    // A tick that was already under way when the timer was switched off
-    // takes no step.
-    if (View.TimerEnabled())
-        Lesson.TimerTick();
-}
-
-bool Session::StepBack()
-{
-    if (!Lesson.StepBack())
-        return false;
-    Lead = Tr("TForm1", LESSON_TEXT("TForm1", "Шаг назад"));
-    return true;
-}
-
-bool Session::CanPageDown() const
-{
-    return View.ButtonEnabled(lesson::Button::Next) || Idle();
-}
-
-bool Session::CanPageUp() const
-{
-    return Lesson.CanStepBack() || (Idle() && Lesson.LastRunSteps() > 0);
-}
-
-bool Session::PageDown()
-{
-    if (View.ButtonEnabled(lesson::Button::Next))
-        Lesson.Next();
-    else if (Idle())
-        Lesson.Start();
-    else
-        return false;
-    return true;
-}
-
-bool Session::PageUp()
-{
-    if (Lesson.CanStepBack())
-        return StepBack();
-    if (!CanPageUp())
-        return false;
-    Jump(Lesson.LastRunSteps(), LESSON_TEXT("TForm1", "Шаг назад"));
-    return true;
-}
-
-bool Session::Home()
-{
-    Jump(1, LESSON_TEXT("TForm1", "Первый шаг"));
-    return true;
-}
-
-bool Session::End()
-{
-    Jump(lesson::LastStepByHand, LESSON_TEXT("TForm1", "Последний шаг"));
-    return true;
-}
-
-void Session::GoToStep(int N)
-{
-    Lesson.GoToStep(N);
-    if (N >= lesson::RunLength)
-        Lesson.Next();
-}
-
 void Session::Jump(int N, const char* Words)
 {
     Lesson.GoToStep(N);
     Lead = Tr("TForm1", Words);
 }
 
+// The screen and the buttons are the first page's, the program's text the
+// second's; the tab row and the help are on no page.
+bool Session::OnAnotherPage(Focusable Where) const
+{
+    const bool OnFirstPage = Where == Focusable::Screen || ButtonOf(Where).has_value();
+    return ShownPage == 0 ? Where == Focusable::CopyText : OnFirstPage;
+}
+
+// The focus on a control of the page that goes moves to the tab row, as a
+// click on a tab leaves it.
+void Session::ShowPage(int N)
+{
+    const int Before = ShownPage;
+    ShownPage = N;
+    if (N != Before && OnAnotherPage(FocusOn))
+        FocusWanted = Focusable::Tabs;
+}
+
+bool Session::Applies(KeyScope Where) const
+{
+    switch (Where) {
+    case KeyScope::Everywhere: return true;
+    case KeyScope::Lesson: return FocusOn != Focusable::Help;
+    case KeyScope::FirstPage: return FocusOn != Focusable::Help && ShownPage == 0;
+    case KeyScope::TabRow: return FocusOn == Focusable::Tabs;
+    case KeyScope::Footer: return ButtonOf(FocusOn).has_value();
+    }
+    return false;
+}
+
+bool Session::Key(const KeyPress& Press)
+{
+    for (const KeyRow& Row : KeyTable()) {
+        if (!Matches(Row, Press) || !Applies(Row.Where))
+            continue;
+        std::optional<Command> What;
+        switch (Row.Does) {
+        case KeyDoes::Platform: return false;
+        case KeyDoes::Nothing: return true;
+        case KeyDoes::FocusedButton:
+            if (const std::optional<lesson::Button> Button = ButtonOf(FocusOn))
+                What = CommandOf(*Button);
+            break;
+        case KeyDoes::Command: What = Row.What; break;
+        }
+        if (!What || !Can(*What))
+            continue;
+        // A held key acts once; its repeats are the lesson's all the same.
+        if (!Press.Repeat)
+            Do(*What);
+        return true;
+    }
+    return false;
+}
+
+void Session::Focused(Focusable Where)
+{
+    FocusOn = Where;
+}
+
+void Session::Tick()
+{
+    // A tick that was already under way when the timer was switched off
+    // takes no step.
+    if (!View.TimerEnabled() || !Due)
+        return;
+    if (Now() < *Due - Slack)
+        return;  // early: the next update arms the timer for the rest
+    const double WasDue = *Due;
+    const int RearmsBefore = View.Rearms();
+    Lesson.TimerTick();
+    Schedule(RearmsBefore, WasDue);
+}
+
+// Auto's pace. Each step is due one interval after the one before it was
+// due, so that a timer's lateness does not add up over a run; a tick later
+// than a quarter of an interval (a hidden page, a stopped process, a machine
+// far too busy) was held up, and its step starts a fresh interval instead,
+// so that no step ever follows another closely. A run set going by a click
+// (Auto, Pause) takes its first step a whole interval after the click.
+void Session::Schedule(int RearmsBefore, std::optional<double> TickWasDue)
+{
+    if (!View.TimerEnabled()) {
+        Due.reset();
+        return;
+    }
+    if (View.Rearms() == RearmsBefore && Due)
+        return;
+    const double At = Now();
+    From = TickWasDue && At - *TickWasDue <= Interval() / 4.0 ? *TickWasDue : At;
+    Due = From + Interval();
+}
+
+std::optional<int> Session::TickIn() const
+{
+    if (!Due)
+        return std::nullopt;
+    return std::max(0, static_cast<int>(std::ceil(*Due - Now())));
+}
+
 void Session::SetInterval(int Ms)
 {
-    View.SetInterval(std::clamp(Ms, FastestInterval, SlowestInterval));
+    NewPace(std::clamp(Ms, FastestInterval, SlowestInterval));
+}
+
+// A new pace counts for the interval under way: the next step is due the new
+// interval after the last one, or at once where that moment has passed.
+void Session::NewPace(int Ms)
+{
+    View.SetInterval(Ms);
+    if (Due)
+        Due = std::max(Now(), From + Ms);
 }
 
 bool Session::Faster()
@@ -116,7 +267,7 @@ bool Session::Faster()
                          }).base();
     if (Shorter == std::begin(IntervalSteps))
         return false;
-    View.SetInterval(*(Shorter - 1));
+    NewPace(*(Shorter - 1));
     News = Pace();
     return true;
 }
@@ -127,7 +278,7 @@ bool Session::Slower()
                                      [&](int Ms) { return Ms > Interval(); });
     if (Longer == std::end(IntervalSteps))
         return false;
-    View.SetInterval(*Longer);
+    NewPace(*Longer);
     News = Pace();
     return true;
 }
@@ -145,9 +296,49 @@ std::string Session::Pace() const
     return Arg(Tr("Narration", LESSON_TEXT("Narration", "Авто: шаг раз в %1 с")), Seconds);
 }
 
+// The focus on the footer follows the buttons: when a run ends, it goes to
+// Start, so that one key too many starts a run by hand, never a long
+// automatic one; when the button that has it is disabled, it goes on to the
+// next enabled button, wrapping round, so the keys that pressed one button
+// press the next (after Start, Next).
+void Session::FocusRule(bool RunEnded)
+{
+    const Focusable Where = FocusWanted.value_or(FocusOn);
+    const std::optional<lesson::Button> On = ButtonOf(Where);
+    if (!On)
+        return;
+    if (RunEnded) {
+        FocusWanted = FocusableOf(lesson::Button::Start);
+        return;
+    }
+    if (View.ButtonEnabled(*On))
+        return;
+    for (std::size_t Step = 1; Step < lesson::ButtonCount; ++Step) {
+        const lesson::Button Candidate =
+            lesson::AllButtons[(lesson::IndexOf(*On) + Step) % lesson::ButtonCount];
+        if (View.ButtonEnabled(Candidate)) {
+            FocusWanted = FocusableOf(Candidate);
+            return;
+        }
+    }
+}
+
+Update Session::Open()
+{
+    Update First = Take();
+    First.Changed = View.Everything();
+    First.Page = ShownPage;
+    First.Help = Help;
+    First.FullScreen = Full;
+    First.Focus = FocusOn;
+    return First;
+}
+
 Update Session::Take()
 {
-    Update Next{View.TakeChanges(), Sentence(View.TakeRecord(), Tr)};
+    Update Next;
+    Next.Changed = View.TakeChanges();
+    Next.Sentence = Sentence(View.TakeRecord(), Tr);
     if (!Next.Sentence.empty() && !Lead.empty())
         Next.Sentence = Lead + ". " + Next.Sentence;
     if (Next.Sentence.empty())
@@ -156,6 +347,25 @@ Update Session::Take()
     News.clear();
     Next.RunEnded = Idle() && !WasIdle;
     WasIdle = Idle();
+    Next.Run = Run();
+    Next.Steps = Steps();
+    Next.Available = Available();
+    FocusRule(Next.RunEnded);
+    // Back from the help to a control of a page that went while it was open:
+    // the tab row, as when the page went.
+    if (FocusWanted && OnAnotherPage(*FocusWanted))
+        FocusWanted = Focusable::Tabs;
+    // The frontend moves the focus as told.
+    if (FocusWanted && *FocusWanted != FocusOn)
+        Next.Focus = FocusOn = *FocusWanted;
+    FocusWanted.reset();
+    if (ShownPage != TakenPage)
+        Next.Page = TakenPage = ShownPage;
+    if (Help != TakenHelp)
+        Next.Help = TakenHelp = Help;
+    if (Full != TakenFull)
+        Next.FullScreen = TakenFull = Full;
+    Next.TickIn = TickIn();
     return Next;
 }
 

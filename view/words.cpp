@@ -107,4 +107,27 @@ std::string LineDescription(const LineLook& Line, const Translate& Tr)
     return Description;
 }
 
+std::string Heard::Said() const
+{
+    if (Description.empty())
+        return Value;
+    return Value + ", " + Description;
+}
+
+Heard HeardOf(const Picture& Shown, const Place& Where, const Translate& Tr)
+{
+    const ValueLook& Look = Shown.Value(Where);
+    return {PlaceName(Where), ValueWords(Look, Tr), MarkWords(Look.Fill, Tr)};
+}
+
+Heard HeardOfLine(const Picture& Shown, int LineNo, std::string_view Text, const Translate& Tr)
+{
+    const std::size_t First = Text.find_first_not_of(' ');
+    const std::size_t Last = Text.find_last_not_of(' ');
+    const std::string_view Trimmed =
+        First == std::string_view::npos ? std::string_view() : Text.substr(First, Last - First + 1);
+    return {std::to_string(LineNo) + ": " + std::string(Trimmed), std::string(Text),
+            LineDescription(Shown.Line(LineNo), Tr)};
+}
+
 }  // namespace view

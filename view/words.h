@@ -46,4 +46,19 @@ std::string MarkWords(display::TColor Fill, const Translate& Tr);
 std::string MeaningWords(LineMeaning Meaning, const Translate& Tr);
 std::string LineDescription(const LineLook& Line, const Translate& Tr);
 
+// What a screen reader hears of a box, a cell or a listing row: its name, its
+// value and its description, which a platform gives apart where it can.
+struct Heard {
+    std::string Name;
+    std::string Value;
+    std::string Description;
+    // Value and description in one text, for a platform that has only one.
+    std::string Said() const;
+};
+// A box or cell: "A[1, 1]", "2" (or "не задано"), "записано".
+Heard HeardOf(const Picture& Shown, const Place& Where, const Translate& Tr);
+// Listing row LineNo, whose text is Text: "9: A[i, j] := i + j;" (the blanks
+// of the indentation left out), its text as shown, "текущая строка, …".
+Heard HeardOfLine(const Picture& Shown, int LineNo, std::string_view Text, const Translate& Tr);
+
 }  // namespace view

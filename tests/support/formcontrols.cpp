@@ -1,5 +1,8 @@
 #include "tests/support/formcontrols.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 template <typename T>
@@ -74,3 +77,25 @@ display::CodeRow* FormControls::Row(int LineNo) const
         return nullptr;
     return CodeRows[static_cast<std::size_t>(LineNo - 1)];
 }
+
+namespace support {
+
+namespace {
+
+double TestNow = 0;
+
+}  // namespace
+
+view::Clock TestClock()
+{
+    return [] { return TestNow; };
+}
+
+void RunOutTimer(const TForm1& Form, StepTimer* Timer1)
+{
+    if (const std::optional<double> Due = Form.Core().TickDue())
+        TestNow = std::max(TestNow, *Due);
+    emit Timer1->Tick();
+}
+
+}  // namespace support

@@ -75,3 +75,14 @@ struct FormControls {
     std::array<display::ValuePanel*, display::BoxCount> Boxes;
     std::array<std::array<display::ValuePanel*, display::CellCols>, display::CellRows> Cells;
 };
+
+namespace support {
+
+// A clock for the window that moves only when a test says: Auto's steps come
+// when the test runs the timer out, never by the real time a test took.
+view::Clock TestClock();
+// The window's step timer runs out as a real one does when the step it waits
+// for is due: the test clock moves there first.
+void RunOutTimer(const TForm1& Form, StepTimer* Timer1);
+
+}  // namespace support

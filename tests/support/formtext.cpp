@@ -107,7 +107,7 @@ std::string FormText(const FormControls& W)
     Text += ScreenText(Screen);
     for (QPushButton* Button : W.Buttons)
         Text += ButtonText(Button->objectName().toStdString(), Button->isEnabled()) + "\n";
-    Text += TimerText(W.Timer1->Enabled()) + "\n";
+    Text += TimerText(W.Timer1->Armed()) + "\n";
     return Text;
 }
 

@@ -10,7 +10,7 @@ namespace support {
 
 void LessonWindow::SetUp()
 {
-    Form = std::make_unique<TForm1>();
+    Form = std::make_unique<TForm1>(nullptr, support::TestClock());
     W = std::make_unique<FormControls>(*Form);
     for (QPushButton* Button : W->Buttons)
         ASSERT_NE(Button, nullptr);
@@ -53,14 +53,14 @@ void LessonWindow::Next(int Times)
 
 void LessonWindow::NextUntil(int State)
 {
-    for (int n = 0; n < lesson::RunLength && Engine().NextStep != State; ++n)
+    for (int n = 0; n < lesson::RunLength && Engine().NextState() != State; ++n)
         Next();
-    ASSERT_EQ(Engine().NextStep, State);
+    ASSERT_EQ(Engine().NextState(), State);
 }
 
 void LessonWindow::Tick()
 {
-    emit W->Timer1->Tick();
+    support::RunOutTimer(*Form, W->Timer1);
 }
 
 void LessonWindow::Activate()
@@ -71,7 +71,7 @@ void LessonWindow::Activate()
 
 std::string LessonWindow::Picture() const
 {
-    return FormText(*Form) + "next step " + std::to_string(Engine().NextStep) + "\n";
+    return FormText(*Form) + "next step " + std::to_string(Engine().NextState()) + "\n";
 }
 
 }  // namespace support

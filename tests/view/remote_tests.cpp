@@ -7,11 +7,14 @@
 
 #include "lesson/lesson.h"
 #include "tests/support/picturetext.h"
+#include "tests/support/timedsession.h"
 #include "view/session.h"
 
 namespace {
 
 using lesson::Button;
+using support::TimedSession;
+using view::Command;
 using view::Session;
 
 std::string Picture(const Session& Lesson)
@@ -22,69 +25,69 @@ std::string Picture(const Session& Lesson)
 // The picture of step N of a run stepped by hand from Start.
 std::string SteppedTo(int N)
 {
-    Session Lesson;
-    Lesson.Press(Button::Start);
+    TimedSession Lesson;
+    Lesson.Do(Command::Start);
     while (Lesson.Engine().StepsTaken() < N)
-        Lesson.Press(Button::Next);
+        Lesson.Do(Command::Next);
     return Picture(Lesson);
 }
 
 TEST(Remote, PageDownAloneGivesAWholeLessonAndStartsTheNext)
 {
-    Session Lesson;
+    TimedSession Lesson;
     int Presses = 0;
     while (Presses < 2 * lesson::RunLength && (Presses == 0 || Lesson.Engine().StepsTaken() > 0)) {
-        ASSERT_TRUE(Lesson.CanPageDown());
-        ASSERT_TRUE(Lesson.PageDown());
+        ASSERT_TRUE(Lesson.Can(Command::Forward));
+        ASSERT_TRUE(Lesson.Do(Command::Forward));
         ++Presses;
     }
     EXPECT_EQ(Presses, lesson::RunLength);
     EXPECT_EQ(Lesson.Shown().Screen().back(), "Программа закончена...");
-    EXPECT_TRUE(Lesson.PageDown());  // a new run, by hand
+    EXPECT_TRUE(Lesson.Do(Command::Forward));  // a new run, by hand
     EXPECT_EQ(Lesson.Engine().StepsTaken(), 1);
     EXPECT_EQ(Lesson.Shown().Buttons(), lesson::ButtonsOf(lesson::RunState::ByHand));
 }
 
 TEST(Remote, PageUpAfterTheEndBringsBackTheAnswerWithTheMemoryIntact)
 {
-    Session Lesson;
-    EXPECT_FALSE(Lesson.CanPageUp());  // no run has ended yet
-    EXPECT_FALSE(Lesson.PageUp());
+    TimedSession Lesson;
+    EXPECT_FALSE(Lesson.Can(Command::Back));  // no run has ended yet
+    EXPECT_FALSE(Lesson.Do(Command::Back));
     for (int n = 0; n < lesson::RunLength; ++n)
-        Lesson.PageDown();
+        Lesson.Do(Command::Forward);
     Lesson.Take();
-    ASSERT_TRUE(Lesson.CanPageUp());
-    ASSERT_TRUE(Lesson.PageUp());
+    ASSERT_TRUE(Lesson.Can(Command::Back));
+    ASSERT_TRUE(Lesson.Do(Command::Back));
     const view::Update Back = Lesson.Take();
     EXPECT_EQ(Picture(Lesson), SteppedTo(lesson::LastStepByHand));
     EXPECT_EQ(Lesson.Shown().Screen().back(), "Ответ = 6");
-    EXPECT_EQ(Lesson.Engine().x_k, 6);
+    EXPECT_EQ(Lesson.Engine().K(), 6);
     EXPECT_EQ(Back.Sentence.rfind("Шаг назад. Строка 21", 0), 0u) << Back.Sentence;
     // and on again, to the end
-    EXPECT_TRUE(Lesson.PageDown());
+    EXPECT_TRUE(Lesson.Do(Command::Forward));
     EXPECT_EQ(Lesson.Shown().Screen().back(), "Программа закончена...");
 }
 
 TEST(Remote, PageUpAfterStopBringsBackTheStepItStoppedAt)
 {
-    Session Lesson;
+    TimedSession Lesson;
     for (int n = 0; n < 40; ++n)
-        Lesson.PageDown();
-    Lesson.Press(Button::Stop);
-    ASSERT_TRUE(Lesson.PageUp());
+        Lesson.Do(Command::Forward);
+    Lesson.Do(Command::Stop);
+    ASSERT_TRUE(Lesson.Do(Command::Back));
     EXPECT_EQ(Picture(Lesson), SteppedTo(40));
 }
 
 TEST(Remote, NothingToDoWhileAutomatic)
 {
-    Session Lesson;
-    Lesson.Press(Button::Auto);
+    TimedSession Lesson;
+    Lesson.Do(Command::Auto);
     Lesson.Tick();
     Lesson.Take();
-    EXPECT_FALSE(Lesson.CanPageDown());
-    EXPECT_FALSE(Lesson.PageDown());
-    EXPECT_FALSE(Lesson.CanPageUp());
-    EXPECT_FALSE(Lesson.PageUp());
+    EXPECT_FALSE(Lesson.Can(Command::Forward));
+    EXPECT_FALSE(Lesson.Do(Command::Forward));
+    EXPECT_FALSE(Lesson.Can(Command::Back));
+    EXPECT_FALSE(Lesson.Do(Command::Back));
     EXPECT_TRUE(Lesson.Take().Changed.Empty());
     EXPECT_TRUE(Lesson.Shown().TimerEnabled());
 }
@@ -99,12 +102,12 @@ TEST(Jumps, HomeAndEndShowTheRunsEndsFromEveryRunState)
             Session Lesson;
             if (From == lesson::RunState::ByHand) {
                 for (int n = 0; n < 50; ++n)
-                    Lesson.PageDown();
+                    Lesson.Do(Command::Forward);
             }
             if (From == lesson::RunState::Automatic)
-                Lesson.Press(Button::Auto);
+                Lesson.Do(Command::Auto);
             Lesson.Take();
-            ASSERT_TRUE(ToEnd ? Lesson.End() : Lesson.Home());
+            ASSERT_TRUE(ToEnd ? Lesson.Do(Command::Last) : Lesson.Do(Command::First));
             const view::Update Jumped = Lesson.Take();
             const int Step = ToEnd ? lesson::LastStepByHand : 1;
             EXPECT_EQ(Picture(Lesson), SteppedTo(Step));
@@ -112,11 +115,11 @@ TEST(Jumps, HomeAndEndShowTheRunsEndsFromEveryRunState)
             EXPECT_FALSE(Lesson.Shown().TimerEnabled());
             EXPECT_EQ(Jumped.Sentence.rfind(ToEnd ? "Последний шаг. " : "Первый шаг. ", 0), 0u);
             // On and back again match stepping too.
-            Lesson.PageDown();
-            Lesson.PageUp();
+            Lesson.Do(Command::Forward);
+            Lesson.Do(Command::Back);
             EXPECT_EQ(Picture(Lesson), SteppedTo(Step));
             if (!ToEnd) {
-                Lesson.PageDown();
+                Lesson.Do(Command::Forward);
                 EXPECT_EQ(Picture(Lesson), SteppedTo(2));
             }
         }
@@ -125,57 +128,57 @@ TEST(Jumps, HomeAndEndShowTheRunsEndsFromEveryRunState)
 
 TEST(Jumps, FromTheEndBackToTheStartByPageUpAlone)
 {
-    Session Lesson;
-    Lesson.End();
+    TimedSession Lesson;
+    Lesson.Do(Command::Last);
     for (int Step = lesson::LastStepByHand - 1; Step >= 1; --Step)
-        ASSERT_TRUE(Lesson.PageUp()) << Step;
+        ASSERT_TRUE(Lesson.Do(Command::Back)) << Step;
     EXPECT_EQ(Picture(Lesson), SteppedTo(1));
-    EXPECT_FALSE(Lesson.PageUp());
+    EXPECT_FALSE(Lesson.Do(Command::Back));
 }
 
 TEST(Jumps, ALinkOpensAnyStepAndTheLastEndsTheRun)
 {
     for (int N : {1, 41, lesson::LastStepByHand}) {
         Session Lesson;
-        Lesson.GoToStep(N);
+        Lesson.Do(Command::GoTo, N);
         EXPECT_EQ(Picture(Lesson), SteppedTo(N));
     }
     Session Ended;
-    Ended.GoToStep(lesson::RunLength + 5);
+    Ended.Do(Command::GoTo, lesson::RunLength + 5);
     EXPECT_EQ(Ended.Shown().Buttons(), lesson::ButtonsOf(lesson::RunState::Idle));
     EXPECT_EQ(Ended.Shown().Screen().back(), "Программа закончена...");
     EXPECT_EQ(Ended.Engine().LastRunSteps(), lesson::LastStepByHand);
     Session Early;
-    Early.GoToStep(-3);
+    Early.Do(Command::GoTo, -3);
     EXPECT_EQ(Early.Engine().StepsTaken(), 1);
 }
 
 TEST(Jumps, AJumpThatLandsWhereItStoodChangesNothing)
 {
-    Session Lesson;
-    Lesson.Home();
+    TimedSession Lesson;
+    Lesson.Do(Command::First);
     Lesson.Take();
-    Lesson.Home();
+    Lesson.Do(Command::First);
     EXPECT_TRUE(Lesson.Take().Changed.Empty());
 }
 
 TEST(Pace, PlusAndMinusStepThroughTheIntervalsAndSayTheNewOne)
 {
-    Session Lesson;
+    TimedSession Lesson;
     EXPECT_EQ(Lesson.Interval(), 1000);
     Lesson.Take();
-    ASSERT_TRUE(Lesson.Faster());
+    ASSERT_TRUE(Lesson.Do(Command::Faster));
     view::Update Said = Lesson.Take();
     EXPECT_EQ(Lesson.Interval(), 750);
     EXPECT_TRUE(Said.Changed.Timer);
     EXPECT_EQ(Said.Sentence, "Авто: шаг раз в 0,75 с");
-    while (Lesson.Faster()) {}
+    while (Lesson.Do(Command::Faster)) {}
     EXPECT_EQ(Lesson.Interval(), view::FastestInterval);
     EXPECT_EQ(Lesson.Take().Sentence, "Авто: шаг раз в 0,25 с");
-    EXPECT_FALSE(Lesson.Faster());
+    EXPECT_FALSE(Lesson.Do(Command::Faster));
     EXPECT_TRUE(Lesson.Take().Sentence.empty());
     int Steps = 0;
-    while (Lesson.Slower())
+    while (Lesson.Do(Command::Slower))
         ++Steps;
     EXPECT_EQ(Steps, static_cast<int>(std::size(view::IntervalSteps)) - 1);
     EXPECT_EQ(Lesson.Interval(), view::SlowestInterval);
@@ -184,10 +187,10 @@ TEST(Pace, PlusAndMinusStepThroughTheIntervalsAndSayTheNewOne)
 
 TEST(Pace, AnyIntervalInRangeIsKeptAndPlusGoesToTheNextShorterStep)
 {
-    Session Lesson;
+    TimedSession Lesson;
     Lesson.SetInterval(1200);
     EXPECT_EQ(Lesson.Interval(), 1200);
-    Lesson.Faster();
+    Lesson.Do(Command::Faster);
     EXPECT_EQ(Lesson.Interval(), 1000);
     Lesson.SetInterval(10);
     EXPECT_EQ(Lesson.Interval(), view::FastestInterval);
@@ -197,10 +200,10 @@ TEST(Pace, AnyIntervalInRangeIsKeptAndPlusGoesToTheNextShorterStep)
 
 TEST(Pace, TheRunGoesOnAtItsPaceAndAChangeKeepsTheTimerRunning)
 {
-    Session Lesson;
-    Lesson.Press(Button::Auto);
+    TimedSession Lesson;
+    Lesson.Do(Command::Auto);
     Lesson.Take();
-    Lesson.Slower();
+    Lesson.Do(Command::Slower);
     const view::Changes Changed = Lesson.Take().Changed;
     EXPECT_TRUE(Changed.Timer);
     EXPECT_FALSE(Changed.TimerRearmed);
@@ -209,14 +212,14 @@ TEST(Pace, TheRunGoesOnAtItsPaceAndAChangeKeepsTheTimerRunning)
 
 TEST(RunEnded, IsToldOnceWhenARunEndsOrIsStopped)
 {
-    Session Lesson;
+    TimedSession Lesson;
     EXPECT_FALSE(Lesson.Take().RunEnded);
-    Lesson.Press(Button::Start);
+    Lesson.Do(Command::Start);
     EXPECT_FALSE(Lesson.Take().RunEnded);
-    Lesson.Press(Button::Stop);
+    Lesson.Do(Command::Stop);
     EXPECT_TRUE(Lesson.Take().RunEnded);
     EXPECT_FALSE(Lesson.Take().RunEnded);
-    Lesson.Press(Button::Auto);
+    Lesson.Do(Command::Auto);
     Lesson.Take();
     for (int n = 0; n < lesson::RunLength; ++n)
         Lesson.Tick();

@@ -12,6 +12,7 @@
 #include "lesson/lesson.h"
 #include "lesson/script.h"
 #include "tests/support/picturetext.h"
+#include "tests/support/timedsession.h"
 #include "view/layout.h"
 #include "view/narration.h"
 #include "view/picture.h"
@@ -22,15 +23,17 @@ namespace {
 
 using display::Box;
 using lesson::Button;
+using support::TimedSession;
 using view::CellPlace;
+using view::Command;
 using view::Session;
 
 // Start, then Next until the run has taken Steps steps.
 void StepTo(Session& Lesson, int Steps)
 {
-    Lesson.Press(Button::Start);
+    Lesson.Do(Command::Start);
     while (Lesson.Engine().StepsTaken() < Steps)
-        Lesson.Press(Button::Next);
+        Lesson.Do(Command::Next);
 }
 
 std::size_t ChangeCount(const view::Changes& Changed)
@@ -43,7 +46,7 @@ std::size_t ChangeCount(const view::Changes& Changed)
 // current, i and j read, the new cell written, the three screen rows empty.
 TEST(Picture, AfterTheFirstAssignmentShowsTheFillLoopsAndTheWrittenCell)
 {
-    Session Lesson;
+    TimedSession Lesson;
     StepTo(Lesson, 4);
     std::string Expected;
     for (int LineNo = 1; LineNo <= lesson::LineCount; ++LineNo) {
@@ -69,8 +72,8 @@ TEST(Picture, AfterTheFirstAssignmentShowsTheFillLoopsAndTheWrittenCell)
 // cell marked, only the three marks; and at the end the run's output.
 TEST(Picture, EveryStepOfARunShowsTheEnginesVariables)
 {
-    Session Lesson;
-    Lesson.Press(Button::Start);
+    TimedSession Lesson;
+    Lesson.Do(Command::Start);
     int Steps = 1;
     while (Lesson.Shown().ButtonEnabled(Button::Next)) {
         const view::Picture& Shown = Lesson.Shown();
@@ -78,7 +81,7 @@ TEST(Picture, EveryStepOfARunShowsTheEnginesVariables)
         SCOPED_TRACE("step " + std::to_string(Steps));
         EXPECT_NE(Shown.CurrentLine(), 0);
         EXPECT_EQ(Shown.Buttons(), lesson::ButtonsOf(lesson::RunState::ByHand));
-        const int Values[] = {Engine.x_i, Engine.x_j, Engine.x_k};
+        const int Values[] = {Engine.I(), Engine.J(), Engine.K()};
         for (Box Panel : {Box::I, Box::J, Box::K}) {
             const view::ValueLook& Value = Shown.Value(Panel);
             if (Value.Assigned)
@@ -90,13 +93,13 @@ TEST(Picture, EveryStepOfARunShowsTheEnginesVariables)
         for (int Row = 1; Row <= display::CellRows; ++Row)
             for (int Col = 1; Col <= display::CellCols; ++Col) {
                 const view::ValueLook& Cell = Shown.Value(CellPlace{Row, Col});
-                EXPECT_EQ(Cell.Text, Cell.Assigned ? std::to_string(Engine.A(Row, Col)) : "?!");
+                EXPECT_EQ(Cell.Text, Cell.Assigned ? std::to_string(Engine.Array()(Row, Col)) : "?!");
                 EXPECT_TRUE(Cell.Fill == display::clInfoBk || Cell.Fill == display::clReadMark
                             || Cell.Fill == display::clWrittenMark);
                 Marked += Cell.Fill != display::clInfoBk;
             }
         EXPECT_LE(Marked, 1);
-        Lesson.Press(Button::Next);
+        Lesson.Do(Command::Next);
         ++Steps;
     }
     EXPECT_EQ(Steps, lesson::RunLength);
@@ -115,7 +118,7 @@ TEST(Picture, EveryStepOfARunShowsTheEnginesVariables)
 
 TEST(Picture, BeforeTheFirstRunTheTasksLinesAreChosenAndOnlyStartAndAutoWork)
 {
-    Session Lesson;
+    TimedSession Lesson;
     const view::Picture& Shown = Lesson.Shown();
     EXPECT_EQ(Shown.CurrentLine(), 0);
     for (int LineNo = 1; LineNo <= lesson::LineCount; ++LineNo) {
@@ -137,7 +140,6 @@ TEST(Picture, OperationsOnLinesAndCellsThatDoNotExistChangeNothing)
     for (auto [Row, Col] : {std::pair{0, 1}, {4, 1}, {1, 0}, {1, 6}}) {
         Shown.MarkCellRead(Row, Col);
         Shown.SetCell(7, Row, Col, true);
-        Shown.SetCellCaption(Row, Col, "x");
     }
     Shown.AppendToScreenLine(0, "x");
     EXPECT_TRUE(Shown.TakeChanges().Empty());
@@ -253,11 +255,11 @@ TEST(Picture, ScreenOperationsBuildTheRows)
 
 TEST(Changes, OneStepHandsOnOnlyWhatItChanged)
 {
-    Session Lesson;
+    TimedSession Lesson;
     StepTo(Lesson, 4);  // A[1, 1] := 2 performed
     Lesson.Take();
     EXPECT_TRUE(Lesson.Take().Changed.Empty());
-    Lesson.Press(Button::Next);  // j := 2: line 8 current, the cell's mark cleared
+    Lesson.Do(Command::Next);  // j := 2: line 8 current, the cell's mark cleared
     const view::Changes Changed = Lesson.Take().Changed;
     EXPECT_EQ(Changed.Lines, (std::vector<int>{8, 9}));
     EXPECT_EQ(Changed.Boxes, (std::vector<Box>{Box::J}));
@@ -269,22 +271,22 @@ TEST(Changes, OneStepHandsOnOnlyWhatItChanged)
 
 TEST(Changes, PrintingNamesTheFirstScreenLineThatChanged)
 {
-    Session Lesson;
+    TimedSession Lesson;
     StepTo(Lesson, 40);
     Lesson.Take();
-    while (Lesson.Engine().NextStep != 40)
-        Lesson.Press(Button::Next);
+    while (Lesson.Engine().NextState() != 40)
+        Lesson.Do(Command::Next);
     Lesson.Take();
-    const int Row = Lesson.Engine().x_i;
-    Lesson.Press(Button::Next);  // write(A[i, j]:3)
+    const int Row = Lesson.Engine().I();
+    Lesson.Do(Command::Next);  // write(A[i, j]:3)
     EXPECT_EQ(Lesson.Take().Changed.ScreenFrom, Row - 1);
-    Lesson.Press(Button::Stop);  // the closing line is added below
+    Lesson.Do(Command::Stop);  // the closing line is added below
     EXPECT_EQ(Lesson.Take().Changed.ScreenFrom, 3);
 }
 
 TEST(Changes, EverythingNamesEveryFact)
 {
-    Session Lesson;
+    TimedSession Lesson;
     const view::Changes All = Lesson.Shown().Everything();
     EXPECT_EQ(All.Lines.size(), static_cast<std::size_t>(lesson::LineCount));
     EXPECT_EQ(All.Boxes.size(), static_cast<std::size_t>(display::BoxCount));
@@ -298,16 +300,16 @@ TEST(Changes, EverythingNamesEveryFact)
 // tick's re-arm and by resuming; left alone by a tick with nothing to do.
 TEST(Changes, TheTimerIsRearmedByEveryAutomaticStep)
 {
-    Session Lesson;
+    TimedSession Lesson;
     Lesson.Take();
-    Lesson.Press(Button::Auto);
+    Lesson.Do(Command::Auto);
     view::Changes Changed = Lesson.Take().Changed;
     EXPECT_TRUE(Changed.Timer && Changed.TimerRearmed);
     Lesson.Tick();
     Changed = Lesson.Take().Changed;
     EXPECT_FALSE(Changed.Timer);
     EXPECT_TRUE(Changed.TimerRearmed);
-    Lesson.Press(Button::PauseAuto);
+    Lesson.Do(Command::Pause);
     Changed = Lesson.Take().Changed;
     EXPECT_TRUE(Changed.Timer);
     EXPECT_FALSE(Changed.TimerRearmed);
@@ -316,17 +318,17 @@ TEST(Changes, TheTimerIsRearmedByEveryAutomaticStep)
     Lesson.Tick();  // a tick already under way when Pause came
     EXPECT_EQ(Lesson.Engine().StepsTaken(), Before);
     EXPECT_TRUE(Lesson.Take().Changed.Empty());
-    Lesson.Press(Button::PauseAuto);
+    Lesson.Do(Command::Pause);
     Changed = Lesson.Take().Changed;
     EXPECT_TRUE(Changed.Timer && Changed.TimerRearmed);
 }
 
 TEST(Session, ADisabledButtonDoesNothing)
 {
-    Session Lesson;
+    TimedSession Lesson;
     Lesson.Take();
     for (Button Which : {Button::Next, Button::Stop, Button::PauseAuto}) {
-        Lesson.Press(Which);
+        Lesson.Do(view::CommandOf(Which));
         EXPECT_TRUE(Lesson.Take().Changed.Empty());
         EXPECT_EQ(Lesson.Engine().StepsTaken(), 0);
     }
@@ -341,13 +343,13 @@ TEST(StepBack, FromEveryStepEqualsSteppingThereAndChangesNoMoreThanOneStep)
         Session Back;
         StepTo(Back, Steps);
         Back.Take();
-        ASSERT_TRUE(Back.StepBack());
+        ASSERT_TRUE(Back.Do(Command::Back));
         const view::Update Went = Back.Take();
 
         Session Forward;
         StepTo(Forward, Steps - 1);
         Forward.Take();
-        Forward.Press(Button::Next);
+        Forward.Do(Command::Next);
         const view::Update Stepped = Forward.Take();
         Session There;
         StepTo(There, Steps - 1);
@@ -361,15 +363,15 @@ TEST(StepBack, FromEveryStepEqualsSteppingThereAndChangesNoMoreThanOneStep)
 
 TEST(StepBack, NotWhileAutomaticNorBeforeTheSecondStep)
 {
-    Session Lesson;
-    EXPECT_FALSE(Lesson.StepBack());
-    Lesson.Press(Button::Start);
-    EXPECT_FALSE(Lesson.StepBack());
-    Lesson.Press(Button::Stop);
-    Lesson.Press(Button::Auto);
+    TimedSession Lesson;
+    EXPECT_FALSE(Lesson.Do(Command::Back));
+    Lesson.Do(Command::Start);
+    EXPECT_FALSE(Lesson.Do(Command::Back));
+    Lesson.Do(Command::Stop);
+    Lesson.Do(Command::Auto);
     Lesson.Tick();
     Lesson.Take();
-    EXPECT_FALSE(Lesson.StepBack());
+    EXPECT_FALSE(Lesson.Do(Command::Back));
     EXPECT_TRUE(Lesson.Take().Sentence.empty());
 }
 
@@ -392,7 +394,7 @@ TEST(GoToStep, ShowsWhatSteppingThereShows)
             StepTo(Stepped, Steps);
             EXPECT_EQ(support::PictureText(Jumped), support::PictureText(Stepped.Shown()));
             EXPECT_EQ(Jumper.StepsTaken(), Steps);
-            EXPECT_FALSE(Jumper.Auto);
+            EXPECT_FALSE(Jumper.IsAuto());
         }
     }
 }
@@ -421,34 +423,34 @@ TEST(Narration, EachKindOfStepIsToldInOneSentence)
         {82, "Строка 19: прочитано A[1, 1], условие ложно"},
         {123, "Строка 21: прочитано k, на экран выведено «Ответ = 6»"},
     };
-    Session Lesson;
-    Lesson.Press(Button::Start);
+    TimedSession Lesson;
+    Lesson.Do(Command::Start);
     for (int Steps = 1; Steps <= lesson::LastStepByHand; ++Steps) {
         const std::string Said = Lesson.Take().Sentence;
         if (auto Found = Expected.find(Steps); Found != Expected.end()) {
             EXPECT_EQ(Said, Found->second) << "step " << Steps;
         }
         EXPECT_FALSE(Said.empty()) << "step " << Steps;
-        Lesson.Press(Button::Next);
+        Lesson.Do(Command::Next);
     }
     EXPECT_EQ(Lesson.Take().Sentence, "Программа закончена...");
-    Lesson.Press(Button::Auto);
+    Lesson.Do(Command::Auto);
     Lesson.Take();
-    Lesson.Press(Button::PauseAuto);
+    Lesson.Do(Command::Pause);
     EXPECT_TRUE(Lesson.Take().Sentence.empty());
 }
 
 TEST(Narration, ACountedElementIsToldTrueAndItsIncrementFollows)
 {
-    Session Lesson;
+    TimedSession Lesson;
     StepTo(Lesson, 80);
-    while (
-        !(Lesson.Engine().NextStep == 80 && Lesson.Engine().A(Lesson.Engine().x_i, Lesson.Engine().x_j) > 5))
-        Lesson.Press(Button::Next);
+    while (!(Lesson.Engine().NextState() == 80
+             && Lesson.Engine().Array()(Lesson.Engine().I(), Lesson.Engine().J()) > 5))
+        Lesson.Do(Command::Next);
     Lesson.Take();
-    Lesson.Press(Button::Next);
+    Lesson.Do(Command::Next);
     EXPECT_EQ(Lesson.Take().Sentence, "Строка 19: прочитано A[1, 5], условие истинно");
-    Lesson.Press(Button::Next);
+    Lesson.Do(Command::Next);
     EXPECT_EQ(Lesson.Take().Sentence, "Строка 20: k := 1");
 }
 
@@ -464,10 +466,10 @@ TEST(Narration, EveryWordGoesThroughTheTranslation)
         return Found == English.end() ? std::string(Source) : Found->second;
     };
     Session Lesson(lesson::RussianTexts(), Tr);
-    Lesson.Press(Button::Start);
+    Lesson.Do(Command::Start);
     EXPECT_EQ(Lesson.Take().Sentence, "Line 6: screen cleared");
     StepTo(Lesson, 5);
-    Lesson.StepBack();
+    Lesson.Do(Command::Back);
     EXPECT_EQ(Lesson.Take().Sentence, "Step back. Line 9: A[1, 1] := 2, read i and j");
 }
 

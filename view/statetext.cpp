@@ -1,10 +1,11 @@
-#include "tests/support/picturetext.h"
+#include "view/statetext.h"
 
 #include <cstdio>
 
 #include "view/layout.h"
+#include "view/session.h"
 
-namespace support {
+namespace view {
 
 std::string ColorName(display::TColor Color)
 {
@@ -26,29 +27,29 @@ std::string ColorName(display::TColor Color)
 
 namespace {
 
-std::string MeaningName(view::LineMeaning Meaning)
+std::string MeaningName(LineMeaning Meaning)
 {
     switch (Meaning) {
-    case view::LineMeaning::None: return "";
-    case view::LineMeaning::Chosen: return " chosen";
-    case view::LineMeaning::Loop: return " loop";
-    case view::LineMeaning::InnerLoop: return " inner";
-    case view::LineMeaning::ConditionTrue: return " held";
-    case view::LineMeaning::ConditionFalse: return " failed";
-    case view::LineMeaning::Guarded: return " guarded";
+    case LineMeaning::None: return "";
+    case LineMeaning::Chosen: return " chosen";
+    case LineMeaning::Loop: return " loop";
+    case LineMeaning::InnerLoop: return " inner";
+    case LineMeaning::ConditionTrue: return " held";
+    case LineMeaning::ConditionFalse: return " failed";
+    case LineMeaning::Guarded: return " guarded";
     }
     return "";
 }
 
 }  // namespace
 
-std::string LineText(int LineNo, const view::LineLook& Line)
+std::string LineText(int LineNo, const LineLook& Line)
 {
     return "line " + std::to_string(LineNo) + ":" + (Line.Current ? " current " : " ") + ColorName(Line.Font)
            + MeaningName(Line.Meaning);
 }
 
-std::string ValueText(const std::string& Name, const view::ValueLook& Value)
+std::string ValueText(const std::string& Name, const ValueLook& Value)
 {
     return Name + ": " + Value.Text + (Value.Assigned ? "" : " (none)") + " " + ColorName(Value.Fill);
 }
@@ -71,18 +72,31 @@ std::string TimerText(bool On)
     return On ? "timer: on" : "timer: off";
 }
 
-std::string PictureText(const view::Picture& Shown)
+std::string PictureText(const Picture& Shown)
 {
     std::string Text;
     for (int LineNo = 1; LineNo <= Shown.LineCount(); ++LineNo)
         Text += LineText(LineNo, Shown.Line(LineNo)) + "\n";
-    for (const view::layout::ValueRow& Row : view::layout::ValuePanels())
+    for (const layout::ValueRow& Row : layout::ValuePanels())
         Text += ValueText(Row.Name, Shown.Value(Row.Shows)) + "\n";
     Text += ScreenText(Shown.Screen());
-    for (const view::layout::ButtonRow& Row : view::layout::Buttons())
+    for (const layout::ButtonRow& Row : layout::Buttons())
         Text += ButtonText(Row.Name, Shown.ButtonEnabled(Row.Which)) + "\n";
     Text += TimerText(Shown.TimerEnabled()) + "\n";
     return Text;
 }
 
-}  // namespace support
+std::string SessionText(const Session& Lesson)
+{
+    return PictureText(Lesson.Shown()) + FrameText(Lesson.Page(), Lesson.HelpShown(), Lesson.FullScreen())
+           + "focus: " + std::string(NameOf(Lesson.Focus())) + "\n" + "interval: "
+           + std::to_string(Lesson.Interval()) + "\n" + "steps: " + std::to_string(Lesson.Steps()) + "\n";
+}
+
+std::string FrameText(int Page, bool Help, bool FullScreen)
+{
+    return "page: " + std::to_string(Page) + "\nhelp: " + (Help ? "shown" : "hidden")
+           + "\nfull screen: " + (FullScreen ? "on" : "off") + "\n";
+}
+
+}  // namespace view

@@ -1,0 +1,128 @@
+// The help window's words against what the window shows: its legend explains
+// every colour and sign in the sense the window gives it at that moment, and
+// says nothing the window never shows; its keys name every key the window
+// takes.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "lesson/lesson.h"
+#include "tests/support/timedsession.h"
+#include "view/help.h"
+#include "view/keys.h"
+#include "view/picture.h"
+#include "view/session.h"
+
+namespace {
+
+using view::help::LegendRow;
+using view::help::Where;
+
+// What a row must explain: a colour or sign in one place and one sense.
+struct Shown {
+    Where Place;
+    display::TColor Colour;
+    view::LineMeaning Meaning = view::LineMeaning::None;
+};
+
+std::string Describe(const Shown& What)
+{
+    static const char* const Places[] = {"a line's background", "a line's font", "a box's fill",
+                                         "a box's sign"};
+    static const char* const Meanings[] = {"none",           "the task's lines", "the loop",
+                                           "the inner loop", "condition true",   "condition false",
+                                           "the guarded"};
+    char Colour[16];
+    std::snprintf(Colour, sizeof Colour, "$%08X", What.Colour);
+    return std::string(Places[static_cast<int>(What.Place)]) + " in " + Colour + " meaning "
+           + Meanings[static_cast<int>(What.Meaning)];
+}
+
+const LegendRow* RowFor(const Shown& What)
+{
+    for (const LegendRow& Row : view::help::Legend())
+        if (Row.Shown == What.Place && Row.Colour == What.Colour
+            && (What.Place != Where::LineFont || Row.Stands == What.Meaning))
+            return &Row;
+    return nullptr;
+}
+
+class Legend : public testing::Test {
+protected:
+    support::TimedSession Lesson;
+    std::set<const LegendRow*> Used;
+
+    void Need(const Shown& What, const std::string& Moment)
+    {
+        const LegendRow* Row = RowFor(What);
+        EXPECT_NE(Row, nullptr) << Moment << ": the window shows " << Describe(What)
+                                << " and the legend does not explain it";
+        Used.insert(Row);
+    }
+
+    // Everything the listing and the memory view show now.
+    void Look(const std::string& Moment)
+    {
+        const view::Picture& Picture = Lesson.Shown();
+        for (int LineNo = 1; LineNo <= Picture.LineCount(); ++LineNo) {
+            const view::LineLook& Line = Picture.Line(LineNo);
+            const std::string At = Moment + ", line " + std::to_string(LineNo);
+            if (Line.Current)
+                Need({Where::LineBackground, display::clYellow}, At);
+            if (Line.Font != display::clBlack)  // plain text
+                Need({Where::LineFont, Line.Font, Line.Meaning}, At);
+        }
+        auto Value = [&](const view::Place& Place, const std::string& At) {
+            const view::ValueLook& Look = Picture.Value(Place);
+            if (Look.Fill != display::clInfoBk)  // the normal mark
+                Need({Where::Fill, Look.Fill}, At);
+            if (Look.Text == display::Unassigned)
+                Need({Where::Sign, Look.Fill}, At);
+        };
+        for (display::Box Box : {display::Box::I, display::Box::J, display::Box::K})
+            Value(Box, Moment);
+        for (int Row = 1; Row <= display::CellRows; ++Row)
+            for (int Col = 1; Col <= display::CellCols; ++Col)
+                Value(view::CellPlace{Row, Col}, Moment);
+    }
+};
+
+// As the window opens, at every step of a whole run, after it ended, during
+// a run stopped midway and after the Stop.
+TEST_F(Legend, ExplainsEveryColourAndSignAtEveryMomentAndNothingElse)
+{
+    Look("as the window opens");
+    Lesson.Do(view::Command::Start);
+    for (int Step = 1; !Lesson.Shown().ButtonEnabled(lesson::Button::Start); ++Step) {
+        Look("step " + std::to_string(Step));
+        Lesson.Do(view::Command::Next);
+    }
+    Look("after the run");
+    Lesson.Do(view::Command::Auto);
+    for (int Tick = 0; Tick < 40; ++Tick)
+        Lesson.Tick();
+    Look("during Auto");
+    Lesson.Do(view::Command::Stop);
+    Look("after Stop");
+    if (HasFailure())
+        return;
+    for (const LegendRow& Row : view::help::Legend())
+        EXPECT_TRUE(Used.count(&Row)) << "the legend explains what the window never shows: " << Row.Meaning;
+}
+
+TEST(HelpKeys, NameEveryKeyTheWindowTakes)
+{
+    std::string Listed;
+    for (const view::KeyLine& Line : view::KeyLines(view::Untranslated, true))
+        Listed += Line.Keys + ", ";
+    for (const char* Key :
+         {"Tab", "Shift+Tab", "Enter", "PageDown", "PageUp", "Home", "End", "+", "=", "−", "Ctrl+PageDown",
+          "Ctrl+PageUp", "Ctrl+Tab", "Ctrl+Shift+Tab", "F1", "F11", "Esc", "Alt+F4"})
+        EXPECT_NE(Listed.find(std::string(Key) + ","), std::string::npos)
+            << Key << " is missing from: " << Listed;
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "view/keys.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace view {
+
+namespace {
+
+constexpr const char* Context = "Help";
+
+constexpr const char* FocusWords = LESSON_TEXT("Help", "фокус вперёд или назад");
+constexpr const char* PressWords = LESSON_TEXT("Help", "нажать кнопку");
+constexpr const char* PaceWords = LESSON_TEXT("Help", "Auto быстрее или медленнее");
+constexpr const char* PageWords = LESSON_TEXT("Help", "другая страница");
+constexpr const char* TabWords = LESSON_TEXT("Help", "на вкладках: другая страница");
+constexpr const char* EscapeWords = LESSON_TEXT("Help", "закрыть справку, иначе выйти из полного экрана");
+
+const KeyRow Rows[] = {
+    {Key::Tab, Chord::Plain, KeyDoes::Platform, Command::Start, KeyScope::Lesson, FocusWords},
+    {Key::Tab, Chord::Shift, KeyDoes::Platform, Command::Start, KeyScope::Lesson, FocusWords},
+    {Key::Return, Chord::NoAlt, KeyDoes::FocusedButton, Command::Start, KeyScope::Lesson, PressWords},
+    {Key::Enter, Chord::NoAlt, KeyDoes::FocusedButton, Command::Start, KeyScope::Lesson, PressWords},
+    {Key::Space, Chord::NoAlt, KeyDoes::FocusedButton, Command::Start, KeyScope::Lesson, PressWords},
+    {Key::PageDown, Chord::Plain, KeyDoes::Command, Command::Forward, KeyScope::FirstPage,
+     LESSON_TEXT("Help", "следующий шаг; без прогона — начать прогон")},
+    {Key::PageUp, Chord::Plain, KeyDoes::Command, Command::Back, KeyScope::FirstPage,
+     LESSON_TEXT("Help", "шаг назад; после конца — снова последний шаг")},
+    {Key::Home, Chord::Plain, KeyDoes::Command, Command::First, KeyScope::FirstPage,
+     LESSON_TEXT("Help", "первый шаг прогона")},
+    {Key::End, Chord::Plain, KeyDoes::Command, Command::Last, KeyScope::FirstPage,
+     LESSON_TEXT("Help", "последний шаг прогона, с ответом")},
+    {Key::Plus, Chord::AnyShift, KeyDoes::Command, Command::Faster, KeyScope::Lesson, PaceWords},
+    {Key::Equals, Chord::Plain, KeyDoes::Command, Command::Faster, KeyScope::Lesson, PaceWords},
+    {Key::Minus, Chord::Plain, KeyDoes::Command, Command::Slower, KeyScope::Lesson, PaceWords},
+    {Key::PageDown, Chord::Ctrl, KeyDoes::Command, Command::NextPage, KeyScope::Lesson, PageWords},
+    {Key::PageUp, Chord::Ctrl, KeyDoes::Command, Command::PreviousPage, KeyScope::Lesson, PageWords},
+    // A window's tab control takes these too; a browser keeps them for its own tabs.
+    {Key::Tab, Chord::Ctrl, KeyDoes::Command, Command::NextPage, KeyScope::Lesson, PageWords, true},
+    {Key::Tab, Chord::CtrlShift, KeyDoes::Command, Command::PreviousPage, KeyScope::Lesson, PageWords, true},
+    // On the row of tabs the arrows go round the pages, as a tab row does.
+    {Key::Left, Chord::Plain, KeyDoes::Command, Command::PreviousPage, KeyScope::TabRow, TabWords},
+    {Key::Right, Chord::Plain, KeyDoes::Command, Command::NextPage, KeyScope::TabRow, TabWords},
+    // A window's buttons pass the focus on with the arrows, a page's do not:
+    // on the footer they do nothing, anywhere.
+    {Key::Left, Chord::Plain, KeyDoes::Nothing, Command::Start, KeyScope::Footer, nullptr},
+    {Key::Right, Chord::Plain, KeyDoes::Nothing, Command::Start, KeyScope::Footer, nullptr},
+    {Key::Up, Chord::Plain, KeyDoes::Nothing, Command::Start, KeyScope::Footer, nullptr},
+    {Key::Down, Chord::Plain, KeyDoes::Nothing, Command::Start, KeyScope::Footer, nullptr},
+    {Key::F1, Chord::Plain, KeyDoes::Command, Command::Help, KeyScope::Everywhere,
+     LESSON_TEXT("Help", "эта справка")},
+    {Key::F11, Chord::Plain, KeyDoes::Command, Command::FullScreen, KeyScope::Everywhere,
+     LESSON_TEXT("Help", "во весь экран и обратно")},
+    // The topmost first: the help, then full screen.
+    {Key::Escape, Chord::Plain, KeyDoes::Command, Command::CloseHelp, KeyScope::Everywhere, EscapeWords},
+    {Key::Escape, Chord::Plain, KeyDoes::Command, Command::LeaveFullScreen, KeyScope::Everywhere,
+     EscapeWords},
+    {Key::F4, Chord::Alt, KeyDoes::Platform, Command::Start, KeyScope::Everywhere,
+     LESSON_TEXT("Help", "закрыть программу"), true},
+};
+
+}  // namespace
+
+namespace {
+
+constexpr std::pair<Key, std::string_view> KeyNames[] = {
+    {Key::Tab, "Tab"},       {Key::Return, "Return"}, {Key::Enter, "Enter"},       {Key::Space, "Space"},
+    {Key::Escape, "Escape"}, {Key::PageUp, "PageUp"}, {Key::PageDown, "PageDown"}, {Key::Home, "Home"},
+    {Key::End, "End"},       {Key::Plus, "Plus"},     {Key::Minus, "Minus"},       {Key::Equals, "Equals"},
+    {Key::F1, "F1"},         {Key::F4, "F4"},         {Key::F11, "F11"},           {Key::Left, "Left"},
+    {Key::Right, "Right"},   {Key::Up, "Up"},         {Key::Down, "Down"},
+};
+
+}  // namespace
+
+std::string_view NameOf(Key Which)
+{
+    for (const auto& [Known, Name] : KeyNames)
+        if (Known == Which)
+            return Name;
+    return {};
+}
+
+std::optional<Key> KeyNamed(std::string_view Name)
+{
+    for (const auto& [Which, Known] : KeyNames)
+        if (Known == Name)
+            return Which;
+    return std::nullopt;
+}
+
+std::span<const KeyRow> KeyTable()
+{
+    return Rows;
+}
+
+bool Matches(const KeyRow& Row, const KeyPress& Press)
+{
+    if (Row.Which != Press.Which || Press.System)
+        return false;
+    switch (Row.With) {
+    case Chord::Plain: return !Press.Shift && !Press.Ctrl && !Press.Alt;
+    case Chord::AnyShift: return !Press.Ctrl && !Press.Alt;
+    case Chord::NoAlt: return !Press.Alt;
+    case Chord::Shift: return Press.Shift && !Press.Ctrl && !Press.Alt;
+    case Chord::Ctrl: return !Press.Shift && Press.Ctrl && !Press.Alt;
+    case Chord::CtrlShift: return Press.Shift && Press.Ctrl && !Press.Alt;
+    case Chord::Alt: return !Press.Shift && !Press.Ctrl && Press.Alt;
+    }
+    return false;
+}
+
+std::string KeyName(Key Which, Chord With, const Translate& Tr)
+{
+    std::string Name;
+    switch (With) {
+    case Chord::Plain:
+    case Chord::AnyShift:
+    case Chord::NoAlt: break;
+    case Chord::Shift: Name = "Shift+"; break;
+    case Chord::Ctrl: Name = "Ctrl+"; break;
+    case Chord::CtrlShift: Name = "Ctrl+Shift+"; break;
+    case Chord::Alt: Name = "Alt+"; break;
+    }
+    switch (Which) {
+    case Key::Tab: return Name + "Tab";
+    case Key::Return:
+    case Key::Enter: return Name + "Enter";
+    case Key::Space: return Name + Tr(Context, LESSON_TEXT("Help", "пробел"));
+    case Key::Escape: return Name + "Esc";
+    case Key::PageUp: return Name + "PageUp";
+    case Key::PageDown: return Name + "PageDown";
+    case Key::Home: return Name + "Home";
+    case Key::End: return Name + "End";
+    case Key::Plus: return Name + "+";
+    case Key::Minus: return Name + "−";
+    case Key::Equals: return Name + "=";
+    case Key::F1: return Name + "F1";
+    case Key::F4: return Name + "F4";
+    case Key::F11: return Name + "F11";
+    case Key::Left: return Name + "←";
+    case Key::Right: return Name + "→";
+    case Key::Up: return Name + "↑";
+    case Key::Down: return Name + "↓";
+    }
+    return Name;
+}
+
+std::vector<KeyLine> KeyLines(const Translate& Tr, bool Windowed)
+{
+    // A line a meaning, in the order the meanings first come; a key's name
+    // once in its line (Return and the keypad's Enter are both "Enter").
+    std::vector<const char*> Meanings;
+    std::vector<std::vector<std::string>> Names;
+    for (const KeyRow& Row : Rows) {
+        if ((Row.WindowOnly && !Windowed) || !Row.Meaning)
+            continue;
+        auto At = std::find_if(Meanings.begin(), Meanings.end(),
+                               [&](const char* Known) { return std::strcmp(Known, Row.Meaning) == 0; });
+        if (At == Meanings.end()) {
+            Meanings.push_back(Row.Meaning);
+            Names.emplace_back();
+            At = Meanings.end() - 1;
+        }
+        std::vector<std::string>& Line = Names[static_cast<std::size_t>(At - Meanings.begin())];
+        std::string Name = KeyName(Row.Which, Row.With, Tr);
+        if (std::find(Line.begin(), Line.end(), Name) == Line.end())
+            Line.push_back(std::move(Name));
+    }
+    std::vector<KeyLine> Lines;
+    for (std::size_t n = 0; n < Meanings.size(); ++n) {
+        std::string Keys;
+        for (const std::string& Name : Names[n])
+            Keys += (Keys.empty() ? "" : ", ") + Name;
+        Lines.push_back({std::move(Keys), Tr(Context, Meanings[n])});
+    }
+    return Lines;
+}
+
+}  // namespace view
