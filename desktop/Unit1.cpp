@@ -20,12 +20,12 @@
 
 #include <cassert>
 #include <cstring>
+#include <optional>
 
 #include "desktop/adapters/dialogframe.h"
 #include "desktop/adapters/fixedpagetabwidget.h"
-#include "desktop/adapters/focusfollower.h"
+#include "desktop/adapters/focusringbutton.h"
 #include "desktop/adapters/fullscreenview.h"
-#include "desktop/adapters/keyclickbutton.h"
 #include "desktop/adapters/placement.h"
 #include "desktop/adapters/staticlabel.h"
 #include "desktop/adapters/steptimer.h"
@@ -37,7 +37,9 @@
 #include "desktop/widgets/fonts.h"
 #include "desktop/widgets/screenbox.h"
 #include "desktop/widgets/valuepanel.h"
+#include "view/keys.h"
 #include "view/layout.h"
+#include "view/looks.h"
 #include "view/words.h"
 
 namespace layout = view::layout;
@@ -87,7 +89,7 @@ QWidget* NewWhitePanel(const char* ObjectName, QWidget* Parent)
 {
     auto* Panel = new QWidget(Parent);
     Panel->setObjectName(Name(ObjectName));
-    display::SetBackground(Panel, display::clWhite);
+    display::SetBackground(Panel, view::looks::ListingBackground);
     return Panel;
 }
 
@@ -126,9 +128,9 @@ QPlainTextEdit* NewMemo(const char* ObjectName, QWidget* Parent, const QFont& Fo
 
 }  // namespace
 
-TForm1::TForm1(QWidget* Parent)
+TForm1::TForm1(QWidget* Parent, view::Clock Now)
     : QWidget(Parent)
-    , Lesson(view::LessonTexts(&TForm1::Translated), &TForm1::Translated)
+    , Lesson(view::LessonTexts(&TForm1::Translated), &TForm1::Translated, std::move(Now))
 {
     display::InstallAccessibleInterfaces();
     display::EnsureTahoma();
@@ -145,9 +147,18 @@ TForm1::TForm1(QWidget* Parent)
     BuildMemoryView();
     BuildFooter();
     // The copy page is hidden at start; it is built when it is first shown.
+    // A click on a tab asks the session for its page before the tab widget
+    // shows it (and, on its own, would take the focus into the page); the
+    // session's update shows it, and puts the focus where the session says.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Page) {
         if (PageControl1->widget(Page) == TabSheet2 && !Memo1)
             BuildCopyPage();
+        if (Page != Lesson.Page())
+            Run(view::Command::ShowPage, Page);
+    });
+    connect(PageControl1->tabBar(), &QTabBar::tabBarClicked, this, [this](int Page) {
+        if (Page >= 0 && Page != Lesson.Page())
+            Run(view::Command::ShowPage, Page);
     });
     BuildTimer();
     SetKeyboardOrder();
@@ -185,7 +196,10 @@ QWidget* TForm1::Container(const char* LayoutName) const
 
 void TForm1::BuildPages()
 {
-    PageControl1 = new FixedPageTabWidget(this);
+    const layout::Rect Area = layout::PageArea;
+    PageControl1 = new FixedPageTabWidget(this, QMargins(Area.Left, Area.Top,
+                                                         layout::ClientSize.Width - Area.Left - Area.Width,
+                                                         layout::ClientSize.Height - Area.Top - Area.Height));
     PageControl1->setObjectName(Name(layout::PageControl));
     PageControl1->setGeometry(QRect(QPoint(0, 0), DesignedClientSize()));
     for (const layout::PageRow& Row : layout::Pages()) {
@@ -276,12 +290,12 @@ void TForm1::BuildMemoryView()
     QWidget* Parent = Container(layout::ValueParent);
     const QFont ValueFont = FontOf(layout::Look::Value);
     for (const layout::ValueRow& Row : layout::ValuePanels()) {
-        auto* Panel = new display::ValuePanel(Parent);
+        auto* Panel = new display::ValuePanel(Parent, layout::LookOf(layout::Look::Value).Color);
         Panel->setObjectName(Name(Row.Name));
         Panel->setGeometry(Row.Left, Row.Top, layout::ValueSize.Width, layout::ValueSize.Height);
         Panel->setFont(ValueFont);
         // A screen reader names each panel by the program's own variable.
-        Panel->setAccessibleName(Text(view::PlaceName(Row.Shows)));
+        Panel->setAccessibleName(Text(view::HeardOf(Lesson.Shown(), Row.Shows, &TForm1::Translated).Name));
         if (const auto* Box = std::get_if<display::Box>(&Row.Shows))
             Boxes[static_cast<std::size_t>(*Box)] = Panel;
         else {
@@ -299,13 +313,20 @@ void TForm1::BuildFooter()
                                                      &TForm1::bbPauseAutoClick};
     static_assert(std::size(Handlers) == lesson::ButtonCount);
     for (const layout::ButtonRow& Row : layout::Buttons()) {
-        auto* Button = new KeyClickButton(Caption(Row.Caption), Parent);
+        auto* Button = new FocusRingButton(Caption(Row.Caption), Parent);
         Button->setObjectName(Name(Row.Name));
+        // No button is the window's default: Return presses the focused one,
+        // as the lesson's keys say.
+        Button->setAutoDefault(false);
+        const QPalette& Colours = Button->palette();
+        Button->SetRingColour(
+            display::ToQColor(view::looks::FocusRingOn(display::RgbOf(Colours.color(QPalette::Button)),
+                                                       display::RgbOf(Colours.color(QPalette::ButtonText)))));
         Button->setGeometry(Row.Left, layout::ButtonTop, Row.Width, layout::ButtonHeight);
         Button->setIcon(Glyph(Row.Glyph));
         Button->setIconSize(QSize(layout::GlyphSize, layout::GlyphSize));
         connect(Button, &QPushButton::clicked, this,
-                [this, Handler = Handlers[lesson::IndexOf(Row.Which)]] { RunEvent(Handler); });
+                [this, Handler = Handlers[lesson::IndexOf(Row.Which)]] { (this->*Handler)(); });
         Buttons[lesson::IndexOf(Row.Which)] = Button;
     }
 }
@@ -328,14 +349,16 @@ void TForm1::BuildTimer()
 {
     Timer1 = new StepTimer(this);
     Timer1->setObjectName(Name(layout::TimerName));
-    Timer1->SetInterval(Lesson.Interval());
-    connect(Timer1, &StepTimer::Tick, this, [this] { RunEvent(&TForm1::Timer1Timer); });
+    connect(Timer1, &StepTimer::Tick, this, &TForm1::Timer1Timer);
 }
 
 // The tab row, the screen, then the buttons. Panels, labels and the scroll box
 // never take the focus.
 void TForm1::SetKeyboardOrder()
 {
+    // A click on a tab puts the focus on the tab row, as a tab control does
+    // on Windows and in a browser.
+    PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
     QWidget* Previous = PageControl1->tabBar();
     setTabOrder(Previous, mOut);
     Previous = mOut;
@@ -343,166 +366,176 @@ void TForm1::SetKeyboardOrder()
         setTabOrder(Previous, Button);
         Previous = Button;
     }
-    PageControl1->tabBar()->setFocus();
 }
 
-// The keys, mapped here and nowhere else: one filter on the application sees
-// every key meant for this window, wherever the focus is in it and whether or
-// not the desktop has made it the active window. A key acts only while it has
-// something to do; otherwise it goes on as usual (the screen scrolls). Held
-// keys act once. Plain keys only (the keypad's are the same keys):
-// Ctrl+PageUp and Ctrl+PageDown switch the pages.
-struct TForm1::KeyRow {
-    int Which;
-    void (TForm1::*Handler)();
-    bool FirstPageOnly;
-    bool (*Applies)(const TForm1&);
-};
-
-namespace {
-
-bool Always(const TForm1&)
-{
-    return true;
-}
-
-}  // namespace
-
-const TForm1::KeyRow TForm1::KeyRows[] = {
-    {Qt::Key_PageDown, &TForm1::NextKey, true, [](const TForm1& F) { return F.Lesson.CanPageDown(); }},
-    {Qt::Key_PageUp, &TForm1::StepBackKey, true, [](const TForm1& F) { return F.Lesson.CanPageUp(); }},
-    {Qt::Key_Home, &TForm1::HomeKey, true, Always},
-    {Qt::Key_End, &TForm1::EndKey, true, Always},
-    {Qt::Key_Plus, &TForm1::FasterKey, false, Always},
-    {Qt::Key_Minus, &TForm1::SlowerKey, false, Always},
-    {Qt::Key_F1, &TForm1::HelpKey, false, Always},
-    {Qt::Key_F11, &TForm1::FullScreenKey, false, Always},
-    {Qt::Key_Escape, &TForm1::LeaveFullScreenKey, false, [](const TForm1& F) { return F.IsFullScreen(); }},
-};
-
+// The keys and the focus: one filter on the application sees every key meant
+// for this window, wherever the focus is in it and whether or not the desktop
+// has made it the active window (a shortcut would need an active window, which
+// a desktop without a window manager never gives). Each key is translated into
+// the session's words; the session says whether it was the lesson's. Every
+// control that gets the focus tells the session, which needs it for the keys
+// and moves it on where a button disables itself; the filter sees it also for
+// a control shown through a view, where the application's focus widget is
+// the view.
 void TForm1::BindKeys()
 {
     qApp->installEventFilter(this);
 }
 
-bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
+namespace {
+
+std::optional<view::Key> KeyOf(int QtKey)
 {
-    if (Event->type() != QEvent::KeyPress || !Watched->isWidgetType())
-        return QWidget::eventFilter(Watched, Event);
-    // Shown through a view (smaller, or full screen), the keys reach the view
-    // first: they are this window's too.
-    const QWidget* Target = static_cast<QWidget*>(Watched)->window();
-    bool Ours = Target == this;
+    switch (QtKey) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return view::Key::Tab;
+    case Qt::Key_Return: return view::Key::Return;
+    case Qt::Key_Enter: return view::Key::Enter;
+    case Qt::Key_Space: return view::Key::Space;
+    case Qt::Key_Escape: return view::Key::Escape;
+    case Qt::Key_PageUp: return view::Key::PageUp;
+    case Qt::Key_PageDown: return view::Key::PageDown;
+    case Qt::Key_Home: return view::Key::Home;
+    case Qt::Key_End: return view::Key::End;
+    case Qt::Key_Plus: return view::Key::Plus;
+    case Qt::Key_Minus: return view::Key::Minus;
+    case Qt::Key_Equal: return view::Key::Equals;
+    case Qt::Key_F1: return view::Key::F1;
+    case Qt::Key_F4: return view::Key::F4;
+    case Qt::Key_F11: return view::Key::F11;
+    case Qt::Key_Left: return view::Key::Left;
+    case Qt::Key_Right: return view::Key::Right;
+    case Qt::Key_Up: return view::Key::Up;
+    case Qt::Key_Down: return view::Key::Down;
+    default: return std::nullopt;
+    }
+}
+
+// The keypad's keys are the same keys: its modifier says nothing more.
+view::KeyPress PressOf(view::Key Which, const QKeyEvent& Event)
+{
+    const Qt::KeyboardModifiers With = Event.modifiers();
+    view::KeyPress Press{Which};
+    Press.Shift = With.testFlag(Qt::ShiftModifier) || Event.key() == Qt::Key_Backtab;
+    Press.Ctrl = With.testFlag(Qt::ControlModifier);
+    Press.Alt = With.testFlag(Qt::AltModifier) || With.testFlag(Qt::GroupSwitchModifier);
+    Press.System = With.testFlag(Qt::MetaModifier);
+    Press.Repeat = Event.isAutoRepeat();
+    return Press;
+}
+
+}  // namespace
+
+// This window, a view that shows it (smaller, or full screen), or its help.
+bool TForm1::IsOurs(const QObject* Watched) const
+{
+    if (!Watched->isWidgetType())
+        return false;
+    const QWidget* Target = static_cast<const QWidget*>(Watched)->window();
+    if (Target == this || (Help && Target == Help.get()))
+        return true;
     if (const QGraphicsProxyWidget* Proxy = graphicsProxyWidget(); Proxy && Proxy->scene())
         for (const QGraphicsView* View : Proxy->scene()->views())
-            Ours = Ours || Target == View->window();
-    if (!Ours)
-        return QWidget::eventFilter(Watched, Event);
-    const auto* Key = static_cast<QKeyEvent*>(Event);
-    // + and − are typed with Shift on many keyboards.
-    const Qt::KeyboardModifiers Ignored = Qt::KeypadModifier | Qt::ShiftModifier;
-    if ((Key->modifiers() & ~Ignored) != Qt::NoModifier || Key->isAutoRepeat())
-        return QWidget::eventFilter(Watched, Event);
-    const bool OnFirstPage = PageControl1->currentWidget() == Demo;
-    for (const KeyRow& Row : KeyRows) {
-        if (Row.Which != Key->key())
-            continue;
-        if ((Row.FirstPageOnly && !OnFirstPage) || !Row.Applies(*this))
-            break;
-        RunEvent(Row.Handler);
+            if (Target == View->window())
+                return true;
+    return false;
+}
+
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // A click beside the open help, on the lesson, closes the help and does
+    // nothing else: the help keeps the lesson from the mouse while it is open.
+    if ((Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick)
+        && Lesson.HelpShown() && IsOurs(Watched) && static_cast<QWidget*>(Watched)->window() != Help.get()) {
+        Run(view::Command::CloseHelp);
         return true;
     }
-    return QWidget::eventFilter(Watched, Event);
+    // The wheel turns no pages: a page's tab row is clicked, or keyed.
+    if (Event->type() == QEvent::Wheel && Watched == PageControl1->tabBar())
+        return true;
+    // A view passes the focus on to the control it shows, which tells it.
+    if (Event->type() == QEvent::FocusIn && IsOurs(Watched)) {
+        const view::Focusable Where = FocusableOf(static_cast<QWidget*>(Watched));
+        if (Where != view::Focusable::None || static_cast<QWidget*>(Watched)->window() == this)
+            Lesson.Focused(Where);
+    }
+    if (Event->type() != QEvent::KeyPress || !IsOurs(Watched))
+        return QWidget::eventFilter(Watched, Event);
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    const std::optional<view::Key> Which = KeyOf(Key->key());
+    if (!Which)
+        return QWidget::eventFilter(Watched, Event);
+    // The key came to where the focus is, whatever the session was told
+    // before: a window may not have taken the activation it was given. (A key
+    // nobody took goes on to the parents, which are not where the focus is.)
+    const auto* Target = static_cast<QWidget*>(Watched);
+    const bool ThroughView = Target->window() != this && !(Help && Target->window() == Help.get());
+    if (const QWidget* Focused = ThroughView ? focusWidget() : Target)
+        if (const view::Focusable Where = FocusableOf(Focused); Where != view::Focusable::None)
+            Lesson.Focused(Where);
+    if (!Lesson.Key(PressOf(*Which, *Key)))
+        return QWidget::eventFilter(Watched, Event);
+    Render(Lesson.Take());
+    return true;
 }
 
-// Builds the listing from the lesson's text and shows the picture as the
-// session starts it: the task's lines in blue, the lesson idle.
+// Builds the listing from the lesson's text and shows the lesson as the
+// session opens it: the task's lines in blue, the lesson idle.
 void TForm1::FormCreate()
 {
-    CodeRows.Build(ProgramLines(Lesson.Words()), NPanel, CodePanel);
+    CodeRows.Build(ProgramLines(Lesson.Words()), layout::LookOf(layout::Look::Listing).Face, NPanel,
+                   CodePanel);
+    for (int LineNo = 1; LineNo <= CodeRows.LineCount(); ++LineNo)
+        CodeRows.CodeLabel(LineNo)->setAccessibleName(Text(HeardOfLine(LineNo).Name));
     Panel8->setFixedHeight(CodeRows.PanelHeight(layout::Listing().PanelMargin));
-    view::Update First = Lesson.Take();
-    First.Changed = Lesson.Shown().Everything();
-    Render(First);
+    Render(Lesson.Open());
 }
 
-// Runs the handler of one click, key or tick and shows what it changed. If it
-// disabled the footer button that had the focus, the focus goes on to the next
-// enabled button of the footer, so that the keys that pressed one button press
-// the next: after Start, Next.
-void TForm1::RunEvent(void (TForm1::*Handler)())
+void TForm1::Run(view::Command What, int N)
 {
-    const QWidget* Focused = focusWidget();
-    (this->*Handler)();
-    const view::Update Update = Lesson.Take();
-    Render(Update);
-    const QList<QWidget*> Row(Buttons.begin(), Buttons.end());
-    // After a run, one key too many on the footer starts a run by hand, never
-    // a long automatic one.
-    if (Update.RunEnded && Row.contains(Focused))
-        Buttons[lesson::IndexOf(lesson::Button::Start)]->setFocus(Qt::OtherFocusReason);
-    else if (QWidget* Next = FocusAfterDisabled(Row, Focused))
-        Next->setFocus(Qt::OtherFocusReason);
+    Lesson.Do(What, N);
+    Render(Lesson.Take());
+}
+
+// A click on a button gave it the focus, also where a view shows the window
+// and the focus moved inside it without the view being told.
+void TForm1::Click(view::Command What)
+{
+    if (const QWidget* Focused = focusWidget())
+        if (const view::Focusable Where = FocusableOf(Focused); Where != view::Focusable::None)
+            Lesson.Focused(Where);
+    Run(What);
 }
 
 void TForm1::bbStartClick()
 {
-    Lesson.Press(lesson::Button::Start);
+    Click(view::Command::Start);
 }
 
 void TForm1::bbNextClick()
 {
-    Lesson.Press(lesson::Button::Next);
+    Click(view::Command::Next);
 }
 
 void TForm1::bbStopClick()
 {
-    Lesson.Press(lesson::Button::Stop);
+    Click(view::Command::Stop);
 }
 
 void TForm1::bbAutoClick()
 {
-    Lesson.Press(lesson::Button::Auto);
+    Click(view::Command::Auto);
 }
 
 void TForm1::bbPauseAutoClick()
 {
-    Lesson.Press(lesson::Button::PauseAuto);
+    Click(view::Command::Pause);
 }
 
 void TForm1::Timer1Timer()
 {
     Lesson.Tick();
-}
-
-void TForm1::NextKey()
-{
-    Lesson.PageDown();
-}
-
-void TForm1::StepBackKey()
-{
-    Lesson.PageUp();
-}
-
-void TForm1::HomeKey()
-{
-    Lesson.Home();
-}
-
-void TForm1::EndKey()
-{
-    Lesson.End();
-}
-
-void TForm1::FasterKey()
-{
-    Lesson.Faster();
-}
-
-void TForm1::SlowerKey()
-{
-    Lesson.Slower();
+    Render(Lesson.Take());
 }
 
 void TForm1::SetInterval(int Ms)
@@ -511,44 +544,114 @@ void TForm1::SetInterval(int Ms)
     Render(Lesson.Take());
 }
 
-void TForm1::HelpKey()
+void TForm1::GoToStep(int N)
 {
-    if (!Help)
-        Help = new HelpWindow(this);
-    Help->show();
-    Help->raise();
-    Help->activateWindow();
+    Run(view::Command::GoTo, N);
+}
+
+QWidget* TForm1::ShownWindow()
+{
+    if (FullScreen)
+        return FullScreen.get();
+    if (const QGraphicsProxyWidget* Proxy = graphicsProxyWidget(); Proxy && Proxy->scene())
+        for (QGraphicsView* View : Proxy->scene()->views())
+            return View->window();
+    return this;
+}
+
+bool TForm1::HelpShown() const
+{
+    return Help && Help->isVisible();
+}
+
+// The help is a window of its own, in front of the window that shows the
+// lesson, which it keeps from the mouse while it is open.
+void TForm1::ShowHelp(bool Shown)
+{
+    if (!Shown) {
+        if (Help)
+            Help->hide();
+        return;
+    }
+    if (!Help) {
+        Help = std::make_unique<HelpWindow>();
+        // Closed by its own frame, it is closed for the session too.
+        connect(Help.get(), &QDialog::finished, this, [this] {
+            if (Lesson.HelpShown())
+                Run(view::Command::CloseHelp);
+        });
+    }
+    Help->ShowOver(ShownWindow());
 }
 
 // The window as large as its screen allows, and back. It goes only once the
-// key's event is over, as the view that shows it is where the key came from.
-void TForm1::FullScreenKey()
+// event is over, as the view that shows it may be where a key came from. An
+// open help stays in front of the window that now shows the lesson.
+void TForm1::ShowFullScreen(bool On)
 {
-    if (FullScreen) {
-        LeaveFullScreenKey();
+    if (On == IsFullScreen())
         return;
+    if (On) {
+        QScreen* Screen = (window()->graphicsProxyWidget() ? nullptr : screen());
+        FullScreen = std::make_unique<FullScreenView>(this);
+        // Without a window manager nothing else makes the window as large as its screen.
+        FullScreen->setGeometry((Screen ? Screen : FullScreen->screen())->geometry());
+        FullScreen->showFullScreen();
+        FullScreen->activateWindow();
+    } else {
+        FullScreen->Release();
+        FullScreen.release()->deleteLater();
     }
-    QScreen* Screen = (window()->graphicsProxyWidget() ? nullptr : screen());
-    FullScreen = std::make_unique<FullScreenView>(this);
-    // Without a window manager nothing else makes the window as large as its screen.
-    FullScreen->setGeometry((Screen ? Screen : FullScreen->screen())->geometry());
-    FullScreen->showFullScreen();
-    FullScreen->activateWindow();
+    if (HelpShown())
+        Help->ShowOver(ShownWindow());
 }
 
-void TForm1::LeaveFullScreenKey()
-{
-    if (!FullScreen)
-        return;
-    FullScreen->Release();
-    FullScreen.release()->deleteLater();
-}
-
-// The window closes at any moment; a run in progress takes no further step.
+// The window closes at any moment, its help with it; a run in progress takes
+// no further step.
 void TForm1::closeEvent(QCloseEvent* Event)
 {
-    Timer1->SetEnabled(false);
+    Timer1->ArmIn(std::nullopt);
+    if (Help)
+        Help->close();
     Event->accept();
+}
+
+view::Focusable TForm1::FocusableOf(const QWidget* Widget) const
+{
+    if (Help && Widget->window() == Help.get())
+        return view::Focusable::Help;
+    if (Widget == PageControl1->tabBar())
+        return view::Focusable::Tabs;
+    if (Widget == mOut || mOut->isAncestorOf(Widget))
+        return view::Focusable::Screen;
+    if (Memo1 && (Widget == Memo1 || Memo1->isAncestorOf(Widget)))
+        return view::Focusable::CopyText;
+    for (lesson::Button Which : lesson::AllButtons)
+        if (Widget == Buttons[lesson::IndexOf(Which)])
+            return view::FocusableOf(Which);
+    return view::Focusable::None;
+}
+
+void TForm1::MoveFocus(view::Focusable Where)
+{
+    QWidget* To = nullptr;
+    switch (Where) {
+    case view::Focusable::None: return;
+    case view::Focusable::Tabs: To = PageControl1->tabBar(); break;
+    case view::Focusable::Screen: To = mOut; break;
+    case view::Focusable::CopyText:
+        if (!Memo1)
+            BuildCopyPage();
+        To = Memo1;
+        break;
+    case view::Focusable::Help: To = Help.get(); break;
+    default:
+        if (const std::optional<lesson::Button> Which = view::ButtonOf(Where))
+            To = Buttons[lesson::IndexOf(*Which)];
+        break;
+    }
+    if (To)
+        To->setFocus(Qt::OtherFocusReason);
 }
 
 display::ValuePanel* TForm1::PanelOf(const view::Place& Where) const
@@ -559,13 +662,19 @@ display::ValuePanel* TForm1::PanelOf(const view::Place& Where) const
     return ZA[static_cast<std::size_t>(Cell.Row - 1)][static_cast<std::size_t>(Cell.Col - 1)];
 }
 
+view::Heard TForm1::HeardOfLine(int LineNo) const
+{
+    return view::HeardOfLine(Lesson.Shown(), LineNo,
+                             Lesson.Words().Program[static_cast<std::size_t>(LineNo - 1)],
+                             &TForm1::Translated);
+}
+
 void TForm1::ShowLine(int LineNo)
 {
     const view::LineLook& Look = Lesson.Shown().Line(LineNo);
     display::CodeRow* Row = CodeRows.CodeLabel(LineNo);
-    Row->SetCurrent(Look.Current);
-    Row->SetFontColor(Look.Font);
-    Row->SetDescription(Text(view::LineDescription(Look, &TForm1::Translated)));
+    Row->Show(Look);
+    Row->SetDescription(Text(HeardOfLine(LineNo).Description));
     // Where the rows are taller than the scroll box, keep the current one in view.
     if (Look.Current)
         ScrollBox1->ensureWidgetVisible(Row, 0, 0);
@@ -574,8 +683,8 @@ void TForm1::ShowLine(int LineNo)
 void TForm1::ShowValue(const view::Place& Where)
 {
     const view::ValueLook& Look = Lesson.Shown().Value(Where);
-    PanelOf(Where)->Show(Text(Look.Text), Look.Fill, Text(view::ValueWords(Look, &TForm1::Translated)),
-                         Text(view::MarkWords(Look.Fill, &TForm1::Translated)));
+    const view::Heard Heard = view::HeardOf(Lesson.Shown(), Where, &TForm1::Translated);
+    PanelOf(Where)->Show(Text(Look.Text), Look.Fill, Text(Heard.Value), Text(Heard.Description));
 }
 
 void TForm1::Render(const view::Update& Update)
@@ -592,15 +701,7 @@ void TForm1::Render(const view::Update& Update)
         Out.Show(Shown.Screen(), Changed.ScreenFrom);
     for (lesson::Button Which : Changed.Buttons)
         Buttons[lesson::IndexOf(Which)]->setEnabled(Shown.ButtonEnabled(Which));
-    if (Changed.Timer)
-        Timer1->SetInterval(Shown.Interval());
-    if (!Shown.TimerEnabled())
-        Timer1->SetEnabled(false);
-    else if (Changed.TimerRearmed) {
-        // A fresh full interval from now: the step timer restarts only when off.
-        Timer1->SetEnabled(false);
-        Timer1->SetEnabled(true);
-    }
+    Timer1->ArmIn(Update.TickIn);
     // The step becomes the footer's accessible description, which a screen
     // reader speaks for the focused button.
     if (!Update.Sentence.empty()) {
@@ -608,4 +709,12 @@ void TForm1::Render(const view::Update& Update)
         for (QPushButton* Button : Buttons)
             Button->setAccessibleDescription(Step);
     }
+    if (Update.Page)
+        PageControl1->setCurrentIndex(*Update.Page);
+    if (Update.FullScreen)
+        ShowFullScreen(*Update.FullScreen);
+    if (Update.Help)
+        ShowHelp(*Update.Help);
+    if (Update.Focus)
+        MoveFocus(*Update.Focus);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The lesson's one window. It builds its controls from the core's layout
-// tables, forwards clicks, keys and ticks to the lesson's session, and shows
-// what the session's picture says changed. It holds no rule of the lesson.
+// tables, turns clicks, keys, focus moves and its timer into the session's
+// commands, and shows what each update says: the picture's changes, the
+// focus, the page, the help and full screen. It holds no rule of the lesson.
 
 #include <QWidget>
 
@@ -15,7 +16,9 @@
 #include "desktop/widgets/codelisting.h"
 #include "desktop/widgets/screen.h"
 #include "lesson/lesson.h"
+#include "view/commands.h"
 #include "view/session.h"
+#include "view/words.h"
 
 class QFrame;
 class QPlainTextEdit;
@@ -35,7 +38,8 @@ class TForm1 final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* Parent = nullptr);
+    // Now: the clock that paces Auto; a test gives one that moves when it says.
+    explicit TForm1(QWidget* Parent = nullptr, view::Clock Now = view::SteadyClock());
     ~TForm1() override;
 
     // The window's client area, in the lesson's own pixels (its scale aside).
@@ -50,6 +54,8 @@ public:
 
     // Auto's pace at start, from the command line.
     void SetInterval(int Ms);
+    // A run by hand at step N at start (a link to a moment of the lesson).
+    void GoToStep(int N);
     bool IsFullScreen() const { return FullScreen != nullptr; }
 
 protected:
@@ -73,33 +79,33 @@ private:
     // session starts it.
     void FormCreate();
 
-    // The handlers, each bound to its control's event or key.
+    // The handlers, each bound to its control's event.
     void bbStartClick();
     void bbNextClick();
     void bbStopClick();
     void bbAutoClick();
     void bbPauseAutoClick();
     void Timer1Timer();
-    // The keys, on the first page: a presenter's remote (PageDown, PageUp) and
-    // the ends of the run (Home, End); anywhere: Auto's pace (+, −), help (F1)
-    // and full screen (F11, Escape).
-    void NextKey();
-    void StepBackKey();
-    void HomeKey();
-    void EndKey();
-    void FasterKey();
-    void SlowerKey();
-    void HelpKey();
-    void FullScreenKey();
-    void LeaveFullScreenKey();
 
-    // Runs one click, key or tick, and shows what it changed.
-    void RunEvent(void (TForm1::*Handler)());
+    // Gives the session a command and shows what it changed.
+    void Run(view::Command What, int N = 0);
+    void Click(view::Command What);
     void Render(const view::Update& Update);
     void ShowLine(int LineNo);
     void ShowValue(const view::Place& Where);
+    view::Heard HeardOfLine(int LineNo) const;
+    void ShowHelp(bool Shown);
+    void ShowFullScreen(bool On);
+    // The keyboard focus: where it is, in the session's words, and moving it.
+    view::Focusable FocusableOf(const QWidget* Widget) const;
+    void MoveFocus(view::Focusable Where);
+    bool IsOurs(const QObject* Watched) const;
 
     QWidget* Container(const char* Name) const;
+    // The window on the screen that shows the lesson: this one, or the view
+    // that shows it smaller or full screen.
+    QWidget* ShownWindow();
+    bool HelpShown() const;
     display::ValuePanel* PanelOf(const view::Place& Where) const;
 
     view::Session Lesson;
@@ -120,9 +126,7 @@ private:
     std::array<std::array<display::ValuePanel*, display::CellCols>, display::CellRows>
         ZA{};  // ZA[row - 1][col - 1]
     StepTimer* Timer1 = nullptr;
-    struct KeyRow;
-    static const KeyRow KeyRows[];
-    HelpWindow* Help = nullptr;
+    std::unique_ptr<HelpWindow> Help;  // a window of its own, made when first asked for
     std::unique_ptr<FullScreenView> FullScreen;
 
     display::CodeListing CodeRows;

@@ -1,5 +1,6 @@
 #include "desktop/appsetup.h"
 
+#include "desktop/adapters/destroyedwindow.h"
 #include "desktop/embeddedimages.h"
 #include "desktop/options.h"
 
@@ -71,6 +72,8 @@ void SetUpApplication(QApplication& Application, const QString& Language)
     // platform; an installed menu entry names the same icon.
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("array-lesson"));
+    // A window destroyed from outside is closed, and the program ends with it.
+    DestroyedWindowCloser::Install();
     // Every text of the window in the lesson's language, Qt's context menus
     // included, whatever the system's locale.
     for (std::unique_ptr<QTranslator>& Translator : InstallLanguage(Language))

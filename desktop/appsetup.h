@@ -40,5 +40,5 @@ std::unique_ptr<QTranslator> QtTranslation(const QString& Language);
 std::vector<std::unique_ptr<QTranslator>> InstallLanguage(const QString& Language);
 
 // The icon, the desktop file name, the version, and Language for as long as
-// the application lives.
+// the application lives; a window destroyed from outside is closed.
 void SetUpApplication(QApplication& Application, const QString& Language = QStringLiteral("ru"));

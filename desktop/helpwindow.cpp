@@ -3,9 +3,16 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScreen>
+#include <QWindow>
 
+#include <algorithm>
+
+#include "desktop/adapters/placement.h"
+#include "desktop/startup.h"
 #include "desktop/widgets/colors.h"
 #include "view/help.h"
+#include "view/keys.h"
 
 namespace {
 
@@ -22,50 +29,120 @@ QLabel* Bold(QLabel* Label)
     return Label;
 }
 
-// A sample of a colour as the lesson shows it: a line's background or fill
-// behind a sample text, or the text itself in the colour.
-QLabel* Sample(const view::help::ColourRow& Row, QWidget* Parent)
+// A sample of what the lesson shows: a line's background or fill behind a
+// sample text, the text itself in the colour, or a box's sign on its fill.
+QLabel* Sample(const view::help::LegendRow& Row, QWidget* Parent)
 {
-    QLabel* Label = Bold(new QLabel(QStringLiteral("A[i, j]"), Parent));
+    const view::help::Sample Shown = view::help::SampleOf(Row);
+    QLabel* Label = Bold(new QLabel(QString::fromUtf8(Shown.Text), Parent));
     Label->setAutoFillBackground(true);
     Label->setMargin(2);
-    if (Row.Shown == view::help::Where::LineFont) {
-        display::SetBackground(Label, display::clWhite);
-        display::SetFontColor(Label, Row.Colour);
-    } else {
-        display::SetBackground(Label, Row.Colour);
-        display::SetFontColor(Label,
-                              Row.Shown == view::help::Where::Fill ? display::clMaroon : display::clBlack);
-    }
+    display::SetBackground(Label, Shown.Background);
+    display::SetFontColor(Label, Shown.Font);
     return Label;
+}
+
+// The work area of Screen, where a window may lie whole.
+QRect WorkAreaOf(const QScreen* Screen)
+{
+    return startup::UsableArea(Screen->geometry(), Screen->availableGeometry(), !ProgramPlacesWindows());
 }
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* Parent)
-    : QDialog(Parent)
+HelpWindow::HelpWindow()
 {
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(Tr(view::help::Title));
-    // Large enough to read from the back of a classroom.
-    QFont Readable = font();
-    Readable.setPixelSize(16);
-    setFont(Readable);
+    // Closing the lesson closes its help; the help alone never keeps the
+    // program going.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto* Grid = new QGridLayout(this);
-    Grid->setHorizontalSpacing(16);
+    m_Grid = new QGridLayout(this);
     int Row = 0;
-    Grid->addWidget(Bold(new QLabel(Tr(view::help::KeysHeading), this)), Row++, 0, 1, 2);
-    for (const view::help::KeyRow& Key : view::help::Keys()) {
-        Grid->addWidget(Bold(new QLabel(Tr(Key.Keys), this)), Row, 0);
-        Grid->addWidget(new QLabel(Tr(Key.Meaning), this), Row++, 1);
+    m_Grid->addWidget(Bold(new QLabel(Tr(view::help::KeysHeading), this)), Row++, 0, 1, 2);
+    const view::Translate Translated = [](std::string_view Context, std::string_view Source) {
+        return QCoreApplication::translate(std::string(Context).c_str(), std::string(Source).c_str())
+            .toStdString();
+    };
+    for (const view::KeyLine& Key : view::KeyLines(Translated, true)) {
+        m_Grid->addWidget(Bold(new QLabel(QString::fromStdString(Key.Keys), this)), Row, 0);
+        m_Grid->addWidget(new QLabel(QString::fromStdString(Key.Meaning), this), Row++, 1);
     }
-    Grid->setRowMinimumHeight(Row++, 12);
-    Grid->addWidget(Bold(new QLabel(Tr(view::help::ColoursHeading), this)), Row++, 0, 1, 2);
-    for (const view::help::ColourRow& Colour : view::help::Colours()) {
-        Grid->addWidget(Sample(Colour, this), Row, 0, Qt::AlignLeft);
-        Grid->addWidget(new QLabel(Tr(Colour.Meaning), this), Row++, 1);
+    m_Gap = Row++;
+    m_Grid->addWidget(Bold(new QLabel(Tr(view::help::LegendHeading), this)), Row++, 0, 1, 2);
+    for (const view::help::LegendRow& Shown : view::help::Legend()) {
+        m_Grid->addWidget(Sample(Shown, this), Row, 0, Qt::AlignLeft);
+        m_Grid->addWidget(new QLabel(Tr(Shown.Meaning), this), Row++, 1);
     }
     setSizeGripEnabled(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetTextPixels(ReadablePixels);
+}
+
+// The text and the room around it grow and shrink together.
+void HelpWindow::SetTextPixels(int Pixels)
+{
+    m_Pixels = Pixels;
+    for (QLabel* Label : findChildren<QLabel*>()) {
+        QFont Font = Label->font();
+        Font.setPixelSize(Pixels);
+        Label->setFont(Font);
+    }
+    const int Margin = Pixels * 3 / 4;
+    m_Grid->setContentsMargins(Margin, Margin, Margin, Margin);
+    m_Grid->setHorizontalSpacing(Pixels);
+    m_Grid->setVerticalSpacing(Pixels / 4);
+    m_Grid->setRowMinimumHeight(m_Gap, Pixels / 2);
+    layout()->activate();
+    adjustSize();
+}
+
+void HelpWindow::FitInto(const QSize& Area)
+{
+    const QSize Room = Area.shrunkBy(startup::FrameAllowance);
+    for (int Pixels = ReadablePixels; Pixels >= SmallestPixels; --Pixels) {
+        SetTextPixels(Pixels);
+        const QSize Needed = layout()->totalSizeHint();
+        if (Needed.width() <= Room.width() && Needed.height() <= Room.height())
+            return;
+    }
+}
+
+void HelpWindow::ShowOver(QWidget* Lesson)
+{
+    // The window manager keeps a dialog in front of the window it belongs to,
+    // full screen too; it reads which one that is when the dialog is shown.
+    if (isVisible()
+        && (windowHandle() == nullptr || windowHandle()->transientParent() != Lesson->windowHandle()))
+        hide();
+    m_Lesson = Lesson;
+    winId();
+    windowHandle()->setTransientParent(Lesson->windowHandle());
+    Place();
+    // A screen that changes while the help is open: it fits the new one.
+    disconnect(m_ScreenChanged);
+    m_ScreenChanged = connect(Lesson->screen(), &QScreen::availableGeometryChanged, this, [this] {
+        if (isVisible())
+            Place();
+    });
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::Place()
+{
+    if (!m_Lesson)
+        return;
+    const QRect Area = WorkAreaOf(m_Lesson->screen());
+    FitInto(Area.size());
+    if (!ProgramPlacesWindows())
+        return;
+    const QSize Outer = size().grownBy(startup::FrameAllowance);
+    const QPoint Centred = m_Lesson->frameGeometry().center() - QPoint(Outer.width() / 2, Outer.height() / 2);
+    // Kept in the work area; where even the smallest text does not fit, its
+    // title bar and first rows at least are on the screen.
+    const QPoint Kept = KeptInWorkArea(QRect(Centred, Outer), Area);
+    move(std::max(Kept.x(), Area.left()), std::max(Kept.y(), Area.top()));
 }

@@ -41,6 +41,8 @@ int main(int argc, char* argv[])
     TForm1 Form1;
     if (Options.Interval)
         Form1.SetInterval(*Options.Interval);
+    if (Options.Step)
+        Form1.GoToStep(*Options.Step);
     // Smaller than designed, the window is drawn through a view, made after
     // the form and so gone before it.
     const std::unique_ptr<ScaledWindow> Smaller = startup::ShowWindow(Form1, Started.ViewScale);

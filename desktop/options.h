@@ -2,11 +2,14 @@
 
 // The program's command line, read before Qt starts (a scale, for one, can only
 // be set before the application object exists). Plain C++, so that it is tested
-// without a display. Options that start with a single dash are Qt's own
-// (-platform, -style, ...) and are left to Qt, but for -reverse: the window is
-// designed left to right, and mirrored it shows wrongly.
+// without a display. Options that start with a single dash are Qt's own, and
+// only those the README and the manual page name are taken (and left to Qt):
+// anything else with one dash is refused, so that a typo such as -lang or
+// -scale is told rather than silently dropped. -reverse is refused too: the
+// window is designed left to right, and mirrored it shows wrongly.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +25,35 @@ inline constexpr std::array<std::string_view, 2> Languages = {"ru", "en"};
 inline constexpr double MinScale = 0.5;
 inline constexpr double MaxScale = 4.0;
 
+// Qt's options that the program takes, passed on to Qt as they are; those
+// with a value take the argument that follows, whatever it is, as Qt does.
+struct QtOption {
+    std::string_view Name;
+    bool TakesValue;
+};
+inline constexpr QtOption QtOptions[] = {
+    {"-platform", true},      {"-display", true},      {"-style", true},   {"-stylesheet", true},
+    {"-platformtheme", true}, {"-qwindowtitle", true}, {"-session", true}, {"-sync", false},
+    {"-nograb", false},       {"-dograb", false},
+};
+
+// The longest a value is shown in a message, in characters.
+inline constexpr std::size_t ShownLength = 60;
+
+// Value as every message shows what a user gave: a control character (the
+// escape that starts a terminal's commands, a bell, a line break), a byte that
+// is not UTF-8 and the invisible characters that reorder text written out
+// (\x1b, \xff, \u202e), a backslash doubled, and a value longer than
+// ShownLength characters cut with "…". Nothing a user typed can then move the
+// terminal's cursor, retitle or recolour it, or flood it.
+std::string Printable(std::string_view Value);
+// The same between quotes.
+std::string Quoted(std::string_view Value);
+
 struct Options {
     std::string Language;         // --lang; empty: the desktop's
     std::optional<int> Interval;  // --interval SECONDS, in milliseconds: Auto's pace
+    std::optional<int> Step;      // --step N: a run by hand at step N
     std::optional<double> Scale;  // --scale F
     bool FitScale = false;        // --scale fit
     std::string QtPlatform;       // Qt's -platform NAME, which QT_QPA_PLATFORM gives otherwise

@@ -11,9 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "desktop/adapters/placement.h"
 #include "desktop/adapters/scaledwindow.h"
 
 namespace startup {
+
+QRect UsableArea(const QRect& Geometry, const QRect& Available, bool CompositorPlaces)
+{
+    if (CompositorPlaces && Available == Geometry)
+        return Available.adjusted(0, PanelAllowance, 0, 0);
+    return Available;
+}
 
 double FittingScale(const QSize& Client, const QMargins& Frame, const QRect& WorkArea)
 {
@@ -57,11 +65,11 @@ ScaleFactorCheck CheckScaleFactor(const char* Text)
     const double Factor = QByteArray(Text).toDouble(&Number);
     if (!Number || !std::isfinite(Factor) || Factor <= 0)
         return {ScaleFactorCheck::Ignore,
-                "QT_SCALE_FACTOR '" + std::string(Text) + "' is not a scale above zero: ignored"};
+                "QT_SCALE_FACTOR " + options::Quoted(Text) + " is not a scale above zero: ignored"};
     if (Factor < options::MinScale)
         return {ScaleFactorCheck::Refuse,
-                "bad scale '" + std::string(Text)
-                    + "' in QT_SCALE_FACTOR: use a factor from 0.5 to 4, or unset it"};
+                "bad scale " + options::Quoted(Text)
+                    + " in QT_SCALE_FACTOR: use a factor from 0.5 to 4, or unset it"};
     return {};
 }
 
@@ -85,16 +93,16 @@ std::optional<std::string> Named(const QStringList& Lines, QLatin1StringView Bef
 std::string WhyNoWindow(const QStringList& QtSaid)
 {
     if (const auto Display = Named(QtSaid, QLatin1StringView("could not connect to display "), u' '))
-        return "cannot open the display " + *Display
+        return "cannot open the display " + options::Printable(*Display)
                + ": no X server answers there; set DISPLAY or run under a desktop";
     if (const auto Platform =
             Named(QtSaid, QLatin1StringView("Could not find the Qt platform plugin \""), u'"'))
-        return "Qt's window platform '" + *Platform
-               + "' is not installed: install it, or choose another with QT_QPA_PLATFORM";
+        return "Qt's window platform " + options::Quoted(*Platform)
+               + " is not installed: install it, or choose another with QT_QPA_PLATFORM";
     if (const auto Platform =
             Named(QtSaid, QLatin1StringView("Could not load the Qt platform plugin \""), u'"'))
-        return "Qt's window platform '" + *Platform
-               + "' could not start: check that its display is running, or run under a desktop";
+        return "Qt's window platform " + options::Quoted(*Platform)
+               + " could not start: check that its display is running, or run under a desktop";
     return "no window platform could start: run under a desktop";
 }
 

@@ -35,6 +35,18 @@ namespace startup {
 // the window is shown: an allowance for a usual title bar and border.
 inline const QMargins FrameAllowance{8, 32, 8, 8};
 
+// A usual task bar's height. Where the compositor places windows and tells
+// nothing of its panels (Wayland, as Qt 6.4 speaks it: no work area and no
+// bounds for a window), a window that is to lie whole leaves this much of the
+// output to them.
+inline constexpr int PanelAllowance = 48;
+
+// Where a window may lie whole on a screen of Geometry whose work area Qt
+// reports as Available: that work area, or, where the compositor places the
+// windows (CompositorPlaces) and Qt knows no work area (it is the whole
+// output), the output less a usual panel at its top.
+QRect UsableArea(const QRect& Geometry, const QRect& Available, bool CompositorPlaces);
+
 // The largest scale at which a window of Client (device-independent pixels)
 // and its Frame (device pixels) fits WorkArea (device pixels), within the
 // scales --scale accepts.

@@ -2,15 +2,62 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="ru_RU">
 <context>
+    <name>Bar</name>
+    <message>
+        <source>Управление уроком</source>
+        <translation>Lesson controls</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Перейти к шагу</source>
+        <translation>Go to step</translation>
+    </message>
+    <message>
+        <source>Ссылка на этот шаг</source>
+        <translation>Link to this step</translation>
+    </message>
+    <message>
+        <source>Ссылка скопирована</source>
+        <translation>Link copied</translation>
+    </message>
+    <message>
+        <source>Первый шаг</source>
+        <translation>First step</translation>
+    </message>
+    <message>
+        <source>Шаг назад</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Шаг вперёд</source>
+        <translation>Step forward</translation>
+    </message>
+    <message>
+        <source>Последний шаг</source>
+        <translation>Last step</translation>
+    </message>
+    <message>
+        <source>Медленнее</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Быстрее</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Full screen</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
-    <message>
-        <source>к следующей кнопке</source>
-        <translation>to the next button</translation>
-    </message>
-    <message>
-        <source>Enter, пробел</source>
-        <translation>Enter, Space</translation>
-    </message>
     <message>
         <source>нажать кнопку</source>
         <translation>press the button</translation>
@@ -25,15 +72,11 @@
     </message>
     <message>
         <source>первый шаг прогона</source>
-        <translation>the run's first step</translation>
+        <translation>the run&apos;s first step</translation>
     </message>
     <message>
         <source>последний шаг прогона, с ответом</source>
-        <translation>the run's last step, with the answer</translation>
-    </message>
-    <message>
-        <source>Auto быстрее или медленнее</source>
-        <translation>Auto faster or slower</translation>
+        <translation>the run&apos;s last step, with the answer</translation>
     </message>
     <message>
         <source>эта справка</source>
@@ -42,10 +85,6 @@
     <message>
         <source>во весь экран и обратно</source>
         <translation>full screen and back</translation>
-    </message>
-    <message>
-        <source>закрыть справку, выйти из полноэкранного режима</source>
-        <translation>close the help, leave full screen</translation>
     </message>
     <message>
         <source>только что выполненный оператор</source>
@@ -84,8 +123,52 @@
         <translation>Keys</translation>
     </message>
     <message>
-        <source>Цвета</source>
-        <translation>Colours</translation>
+        <source>фокус вперёд или назад</source>
+        <translation>focus forward or back</translation>
+    </message>
+    <message>
+        <source>другая страница</source>
+        <translation>the other page</translation>
+    </message>
+    <message>
+        <source>закрыть справку, иначе выйти из полного экрана</source>
+        <translation>close the help, else leave full screen</translation>
+    </message>
+    <message>
+        <source>закрыть программу</source>
+        <translation>close the program</translation>
+    </message>
+    <message>
+        <source>до первого прогона: строки, о которых задача</source>
+        <translation>before the first run: the lines the task is about</translation>
+    </message>
+    <message>
+        <source>оператор под условием</source>
+        <translation>the statement the condition guards</translation>
+    </message>
+    <message>
+        <source>значение ещё не задано</source>
+        <translation>no value assigned yet</translation>
+    </message>
+    <message>
+        <source>Цвета и знаки</source>
+        <translation>Colours and signs</translation>
+    </message>
+    <message>
+        <source>пробел</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Auto быстрее или медленнее</source>
+        <translation>Auto faster or slower</translation>
+    </message>
+    <message>
+        <source>на вкладках: другая страница</source>
+        <translation>on the tabs: the other page</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -13,28 +13,30 @@ class FixedPageStyle final : public QProxyStyle {
 public:
     // A style set on a widget cannot share the application's style object (a proxy
     // takes ownership of its base), so make a fresh one of the same kind.
-    explicit FixedPageStyle(QObject* Owner)
+    FixedPageStyle(QObject* Owner, const QMargins& Inset)
         : QProxyStyle(QApplication::style()->name())
+        , m_Inset(Inset)
     {
         setParent(Owner);
     }
 
     QRect subElementRect(SubElement Element, const QStyleOption* Option, const QWidget* Widget) const override
     {
-        if (Element == SE_TabWidgetTabContents && Option != nullptr) {
-            const QRect& R = Option->rect;
-            return {R.left() + 4, R.top() + 24, R.width() - 8, R.height() - 28};
-        }
+        if (Element == SE_TabWidgetTabContents && Option != nullptr)
+            return Option->rect.marginsRemoved(m_Inset);
         return QProxyStyle::subElementRect(Element, Option, Widget);
     }
+
+private:
+    QMargins m_Inset;
 };
 
 }  // namespace
 
-FixedPageTabWidget::FixedPageTabWidget(QWidget* parent)
+FixedPageTabWidget::FixedPageTabWidget(QWidget* parent, const QMargins& Inset)
     : QTabWidget(parent)
 {
     // Owned by this widget; QWidget keeps only a guarded pointer to its style, so
     // deleting the style together with the widget is safe.
-    setStyle(new FixedPageStyle(this));
+    setStyle(new FixedPageStyle(this, Inset));
 }

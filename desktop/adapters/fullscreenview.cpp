@@ -19,6 +19,9 @@ FullScreenView::FullScreenView(QWidget* Content)
             View->hide();
     } else {
         m_Geometry = Content->geometry();
+        // Embedding takes it away: an embedded window is not one whose
+        // closing ends the program.
+        m_QuitOnClose = Content->testAttribute(Qt::WA_QuitOnClose);
     }
     auto* Scene = new QGraphicsScene(this);
     m_Proxy = Scene->addWidget(Content, Qt::Widget);
@@ -54,9 +57,11 @@ void FullScreenView::Release()
             View->show();
     } else {
         // Inside the view the window counted as shown, and as one the view
-        // draws: it must be hidden and shown anew to reach the screen again.
+        // draws: it must be hidden and shown anew to reach the screen again,
+        // and be once more the window whose closing ends the program.
         m_Content->hide();
         m_Content->setAttribute(Qt::WA_DontShowOnScreen, false);
+        m_Content->setAttribute(Qt::WA_QuitOnClose, m_QuitOnClose);
         m_Content->setGeometry(m_Geometry);
         m_Content->show();
     }

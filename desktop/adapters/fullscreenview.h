@@ -33,5 +33,6 @@ private:
     QGraphicsProxyWidget* m_Proxy = nullptr;
     QPointer<QGraphicsProxyWidget> m_Before;  // the view that showed the content, if any
     QRect m_Geometry;                         // the content's own window, if it had one
+    bool m_QuitOnClose = true;                // and whether closing it ended the program
     bool m_Released = false;
 };

@@ -4,50 +4,27 @@ StepTimer::StepTimer(QObject* parent)
     : QObject(parent)
     , m_Timer(this)
 {
-    // CoarseTimer may drift by 5 % of the interval; steps should keep an even pace.
+    // A coarse timer may run out 5 % of the interval early or late; steps
+    // should keep an even pace.
     m_Timer.setTimerType(Qt::PreciseTimer);
-    m_Timer.setSingleShot(false);
-    m_Timer.setInterval(1000);
-    connect(&m_Timer, &QTimer::timeout, this, &StepTimer::OnTimeout);
+    m_Timer.setSingleShot(true);
+    connect(&m_Timer, &QTimer::timeout, this, &StepTimer::Tick);
 }
 
-void StepTimer::SetInterval(int Ms)
+void StepTimer::ArmIn(std::optional<int> Ms)
 {
-    // QTimer::setInterval restarts a running timer even for an unchanged value.
-    if (Ms != m_Timer.interval())
-        m_Timer.setInterval(Ms);
+    if (Ms)
+        m_Timer.start(std::max(0, *Ms));
+    else
+        m_Timer.stop();
 }
 
-int StepTimer::Interval() const
+bool StepTimer::Armed() const
 {
-    return m_Timer.interval();
+    return m_Timer.isActive();
 }
 
 Qt::TimerType StepTimer::TimerType() const
 {
     return m_Timer.timerType();
-}
-
-bool StepTimer::Enabled() const
-{
-    return m_Enabled;
-}
-
-void StepTimer::SetEnabled(bool On)
-{
-    if (On == m_Enabled)
-        return;
-    m_Enabled = On;
-    if (On)
-        m_Timer.start();
-    else
-        m_Timer.stop();
-}
-
-void StepTimer::OnTimeout()
-{
-    // QTimer::stop() already suppresses pending timeouts; the flag keeps that true
-    // even if a timeout was queued before the stop.
-    if (m_Enabled)
-        emit Tick();
 }

@@ -3,34 +3,27 @@
 #include <QObject>
 #include <QTimer>
 
-// The lesson's step timer: a periodic timer switched by an Enabled flag.
-// Unlike QTimer::start(), enabling a timer that already runs keeps its current
-// interval going instead of restarting it, so a repeated "Auto" does not delay the
-// next step.
+#include <optional>
+
+// The window's timer for Auto: one tick, when the lesson says its next step is
+// due. Arming it again replaces the tick under way; stopping it drops a tick
+// not yet delivered, even one whose time has come while another handler ran.
+// When a step is due, and what a late tick does, is the lesson's to decide.
 class StepTimer final : public QObject {
     Q_OBJECT
 
 public:
     explicit StepTimer(QObject* parent = nullptr);
 
-    // Changing the interval of a running timer restarts the interval with the new
-    // length; setting the same value again changes nothing.
-    void SetInterval(int Ms);
-    int Interval() const;
+    // A tick in Ms milliseconds; none: stopped.
+    void ArmIn(std::optional<int> Ms);
+    bool Armed() const;
     Qt::TimerType TimerType() const;
 
-    bool Enabled() const;
-    // Only a change of state acts: false -> true starts a full interval,
-    // true -> false stops the timer and drops any tick not yet delivered.
-    void SetEnabled(bool On);
-
 signals:
-    // Once per interval while enabled, on the GUI thread from the event loop.
+    // On the GUI thread, from the event loop.
     void Tick();
 
 private:
-    void OnTimeout();
-
     QTimer m_Timer;
-    bool m_Enabled = false;
 };

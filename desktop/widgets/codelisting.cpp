@@ -5,6 +5,7 @@
 #include "desktop/widgets/accessibility.h"
 #include "desktop/widgets/colors.h"
 #include "desktop/widgets/fonts.h"
+#include "view/looks.h"
 
 namespace display {
 
@@ -18,7 +19,7 @@ void Prepare(QLabel* Row, QWidget* Panel, const QFont& Font)
     // listing does, instead of widening the listing.
     Row->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     Row->setAttribute(Qt::WA_TransparentForMouseEvents);
-    SetBackground(Row, clWhite);
+    SetBackground(Row, view::looks::ListingBackground);
     // Rows stack from the top in the order they are added, with no gaps.
     auto* Column = qobject_cast<QVBoxLayout*>(Panel->layout());
     if (!Column) {
@@ -35,23 +36,16 @@ void Prepare(QLabel* Row, QWidget* Panel, const QFont& Font)
 CodeRow::CodeRow(int LineNo, const QString& Text, QWidget* Parent)
     : QLabel(Text, Parent)
     , Number(LineNo)
-{
-    // Its number and its text, the blanks of the indentation left out.
-    setAccessibleName(QStringLiteral("%1: %2").arg(LineNo).arg(Text.trimmed()));
-}
+{}
 
-void CodeRow::SetCurrent(bool On)
+void CodeRow::Show(const view::LineLook& Look)
 {
-    SetBackground(this, On ? clYellow : clWhite);
-    if (On == Current)
+    SetBackground(this, view::looks::LineBackground(Look));
+    display::SetFontColor(this, Look.Font);
+    if (Look.Current == Current)
         return;
-    Current = On;
-    NotifySelected(this, On);
-}
-
-void CodeRow::SetFontColor(TColor Color)
-{
-    display::SetFontColor(this, Color);
+    Current = Look.Current;
+    NotifySelected(this, Current);
 }
 
 void CodeRow::SetDescription(const QString& Description)
@@ -60,11 +54,12 @@ void CodeRow::SetDescription(const QString& Description)
         setAccessibleDescription(Description);
 }
 
-void CodeListing::Build(const QStringList& Lines, QWidget* NPanel, QWidget* CodePanel)
+void CodeListing::Build(const QStringList& Lines, const view::layout::Font& Face, QWidget* NPanel,
+                        QWidget* CodePanel)
 {
     ACodeString.clear();
     ACodeString.reserve(static_cast<std::size_t>(Lines.size()));
-    const QFont Font = CodeRowFont();
+    const QFont Font = CodeRowFont(Face);
     for (int i = 0; i < Lines.size(); ++i) {
         auto* Row = new CodeRow(i + 1, Lines[i], CodePanel);
         Prepare(Row, CodePanel, Font);
@@ -72,7 +67,7 @@ void CodeListing::Build(const QStringList& Lines, QWidget* NPanel, QWidget* Code
         auto* Number = new QLabel(QString::number(i + 1), NPanel);
         Prepare(Number, NPanel, Font);
         Number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        SetFontColor(Number, clGutterGrey);
+        SetFontColor(Number, view::looks::GutterNumber);
     }
 }
 

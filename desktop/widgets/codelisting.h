@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "lesson/display.h"
+#include "view/layout.h"
+#include "view/picture.h"
 
 class QWidget;
 
@@ -23,8 +25,9 @@ public:
 
     int LineNo() const { return Number; }
     bool IsCurrent() const { return Current; }
-    void SetCurrent(bool On);  // the yellow background
-    void SetFontColor(TColor Color);
+    // The line as the picture has it: its background and font colours, and
+    // whether it is the current one, which a screen reader hears as selected.
+    void Show(const view::LineLook& Look);
     void SetDescription(const QString& Description);
 
 private:
@@ -35,8 +38,8 @@ private:
 class CodeListing {
 public:
     // Adds the rows to the gutter and code panels, top-down in the order of
-    // Lines; every row paints its own white background.
-    void Build(const QStringList& Lines, QWidget* NPanel, QWidget* CodePanel);
+    // Lines, in Face; every row paints its own background.
+    void Build(const QStringList& Lines, const view::layout::Font& Face, QWidget* NPanel, QWidget* CodePanel);
 
     // The rows' total height plus Margin: the height of the panel that holds
     // both columns, so the scroll box reaches the last line.

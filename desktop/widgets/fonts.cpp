@@ -29,14 +29,16 @@ QFont PixelFont(const QString& Family, int PixelHeight, bool Bold)
     return Font;
 }
 
-QFont CodeRowFont(bool TahomaAvailable)
+QFont CodeRowFont(const view::layout::Font& Face, bool FaceAvailable)
 {
-    return PixelFont(TahomaAvailable ? QStringLiteral("Tahoma") : QApplication::font().family(), 24, true);
+    return PixelFont(FaceAvailable ? QString::fromUtf8(Face.Face) : QApplication::font().family(),
+                     Face.PixelHeight, Face.Bold);
 }
 
-QFont CodeRowFont()
+QFont CodeRowFont(const view::layout::Font& Face)
 {
-    return CodeRowFont(EnsureTahoma());
+    const bool Tahoma = QString::fromUtf8(Face.Face) == QStringLiteral("Tahoma");
+    return CodeRowFont(Face, !Tahoma || EnsureTahoma());
 }
 
 }  // namespace display

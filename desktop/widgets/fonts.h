@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+#include "view/layout.h"
+
 namespace display {
 
 // Makes "Tahoma" available: a system family where there is one, else Wine's
@@ -15,11 +17,11 @@ bool EnsureTahoma();
 
 QFont PixelFont(const QString& Family, int PixelHeight, bool Bold);
 
-// The font of a code row and its line number: Tahoma bold at 24 pixels (18 pt
-// at 96 dpi), the face a new font gets on the desktop the lesson was made for.
-// Where Tahoma is missing, the desktop's default face at the same size; its
-// rows may then be taller than the listing's box, which scrolls.
-QFont CodeRowFont(bool TahomaAvailable);
-QFont CodeRowFont();  // with EnsureTahoma()
+// The font of a code row and its line number, the layout's Face (Tahoma bold
+// at 24 pixels, 18 pt at 96 dpi). Where its face is missing, the desktop's
+// default face at the same size; its rows may then be taller than the
+// listing's box, which scrolls.
+QFont CodeRowFont(const view::layout::Font& Face, bool FaceAvailable);
+QFont CodeRowFont(const view::layout::Font& Face);  // Tahoma as EnsureTahoma() finds it
 
 }  // namespace display

@@ -50,7 +50,6 @@ QPlainTextEdit* ScreenBox::Editor()
         Text->show();
     if (HadFocus)
         Text->setFocus(Qt::OtherFocusReason);
-    emit EditorMade(Text);
     return Text;
 }
 

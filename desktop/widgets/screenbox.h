@@ -28,9 +28,6 @@ public:
     QPlainTextEdit* EditorIfMade() const { return Text; }
     QString PlainText() const;  // empty until the text box is made
 
-signals:
-    void EditorMade(QPlainTextEdit* Editor);
-
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;

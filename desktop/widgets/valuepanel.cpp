@@ -7,12 +7,12 @@
 
 namespace display {
 
-ValuePanel::ValuePanel(QWidget* Parent)
+ValuePanel::ValuePanel(QWidget* Parent, TColor Caption)
     : QWidget(Parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // it fills every pixel itself
     QPalette Palette = palette();
-    Palette.setColor(QPalette::WindowText, ToQColor(clMaroon, Palette));
+    Palette.setColor(QPalette::WindowText, ToQColor(Caption, Palette));
     setPalette(Palette);
 }
 

@@ -14,7 +14,8 @@ class ValuePanel final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ValuePanel(QWidget* Parent = nullptr);
+    // Caption: the colour of the caption, which the lesson fixes.
+    explicit ValuePanel(QWidget* Parent = nullptr, TColor Caption = clMaroon);
 
     QString Caption() const { return Text; }
     TColor Color() const { return Fill; }

@@ -1,14 +1,15 @@
 // Tests of the small Qt adapters the main window builds on. They run headless on the
 // offscreen platform; main() selects it when nothing else is configured.
 
+#include "desktop/adapters/destroyedwindow.h"
 #include "desktop/adapters/dialogframe.h"
 #include "desktop/adapters/fixedpagetabwidget.h"
-#include "desktop/adapters/focusfollower.h"
-#include "desktop/adapters/keyclickbutton.h"
+#include "desktop/adapters/focusringbutton.h"
 #include "desktop/adapters/placement.h"
 #include "desktop/adapters/scaledwindow.h"
 #include "desktop/adapters/staticlabel.h"
 #include "desktop/adapters/steptimer.h"
+#include "tests/support/rasterdiff.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,12 @@
 #include <QWidget>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 
 // Readable failure messages for the Qt value types compared below.
 void PrintTo(const QRect& R, std::ostream* Out)
@@ -61,15 +65,11 @@ namespace {
 // ---------------------------------------------------------------------------------
 // StepTimer
 
-TEST(StepTimer, DefaultsToADisabledPreciseOneSecondTimer)
+TEST(StepTimer, IsAPreciseTimerThatStartsStopped)
 {
     StepTimer Timer;
-    EXPECT_EQ(Timer.Interval(), 1000);
     EXPECT_EQ(Timer.TimerType(), Qt::PreciseTimer);
-    EXPECT_FALSE(Timer.Enabled());
-
-    Timer.SetInterval(250);
-    EXPECT_EQ(Timer.Interval(), 250);
+    EXPECT_FALSE(Timer.Armed());
 }
 
 // These tests read no clock. Where a tick must not come too early, a plain
@@ -95,156 +95,73 @@ struct Reference {
     bool Fired = false;
 };
 
-// The step timer's own QTimer, to see whether an interval runs and how much of it is left.
-const QTimer* Inner(const StepTimer& Timer)
+// Armed, it delivers one tick, never before its time, and then rests.
+TEST(StepTimer, ArmedItTicksOnceWhenItsTimeHasCome)
 {
-    return Timer.findChild<QTimer*>();
+    constexpr int Ms = 200;
+    StepTimer Timer;
+    QSignalSpy Ticks(&Timer, &StepTimer::Tick);
+    bool TickedFirst = false;
+    Reference Almost(Ms - 10);
+    QObject::connect(&Almost.Timer, &QTimer::timeout, [&] { TickedFirst = Ticks.count() > 0; });
+    Timer.ArmIn(Ms);
+    EXPECT_TRUE(Timer.Armed());
+    ASSERT_TRUE(Ticks.wait(5000));
+    EXPECT_TRUE(Almost.Fired) << "ticked before its time";
+    EXPECT_FALSE(TickedFirst);
+    EXPECT_FALSE(Timer.Armed());
+    ASSERT_TRUE(Reference(3 * Ms).Wait());
+    EXPECT_EQ(Ticks.count(), 1);
 }
 
-// Switching on, whether for the first time or after a stop in mid-interval, waits a
-// whole interval from that moment and then delivers one tick.
-TEST(StepTimer, SwitchingOnWaitsAFullIntervalBeforeTheFirstTick)
-{
-    constexpr int IntervalMs = 200;
-    struct Case {
-        const char* Name;
-        bool StoppedMidInterval;
-    };
-    for (const Case& C : {Case{"first start", false}, Case{"restart after a stop", true}}) {
-        SCOPED_TRACE(C.Name);
-        StepTimer Timer;
-        Timer.SetInterval(IntervalMs);
-        QSignalSpy Ticks(&Timer, &StepTimer::Tick);
-        if (C.StoppedMidInterval) {
-            Timer.SetEnabled(true);
-            ASSERT_TRUE(Reference(IntervalMs / 2).Wait());
-            Timer.SetEnabled(false);
-        }
-
-        // Lateness is allowed (a busy machine), earliness is not.
-        bool TickedFirst = false;
-        Reference Almost(IntervalMs - 10);
-        QObject::connect(&Almost.Timer, &QTimer::timeout, [&] { TickedFirst = Ticks.count() > 0; });
-        Timer.SetEnabled(true);
-        EXPECT_TRUE(Timer.Enabled());
-        ASSERT_TRUE(Ticks.wait(5000));
-        EXPECT_TRUE(Almost.Fired) << "ticked before the interval was over";
-        EXPECT_FALSE(TickedFirst);
-        EXPECT_EQ(Ticks.count(), 1);
-    }
-}
-
-// The interval runs out while the GUI thread is busy; then the window enables the
-// running timer again (or sets the same interval). The overdue tick must still come at
-// once: restarting would hold it back a whole interval.
-TEST(StepTimer, RepeatingASettingDoesNotRestartTheRunningInterval)
-{
-    constexpr int IntervalMs = 50;
-    struct Case {
-        const char* Name;
-        std::function<void(StepTimer&)> Repeat;
-    };
-    const Case Cases[] = {
-        {"enable again", [](StepTimer& T) { T.SetEnabled(true); }},
-        {"same interval again", [](StepTimer& T) { T.SetInterval(IntervalMs); }},
-    };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(C.Name);
-        StepTimer Timer;
-        Timer.SetInterval(IntervalMs);
-        QSignalSpy Ticks(&Timer, &StepTimer::Tick);
-        Timer.SetEnabled(true);
-        // Busy, with no event delivered, until the interval is over.
-        while (Inner(Timer)->remainingTime() > 0) {}
-
-        C.Repeat(Timer);
-        EXPECT_TRUE(Timer.Enabled());
-        EXPECT_EQ(Inner(Timer)->remainingTime(), 0) << "the interval was restarted";
-        // A restarted interval could not end before this; the overdue tick needs
-        // only one pass of the event loop.
-        Reference Sooner(IntervalMs * 6 / 10);
-        ASSERT_TRUE(Ticks.wait(5000));
-        EXPECT_FALSE(Sooner.Fired);
-    }
-}
-
-// A tick whose interval already ran out while another handler was busy must not be
-// delivered once the timer is switched off; switching on again brings ticks back.
-TEST(StepTimer, SwitchingOffDropsEvenAnOverdueTick)
+// Armed again, the new time replaces the old: the lesson re-arms it after
+// every event with the time its next step is due.
+TEST(StepTimer, ArmingAgainReplacesTheTickUnderWay)
 {
     StepTimer Timer;
-    Timer.SetInterval(0);  // due at once: overdue by the time the handler returns
     QSignalSpy Ticks(&Timer, &StepTimer::Tick);
-    // One busy handler switches the timer on and off again; the event loop gets
+    Timer.ArmIn(5000);
+    Timer.ArmIn(20);
+    Reference Later(1000);
+    ASSERT_TRUE(Ticks.wait(5000));
+    EXPECT_FALSE(Later.Fired) << "the first arming held the tick back";
+    ASSERT_TRUE(Later.Wait());
+    EXPECT_EQ(Ticks.count(), 1);
+}
+
+// A tick whose time already came while another handler was busy must not be
+// delivered once the timer is stopped; arming it again brings a tick back.
+TEST(StepTimer, StoppingDropsEvenAnOverdueTick)
+{
+    StepTimer Timer;
+    QSignalSpy Ticks(&Timer, &StepTimer::Tick);
+    // One busy handler arms the timer and stops it again; the event loop gets
     // no chance to deliver a tick in between.
     QTimer::singleShot(0, &Timer, [&Timer] {
-        Timer.SetEnabled(true);
+        Timer.ArmIn(0);
         QCoreApplication::sendPostedEvents();
-        Timer.SetEnabled(false);
+        Timer.ArmIn(std::nullopt);
     });
 
     ASSERT_TRUE(Reference(100).Wait());
     EXPECT_EQ(Ticks.count(), 0);
-    EXPECT_FALSE(Timer.Enabled());
+    EXPECT_FALSE(Timer.Armed());
 
-    Timer.SetInterval(20);
-    Timer.SetEnabled(true);
+    Timer.ArmIn(20);
     EXPECT_TRUE(Ticks.wait(5000));
 }
 
-TEST(StepTimer, SwitchingOffAStoppedTimerIsHarmless)
+TEST(StepTimer, TicksComeFromTheEventLoopOnTheGuiThread)
 {
     StepTimer Timer;
-    Timer.SetInterval(20);
+    bool OnGuiThread = false;
+    QObject::connect(&Timer, &StepTimer::Tick,
+                     [&] { OnGuiThread = QThread::currentThread() == qApp->thread(); });
     QSignalSpy Ticks(&Timer, &StepTimer::Tick);
-    Timer.SetEnabled(false);
-    EXPECT_FALSE(Timer.Enabled());
-    ASSERT_TRUE(Reference(100).Wait());  // five intervals
-    EXPECT_EQ(Ticks.count(), 0);
-
-    Timer.SetEnabled(true);
-    EXPECT_TRUE(Ticks.wait(5000));
-}
-
-// The step handler reads Enabled() and decides whether to stop; it must see true
-// until it stops the timer itself, ticks keep coming until then (periodic), and
-// they arrive on the GUI thread.
-TEST(StepTimer, IsPeriodicAndReadsEnabledInsideItsOwnTick)
-{
-    StepTimer Timer;
-    Timer.SetInterval(40);
-    int TickCount = 0;
-    bool AlwaysEnabledInHandler = true;
-    bool AlwaysOnGuiThread = true;
-    bool EnabledAfterStopInHandler = true;
-    QObject::connect(&Timer, &StepTimer::Tick, [&] {
-        ++TickCount;
-        AlwaysEnabledInHandler = AlwaysEnabledInHandler && Timer.Enabled();
-        AlwaysOnGuiThread = AlwaysOnGuiThread && QThread::currentThread() == qApp->thread();
-        if (TickCount == 3) {
-            Timer.SetEnabled(false);
-            EnabledAfterStopInHandler = Timer.Enabled();
-        }
-    });
-    Timer.SetEnabled(true);
-
-    ASSERT_TRUE(QTest::qWaitFor([&] { return TickCount >= 3; }, 5000));
-    ASSERT_TRUE(Reference(200).Wait());  // five more intervals
-    EXPECT_EQ(TickCount, 3);
-    EXPECT_TRUE(AlwaysEnabledInHandler);
-    EXPECT_TRUE(AlwaysOnGuiThread);
-    EXPECT_FALSE(EnabledAfterStopInHandler);
-    EXPECT_FALSE(Timer.Enabled());
-}
-
-TEST(StepTimer, TicksComeFromTheEventLoopNotFromSetEnabled)
-{
-    StepTimer Timer;
-    Timer.SetInterval(0);
-    QSignalSpy Ticks(&Timer, &StepTimer::Tick);
-    Timer.SetEnabled(true);
+    Timer.ArmIn(0);
     EXPECT_EQ(Ticks.count(), 0);
     EXPECT_TRUE(Ticks.wait(5000));
+    EXPECT_TRUE(OnGuiThread);
 }
 
 // ---------------------------------------------------------------------------------
@@ -414,6 +331,58 @@ TEST(Placement, AWindowShownInAViewIsPlacedByTheView)
     EXPECT_TRUE(QTest::qWaitFor([&] { return IsCentred(View); }, 5000));
     Settle();
     EXPECT_EQ(Content.pos(), QPoint(0, 0)) << "moved inside the view";
+}
+
+// ---------------------------------------------------------------------------------
+// DestroyedWindowCloser
+
+// An X11 event as xcb hands it to a native event filter: 32 bytes, the event's
+// code first, then for DestroyNotify the window told and the window destroyed.
+std::array<std::uint32_t, 8> XcbEvent(std::uint8_t Code, WId Told, WId Destroyed)
+{
+    std::array<std::uint32_t, 8> Event{};
+    Event[0] = Code;
+    Event[1] = static_cast<std::uint32_t>(Told);
+    Event[2] = static_cast<std::uint32_t>(Destroyed);
+    return Event;
+}
+
+TEST(DestroyedWindowCloser, ClosesTheWindowWhoseX11WindowWasDestroyed)
+{
+    struct Window final : QWidget {
+        int Closes = 0;
+        void closeEvent(QCloseEvent* Event) override
+        {
+            ++Closes;
+            QWidget::closeEvent(Event);
+        }
+    };
+    Window Gone, Kept;
+    for (Window* W : {&Gone, &Kept}) {
+        W->resize(100, 100);
+        W->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(W));
+    }
+    DestroyedWindowCloser Closer;
+    auto Tell = [&](const QByteArray& Type, std::array<std::uint32_t, 8> Event) {
+        qintptr Result = 0;
+        EXPECT_FALSE(Closer.nativeEventFilter(Type, Event.data(), &Result)) << "Qt must see it too";
+        QCoreApplication::sendPostedEvents();
+    };
+    const QByteArray Xcb("xcb_generic_event_t");
+    // Not a DestroyNotify; a child window's, told to its parent; another
+    // platform's event: nothing closes.
+    Tell(Xcb, XcbEvent(18, Gone.winId(), Gone.winId()));
+    Tell(Xcb, XcbEvent(17, Kept.winId(), Gone.winId()));
+    Tell("windows_generic_MSG", XcbEvent(17, Gone.winId(), Gone.winId()));
+    EXPECT_TRUE(Gone.isVisible());
+    EXPECT_EQ(Gone.Closes, 0);
+    // The window's own, also as another client sends it (high bit).
+    Tell(Xcb, XcbEvent(17 | 0x80, Gone.winId(), Gone.winId()));
+    EXPECT_FALSE(Gone.isVisible());
+    EXPECT_EQ(Gone.Closes, 1) << "closed as its close button closes it";
+    EXPECT_TRUE(Kept.isVisible());
+    EXPECT_EQ(Kept.Closes, 0);
 }
 
 // ---------------------------------------------------------------------------------
@@ -683,88 +652,110 @@ TEST(DialogFrame, FixedSizeWindowWithTitleCloseAndMenuOnly)
 }
 
 // ---------------------------------------------------------------------------------
-// KeyClickButton
+// FocusRingButton
 
-// Return and Enter click the button that has the focus, once per press; a button
-// without the focus, or a chord, leaves them to others.
-TEST(KeyClickButton, ReturnAndEnterClickOnlyTheFocusedButton)
+// The relative luminance of a colour, as WCAG defines contrast by it.
+double Luminance(const QColor& C)
 {
-    QWidget Window;
-    auto* Layout = new QVBoxLayout(&Window);
-    auto* Focused = new KeyClickButton("Focused");
-    auto* Other = new KeyClickButton("Other");
-    Layout->addWidget(Focused);
-    Layout->addWidget(Other);
-    Window.show();
-    QApplication::setActiveWindow(&Window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
-    Focused->setFocus();
-    QSignalSpy FocusedClicks(Focused, &QPushButton::clicked);
-    QSignalSpy OtherClicks(Other, &QPushButton::clicked);
-
-    struct Case {
-        const char* Name;
-        Qt::Key Key;
-        Qt::KeyboardModifiers Modifiers;
-        bool AutoRepeat;
-        int Clicks;
+    auto Linear = [](int Level) {
+        const double V = Level / 255.0;
+        return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
     };
-    const Case Cases[] = {
-        {"Return", Qt::Key_Return, Qt::NoModifier, false, 1},
-        {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier, false, 1},
-        {"Space, as any button", Qt::Key_Space, Qt::NoModifier, false, 1},
-        {"Return held down", Qt::Key_Return, Qt::NoModifier, true, 0},
-        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false, 0},
-        {"Alt+Enter", Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier, false, 0},
-    };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(C.Name);
-        FocusedClicks.clear();
-        QTest::sendKeyEvent(QTest::Press, Focused, C.Key, QString(), C.Modifiers);
-        if (C.AutoRepeat) {
-            QKeyEvent Repeat(QEvent::KeyPress, C.Key, C.Modifiers, QString(), true);
-            QApplication::sendEvent(Focused, &Repeat);
-            FocusedClicks.clear();  // the first press of a held key clicks; its repeats must not
-            QApplication::sendEvent(Focused, &Repeat);
-        }
-        QTest::sendKeyEvent(QTest::Release, Focused, C.Key, QString(), C.Modifiers);
-        EXPECT_EQ(FocusedClicks.count(), C.Clicks);
-    }
-    EXPECT_EQ(OtherClicks.count(), 0);
-    EXPECT_FALSE(Focused->isDefault());
-    EXPECT_FALSE(Focused->autoDefault());
+    return 0.2126 * Linear(C.red()) + 0.7152 * Linear(C.green()) + 0.0722 * Linear(C.blue());
 }
 
-// ---------------------------------------------------------------------------------
-// FocusAfterDisabled
-
-TEST(FocusAfterDisabled, GoesToTheNextEnabledWidgetOfTheRowWrappingRound)
+double Contrast(const QColor& A, const QColor& B)
 {
-    QWidget Parent;
-    QList<QWidget*> Row;
-    for (int I = 0; I < 5; ++I)
-        Row << new QPushButton(QString::number(I), &Parent);
-    QWidget Outside(&Parent);
-    struct Case {
-        const char* Name;
-        std::array<bool, 5> Enabled;
-        int Focused;   // index in Row, -1: the widget outside it
-        int Expected;  // index in Row, -1: nullptr
+    const double LA = Luminance(A), LB = Luminance(B);
+    return (std::max(LA, LB) + 0.05) / (std::min(LA, LB) + 0.05);
+}
+
+// The ring as a presenter sees it: on every edge of the button, a band at
+// least two pixels wide, all in one colour that stands out from the face next
+// to it. Returns what is wrong, or nothing.
+std::string RingProblem(const QImage& Button)
+{
+    const int In = FocusRingButton::FocusRingInset;
+    const QColor Ring = Button.pixelColor(Button.width() / 2, In);
+    const int W = Button.width(), H = Button.height();
+    const struct {
+        const char* Edge;
+        QPoint Outer, Inner, Face;  // the band's two pixels, and the face inside it
+    } Edges[] = {
+        {"top", {W / 2, In}, {W / 2, In + 1}, {W / 2, In + 2}},
+        {"bottom", {W / 2, H - 1 - In}, {W / 2, H - 2 - In}, {W / 2, H - 3 - In}},
+        {"left", {In, H / 2}, {In + 1, H / 2}, {In + 2, H / 2}},
+        {"right", {W - 1 - In, H / 2}, {W - 2 - In, H / 2}, {W - 3 - In, H / 2}},
     };
-    const Case Cases[] = {
-        {"the next one", {false, true, true, false, true}, 0, 1},
-        {"skips disabled ones", {false, false, false, true, false}, 1, 3},
-        {"wraps round", {true, false, false, true, false}, 4, 0},
-        {"still enabled: stays", {false, true, true, false, true}, 2, -1},
-        {"nothing else enabled", {false, false, false, false, false}, 3, -1},
-        {"not in the row", {true, true, true, true, true}, -1, -1},
-    };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(C.Name);
-        for (int I = 0; I < 5; ++I)
-            Row[I]->setEnabled(C.Enabled[static_cast<std::size_t>(I)]);
-        const QWidget* Focused = C.Focused < 0 ? &Outside : Row[C.Focused];
-        EXPECT_EQ(FocusAfterDisabled(Row, Focused), C.Expected < 0 ? nullptr : Row[C.Expected]);
+    for (const auto& E : Edges) {
+        if (Button.pixelColor(E.Outer) != Ring || Button.pixelColor(E.Inner) != Ring)
+            return std::string("no band two pixels wide at the ") + E.Edge;
+        if (Contrast(Ring, Button.pixelColor(E.Face)) < 4.5)
+            return std::string("too little contrast with the face at the ") + E.Edge;
+    }
+    return {};
+}
+
+// A presenter sees which button has the focus: while the keyboard is in use,
+// a ring two pixels wide in a colour that stands out, on a light desktop and
+// a dark one. A mouse user sees the button exactly as a plain one.
+TEST(FocusRingButton, ShowsItsFocusPlainlyWhileTheKeyboardIsInUseOnly)
+{
+    QPalette Dark;
+    Dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+    Dark.setColor(QPalette::ButtonText, QColor(0xef, 0xf0, 0xf1));
+    Dark.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
+    for (const QPalette& Palette : {QApplication::palette(), Dark}) {
+        SCOPED_TRACE(Palette.color(QPalette::Button) == Dark.color(QPalette::Button) ? "dark" : "light");
+        QWidget Window;
+        Window.setPalette(Palette);
+        auto* Layout = new QVBoxLayout(&Window);
+        auto* Plain = new QPushButton("Next");
+        auto* Keyed = new FocusRingButton("Next");
+        for (QPushButton* Button : {Plain, static_cast<QPushButton*>(Keyed)}) {
+            Button->setFixedSize(75, 40);
+            Layout->addWidget(Button);
+        }
+        Window.show();
+        QApplication::setActiveWindow(&Window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+
+        // By the mouse: as a plain button, focused alike. Each is looked at
+        // with the pointer gone from it, as its hover look differs.
+        const QPoint Away(1, 1);
+        QTest::mouseClick(Plain, Qt::LeftButton);
+        QTest::mouseClick(&Window, Qt::LeftButton, {}, Away);
+        const QImage PlainFocused = Plain->grab().toImage();
+        QTest::mouseClick(Keyed, Qt::LeftButton);
+        QTest::mouseClick(&Window, Qt::LeftButton, {}, Away);
+        ASSERT_TRUE(Keyed->hasFocus());
+        const QImage ByMouse = Keyed->grab().toImage();
+        const rasterdiff::Result Same = rasterdiff::Compare(PlainFocused, ByMouse);
+        EXPECT_TRUE(Same.Matches()) << Same.FirstProblem.toStdString();
+
+        // By the keyboard: the ring.
+        QTest::keyClick(Keyed, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(Keyed->hasFocus());
+        EXPECT_EQ(RingProblem(Keyed->grab().toImage()), "");
+        // A key that moves no focus shows it too: the keyboard is in use.
+        QTest::mouseClick(&Window, Qt::LeftButton, {}, Away);
+        QTest::keyClick(Keyed, Qt::Key_PageDown);
+        EXPECT_EQ(RingProblem(Keyed->grab().toImage()), "");
+
+        // The mouse pressed anywhere: the ring goes. Clicked again, each
+        // button looks as a plain one does (Qt's own one-pixel mark of a focus
+        // once moved by Tab is the same on both, as it always was).
+        QTest::mouseClick(&Window, Qt::LeftButton, {}, Away);
+        ASSERT_TRUE(Keyed->hasFocus());
+        EXPECT_NE(RingProblem(Keyed->grab().toImage()), "");
+        QTest::mouseClick(Plain, Qt::LeftButton);
+        QTest::mouseClick(&Window, Qt::LeftButton, {}, Away);
+        const QImage PlainAgain = Plain->grab().toImage();
+        QTest::mouseClick(Keyed, Qt::LeftButton);
+        QTest::mouseClick(&Window, Qt::LeftButton, {}, Away);
+        const rasterdiff::Result Back = rasterdiff::Compare(PlainAgain, Keyed->grab().toImage());
+        EXPECT_TRUE(Back.Matches()) << Back.FirstProblem.toStdString();
     }
 }
 

@@ -66,6 +66,41 @@ expect "-reverse" 2 "" "^array-lesson: '-reverse' is not supported: the window i
 one_line "-reverse"
 expect "--reverse" 2 "" "'--reverse' is not supported" -- --lang en --reverse
 
+# One dash is Qt's: a typo of the lesson's own options, or any option of Qt's
+# the README does not name, is refused in one line; the ones it names are taken.
+for typo in "-lang en:--lang" "-scale 2:--scale" "-interval 0:--interval" "-help:--help" "-version:--version" "-V:--version"; do
+    args=${typo%%:*} meant=${typo#*:}
+    # shellcheck disable=SC2086 # the arguments are split on purpose
+    expect "$args" 2 "" "^array-lesson: unknown option '${args%% *}': did you mean '$meant'\?\$" -- $args
+    one_line "$args"
+done
+expect "-x" 2 "" "^array-lesson: unknown option '-x': 'array-lesson --help' lists the options\$" -- -x
+one_line "-x"
+expect "Qt's options the README names" 0 "^array-lesson ${version//./\\.}\$" "" -- -platform offscreen -display :99 \
+    -style fusion -style=fusion -stylesheet none.qss -stylesheet=none.qss -platformtheme none -qwindowtitle T \
+    -session none -sync -nograb -dograb --version
+
+# What a user gave, shown so that it does nothing to the terminal: the escapes
+# that would retitle and recolour it written out, bytes that are not UTF-8 too,
+# and a value of 100,000 characters cut.
+# plain NAME: stderr holds no control character but line breaks, is UTF-8,
+# and is short.
+plain() {
+    LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$scratch/err" && fail "$1: control characters on stderr: $(od -c "$scratch/err" | head -3)"
+    iconv -f UTF-8 -t UTF-8 "$scratch/err" >/dev/null 2>&1 || fail "$1: stderr is not UTF-8"
+    [ "$(wc -c <"$scratch/err")" -le 300 ] || fail "$1: $(wc -c <"$scratch/err") bytes on stderr"
+}
+expect "--lang with a terminal's escapes" 2 "" "unknown language '\\\\x1b\]0;TITLE\\\\x07\\\\x1b\[31mred'" -- --lang $'\e]0;TITLE\a\e[31mred'
+plain "--lang with a terminal's escapes"
+expect "--scale with bytes that are not UTF-8" 2 "" "bad scale 'a\\\\xff\\\\xfe'" -- --scale $'a\xff\xfe'
+plain "--scale with bytes that are not UTF-8"
+long=$(head -c 100000 /dev/zero | tr '\0' x)
+expect "an argument of 100,000 characters" 2 "" "^array-lesson: unknown argument 'x{60}…'\$" -- "$long"
+plain "an argument of 100,000 characters"
+with=(QT_SCALE_FACTOR=$'\e[2J')
+expect "QT_SCALE_FACTOR with an escape" 1 "" "^array-lesson: QT_SCALE_FACTOR '\\\\x1b\[2J' is not a scale above zero: ignored\$" --
+with=()
+
 # A desktop scale too small to show the window is refused as --scale refuses
 # one; a broken one (no number above zero) is left out with a word, and the
 # program goes on, here to find no display.

@@ -51,7 +51,7 @@ class Accessibility : public testing::Test {
 protected:
     void SetUp() override
     {
-        Form = std::make_unique<TForm1>();
+        Form = std::make_unique<TForm1>(nullptr, support::TestClock());
         W = std::make_unique<FormControls>(*Form);
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
@@ -74,7 +74,7 @@ protected:
     {
         for (int n = 0; n < 130; ++n) {
             const lesson::Lesson& E = Form->Core().Engine();
-            const bool Match = E.NextStep == State && E.x_i == I && E.x_j == J;
+            const bool Match = E.NextState() == State && E.I() == I && E.J() == J;
             Next();
             if (Match)
                 return;
@@ -241,7 +241,7 @@ TEST_F(Accessibility, EachStepIsToldInOneSentence)
 TEST_F(Accessibility, AutoRunsAndStopAreToldTooButPauseKeepsTheLastStep)
 {
     Click(W->bbAuto);
-    emit W->Timer1->Tick();
+    support::RunOutTimer(*Form, W->Timer1);
     EXPECT_EQ(W->bbPauseAuto->accessibleDescription(), U("Строка 7: i := 1"));
     Click(W->bbPauseAuto);  // no step
     EXPECT_EQ(W->bbPauseAuto->accessibleDescription(), U("Строка 7: i := 1"));

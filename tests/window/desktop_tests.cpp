@@ -49,7 +49,7 @@ TEST(Application, IconHasEverySizeOfTheCompiledInImages)
 TEST(Application, SetUpGivesTheWindowItsIconAndQtsOwnTextsInRussian)
 {
     SetUpApplication(*qApp);
-    TForm1 Form;
+    TForm1 Form{nullptr, support::TestClock()};
     FormControls(Form).CopyPage();
     FormControls(Form).ScreenText();
     EXPECT_EQ(Form.windowIcon().availableSizes(), ProgramIcon().availableSizes());
@@ -148,7 +148,7 @@ std::vector<TextSite> SitesUnder(const QPalette& Palette)
 {
     const QPalette Before = QApplication::palette();
     QApplication::setPalette(Palette);
-    TForm1 Form;
+    TForm1 Form{nullptr, support::TestClock()};
     Form.show();
     FormControls(Form).CopyPage();
     FormControls(Form).ScreenText();

@@ -92,7 +92,7 @@ TEST_F(English, PlaysTheSameRunWithTheSameColoursAndMarks)
 
 TEST_F(English, EveryTextOfTheWindowIsEnglish)
 {
-    TForm1 Form;
+    TForm1 Form{nullptr, support::TestClock()};
     const FormControls W(Form);
     Form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
@@ -158,7 +158,7 @@ TEST_F(English, EveryTextOfTheWindowIsEnglish)
 
 TEST_F(English, ScreenReadersHearTheLessonInEnglish)
 {
-    TForm1 Form;
+    TForm1 Form{nullptr, support::TestClock()};
     const FormControls W(Form);
     Form.show();
     // The step back is a key of the window: it takes the keys when active.

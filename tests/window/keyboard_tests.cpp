@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop/adapters/focusringbutton.h"
+#include "desktop/widgets/colors.h"
 #include "tests/support/lessonwindow.h"
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -100,8 +102,8 @@ TEST_F(LessonWindow, FocusMovesOnFromAButtonItsOwnClickDisabled)
     // An automatic run that ends by itself, the focus on Pause.
     Press(W->bbAuto);
     ASSERT_EQ(QApplication::focusWidget(), W->bbPauseAuto);
-    while (W->Timer1->Enabled())
-        emit W->Timer1->Tick();
+    while (W->Timer1->Armed())
+        support::RunOutTimer(*Form, W->Timer1);
     EXPECT_EQ(QApplication::focusWidget(), W->bbStart) << "the run ended: Start";
     // A run by hand stopped from Stop itself, and one ended by Next.
     Press(W->bbStart);
@@ -169,7 +171,7 @@ TEST_F(LessonWindow, PageDownAndPageUpStepForwardAndBack)
     EXPECT_EQ(Engine().StepsTaken(), 1);
     Key(W->mOut, Qt::Key_PageDown);
     EXPECT_EQ(Engine().StepsTaken(), 2);
-    EXPECT_FALSE(W->Timer1->Enabled());
+    EXPECT_FALSE(W->Timer1->Armed());
 }
 
 TEST_F(LessonWindow, ScreenKeepsItsTextAgainstTyping)
@@ -181,4 +183,78 @@ TEST_F(LessonWindow, ScreenKeepsItsTextAgainstTyping)
     QTest::keyClicks(W->ScreenText(), "typed");
     QTest::keyClick(W->ScreenText(), Qt::Key_Backspace);
     EXPECT_EQ(ScreenText(), Before);
+}
+
+// Auto's pace: "+" is Shift+= on most keyboards, so "=" is faster too, as is
+// the keypad's +; "−" and the keypad's − are slower. Wherever the focus is.
+TEST_F(LessonWindow, PlusEqualsAndTheKeypadsPlusGoFasterMinusSlower)
+{
+    Activate();
+    const struct {
+        const char* Name;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int Interval;  // after the key
+    } Keys[] = {
+        {"+", Qt::Key_Plus, Qt::ShiftModifier, 750},
+        {"=", Qt::Key_Equal, Qt::NoModifier, 500},
+        {"the keypad's +", Qt::Key_Plus, Qt::KeypadModifier, 250},
+        {"-", Qt::Key_Minus, Qt::NoModifier, 500},
+        {"the keypad's -", Qt::Key_Minus, Qt::KeypadModifier, 750},
+    };
+    for (QWidget* Target : {static_cast<QWidget*>(W->bbAuto), static_cast<QWidget*>(W->mOut)}) {
+        Form->SetInterval(1000);
+        for (const auto& K : Keys) {
+            Target->setFocus();
+            QTest::keyClick(Form->focusWidget(), K.Key, K.Modifiers);
+            EXPECT_EQ(Form->Core().Interval(), K.Interval)
+                << K.Name << " on " << Target->objectName().toStdString();
+        }
+    }
+}
+
+namespace {
+
+// Whether Button shows the keyboard's focus ring: the middle of each edge, two
+// pixels deep inside the style's frame, in one colour that stands out from the
+// button's face.
+bool RingShown(QPushButton* Button)
+{
+    const QImage Image = Button->grab().toImage();
+    const int In = FocusRingButton::FocusRingInset, W = Image.width(), H = Image.height();
+    const QColor Ring = Image.pixelColor(W / 2, In);
+    if (display::ContrastRatio(Ring, Button->palette().color(QPalette::Button)) < display::MinTextContrast)
+        return false;
+    for (int Deep = 0; Deep < 2; ++Deep)
+        for (const QPoint& At : {QPoint(W / 2, In + Deep), QPoint(W / 2, H - 1 - In - Deep),
+                                 QPoint(In + Deep, H / 2), QPoint(W - 1 - In - Deep, H / 2)})
+            if (Image.pixelColor(At) != Ring)
+                return false;
+    return true;
+}
+
+}  // namespace
+
+// A presenter at the keyboard sees which button Space will press: the focused
+// footer button shows a ring, and so does the one the focus moves on to. The
+// mouse used, it goes.
+TEST_F(LessonWindow, TheKeyboardsFocusOnTheFooterIsPlainlyVisible)
+{
+    Activate();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the screen
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // Start
+    ASSERT_EQ(QApplication::focusWidget(), W->bbStart);
+    EXPECT_TRUE(RingShown(W->bbStart));
+    EXPECT_FALSE(RingShown(W->bbAuto));
+    QTest::keyClick(W->bbStart, Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), W->bbNext);
+    EXPECT_TRUE(RingShown(W->bbNext));
+    EXPECT_FALSE(RingShown(W->bbStart));
+    Click(W->bbNext);
+    EXPECT_FALSE(RingShown(W->bbNext)) << "a mouse user sees no ring";
+    // A key the window takes for itself shows it again; it comes through the
+    // window, as the window system sends it.
+    QTest::keyClick(Form->windowHandle(), Qt::Key_PageDown);
+    EXPECT_EQ(Engine().StepsTaken(), 3);
+    EXPECT_TRUE(RingShown(W->bbNext));
 }

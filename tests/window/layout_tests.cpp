@@ -154,8 +154,8 @@ TEST_F(LessonWindow, TextsFontsAndColoursAreTheLessons)
         EXPECT_FALSE(W->Buttons[n]->autoDefault());
     }
     EXPECT_EQ(Enabled(), Idle);
-    EXPECT_FALSE(W->Timer1->Enabled());
-    EXPECT_EQ(W->Timer1->Interval(), 1000);
+    EXPECT_FALSE(W->Timer1->Armed());
+    EXPECT_EQ(Form->Core().Interval(), 1000);
     EXPECT_EQ(W->Timer1->TimerType(), Qt::PreciseTimer);
 }
 
@@ -242,11 +242,12 @@ TEST_F(LessonWindow, ListingInTahomaFitsItsBoxWhole)
 
 TEST(CodeRowFont, IsTahomaBoldAt24PixelsElseTheDesktopFace)
 {
-    const QFont Tahoma = display::CodeRowFont(true);
+    const view::layout::Font Face = view::layout::LookOf(view::layout::Look::Listing).Face;
+    const QFont Tahoma = display::CodeRowFont(Face, true);
     EXPECT_EQ(Tahoma.family(), U("Tahoma"));
     EXPECT_EQ(Tahoma.pixelSize(), 24);
     EXPECT_TRUE(Tahoma.bold());
-    const QFont Fallback = display::CodeRowFont(false);
+    const QFont Fallback = display::CodeRowFont(Face, false);
     EXPECT_EQ(Fallback.family(), QApplication::font().family());
     EXPECT_EQ(Fallback.pixelSize(), 24);
     EXPECT_TRUE(Fallback.bold());

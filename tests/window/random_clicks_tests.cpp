@@ -1,12 +1,14 @@
 // Thirty impatient students: long seeded sequences of clicks on any button,
-// enabled or not, keys on whatever has the focus (Space, Return, Enter, Tab,
-// a presenter remote's PageDown and PageUp, Home, End, + and - for Auto's
-// pace, F1 for help, F11 and Escape for full screen), timer ticks and page
-// switches, on the real window, as designed and shown smaller through a view
-// (an 800 x 600 projector), where clicks and keys take the view's way in. After
-// every event the window must be in one of its three run states and show
-// exactly what the lesson engine, driven the same way against a recording
-// model, says it should.
+// enabled or not, and on the tabs; keys on whatever has the focus, with and
+// without Shift and Ctrl, held or pressed once (Space, Return, Enter, Tab, a
+// presenter remote's PageDown and PageUp, Home, End, +, = and - for Auto's
+// pace, F1 for help, F11 and Escape for full screen); keys in the help and
+// closing it by its frame; timer ticks; on the real window, as designed and
+// shown smaller through a view (an 800 x 600 projector), where clicks and keys
+// take the view's way in. After every event the window must be in one of its
+// three run states, show exactly what its lesson's session says, with the
+// focus, page, help and full screen the session says, and the session must
+// stand where the core alone, given the same clicks, keys and ticks, stands.
 //
 // The seed is printed; LESSON_RANDOM_SEED=<n> replays a failure and
 // LESSON_RANDOM_EVENTS=<n> makes a longer run by hand.
@@ -16,14 +18,15 @@
 #include <QApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <random>
 
@@ -31,13 +34,13 @@
 #include "desktop/adapters/fixedpagetabwidget.h"
 #include "desktop/adapters/scaledwindow.h"
 #include "desktop/adapters/steptimer.h"
-#include "desktop/widgets/colors.h"
 #include "desktop/widgets/valuepanel.h"
 #include "lesson/script.h"
-#include "tests/recording_fakes.h"
 #include "tests/support/formcontrols.h"
 #include "tests/support/formtext.h"
 #include "tests/support/picturetext.h"
+#include "tests/support/timedsession.h"
+#include "view/keys.h"
 #include "view/picture.h"
 
 namespace {
@@ -60,7 +63,7 @@ enum Event {
     ClickAuto,
     ClickPause,
     Tick,
-    SwitchPage,
+    ClickTab,  // the other page's tab
     KeySpace,  // on whatever has the focus
     KeyReturn,
     KeyEnter,
@@ -73,241 +76,263 @@ enum Event {
     KeyMinus,     // Auto slower
     KeyF1,        // help
     KeyF11,       // full screen, and back
-    KeyEscape,    // out of full screen
+    KeyEscape,    // the help, then full screen
+    KeyEquals,    // faster too
+    KeyShiftPageDown,
+    KeyCtrlPageDown,  // the other page
+    KeyCtrlPageUp,
+    KeyHeldPageDown,  // a repeat of a held key
+    CloseHelp,        // by the help window's frame
     EventCount
 };
+
+// The keys, as Qt sends them and as the lesson's key table names them.
+struct KeyEvent {
+    Event What;
+    Qt::Key QtKey;
+    Qt::KeyboardModifiers Modifiers;
+    bool Repeat;
+    view::KeyPress Press;
+};
+const KeyEvent Keys[] = {
+    {KeySpace, Qt::Key_Space, Qt::NoModifier, false, {view::Key::Space}},
+    {KeyReturn, Qt::Key_Return, Qt::NoModifier, false, {view::Key::Return}},
+    {KeyEnter, Qt::Key_Enter, Qt::KeypadModifier, false, {view::Key::Enter}},
+    {KeyTab, Qt::Key_Tab, Qt::NoModifier, false, {view::Key::Tab}},
+    {KeyPageDown, Qt::Key_PageDown, Qt::NoModifier, false, {view::Key::PageDown}},
+    {KeyPageUp, Qt::Key_PageUp, Qt::NoModifier, false, {view::Key::PageUp}},
+    {KeyHome, Qt::Key_Home, Qt::NoModifier, false, {view::Key::Home}},
+    {KeyEnd, Qt::Key_End, Qt::NoModifier, false, {view::Key::End}},
+    {KeyPlus, Qt::Key_Plus, Qt::ShiftModifier, false, {view::Key::Plus, true}},
+    {KeyMinus, Qt::Key_Minus, Qt::KeypadModifier, false, {view::Key::Minus}},
+    {KeyF1, Qt::Key_F1, Qt::NoModifier, false, {view::Key::F1}},
+    {KeyF11, Qt::Key_F11, Qt::NoModifier, false, {view::Key::F11}},
+    {KeyEscape, Qt::Key_Escape, Qt::NoModifier, false, {view::Key::Escape}},
+    {KeyEquals, Qt::Key_Equal, Qt::NoModifier, false, {view::Key::Equals}},
+    {KeyShiftPageDown, Qt::Key_PageDown, Qt::ShiftModifier, false, {view::Key::PageDown, true}},
+    {KeyCtrlPageDown, Qt::Key_PageDown, Qt::ControlModifier, false, {view::Key::PageDown, false, true}},
+    {KeyCtrlPageUp, Qt::Key_PageUp, Qt::ControlModifier, false, {view::Key::PageUp, false, true}},
+    {KeyHeldPageDown,
+     Qt::Key_PageDown,
+     Qt::NoModifier,
+     true,
+     {view::Key::PageDown, false, false, false, false, true}},
+};
+
+const KeyEvent* KeyOf(Event What)
+{
+    const auto At =
+        std::find_if(std::begin(Keys), std::end(Keys), [&](const KeyEvent& K) { return K.What == What; });
+    return At == std::end(Keys) ? nullptr : At;
+}
+
+// Everything the session says the window shows but the focus, which the
+// window's own checks hold to the session.
+std::string CoreState(const view::Session& Lesson)
+{
+    return support::PictureText(Lesson.Shown())
+           + view::FrameText(Lesson.Page(), Lesson.HelpShown(), Lesson.FullScreen()) + "interval "
+           + std::to_string(Lesson.Interval()) + ", steps " + std::to_string(Lesson.Steps()) + "\n";
+}
 
 // The parameter: shown through a view at this scale, or as designed (1).
 class RandomClicks : public testing::TestWithParam<double> {
 protected:
-    TForm1 Form;
+    TForm1 Form{nullptr, support::TestClock()};
     FormControls W{Form};
-    fakes::Rig Model;  // the engine against a recording display: what should be shown
+    support::TimedSession Model;  // the core alone, given the same clicks, keys and ticks
     std::optional<ScaledWindow> View;
-    bool ExpectFullScreen = false;
-    bool HelpOpened = false;
+    std::mt19937_64 Random;
 
     void SetUp() override
     {
-        Model.Engine.Init();
-        Model.View.ShowBlock(lesson::InitialLines);  // what the window's creation shows
+        Model.Open();
         if (GetParam() < 1)
             View.emplace(&Form, GetParam());
-        QWidget* Shown = View ? static_cast<QWidget*>(&*View) : &Form;
-        Shown->show();
-        QApplication::setActiveWindow(Shown);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Shown));
+        Activate();
     }
 
-    // A click on a control's centre; through the view, where it shows there.
-    // Full screen, the window is drawn elsewhere: the click goes to the control.
-    void ClickOn(QWidget* Control)
+    // The lesson's window as the user sees it: the view that shows it smaller
+    // or full screen, or the window itself.
+    QWidget* Shown() const
     {
+        if (const QGraphicsProxyWidget* Proxy = Form.graphicsProxyWidget(); Proxy && Proxy->scene()) {
+            const QList<QGraphicsView*> Views = Proxy->scene()->views();
+            if (!Views.empty())
+                return Views.front()->window();
+        }
+        return const_cast<TForm1*>(&Form);
+    }
+
+    // The user clicks into the lesson's window: it becomes the active one.
+    void Activate()
+    {
+        QWidget* Window = Shown();
+        Window->show();
+        QApplication::setActiveWindow(Window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+    }
+
+    // The help is a window of its own.
+    static QWidget* Help()
+    {
+        for (QWidget* Window : QApplication::topLevelWidgets())
+            if (Window->objectName() == QStringLiteral("Help"))
+                return Window;
+        return nullptr;
+    }
+    bool HelpShown() const { return Help() && Help()->isVisible(); }
+    bool HelpActive() const { return HelpShown() && QApplication::activeWindow() == Help(); }
+
+    // A click on a control, in its middle or at At, where it shows; through
+    // the view, where it shows there. Full screen, the window is drawn
+    // elsewhere: the click goes to the control.
+    void ClickOn(QWidget* Control, std::optional<QPoint> At = std::nullopt)
+    {
+        const QPoint Point = At.value_or(Control->rect().center());
         if (!View || Form.IsFullScreen()) {
-            // Shown through a view, a control on the other page is not there to click.
-            if (!View || Control->isVisible())
-                QTest::mouseClick(Control, Qt::LeftButton);
+            QTest::mouseClick(Control, Qt::LeftButton, {}, Point);
             return;
         }
-        const QPoint Centre = Control->mapTo(&Form, Control->rect().center());
+        const QPoint Centre = Control->mapTo(&Form, Point);
         const QPoint Shown(static_cast<int>(std::lround(Centre.x() * GetParam())),
                            static_cast<int>(std::lround(Centre.y() * GetParam())));
         QTest::mouseClick(View->viewport(), Qt::LeftButton, {}, Shown);
     }
 
-    // A key for the focused control; through the view, which passes it on.
-    void KeyFor(QWidget* Focused, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+    // A key as the user gives it: to the help while it is open, else to the
+    // lesson's control that has the focus, through the view where one shows
+    // the lesson smaller.
+    void Press(const KeyEvent& Key)
     {
-        // With the help window open the view would give it the key: the key
-        // goes to the lesson's control as it would once the help is clicked away.
-        const bool Through = View && !Form.IsFullScreen() && !HelpShown();
-        // A help window that was open had the view's focus: the lesson takes it
-        // back, as a click on it would.
-        if (QGraphicsProxyWidget* Proxy = Form.graphicsProxyWidget(); Through && Proxy)
-            Proxy->scene()->setFocusItem(Proxy);
-        QTest::keyClick(Through ? View->viewport() : Focused, Key, Modifiers);
-    }
+        QWidget* Target = nullptr;
+        if (HelpActive())
+            Target = QApplication::focusWidget() ? QApplication::focusWidget() : Help();
+        else if (View && !Form.IsFullScreen())
+            Target = View->viewport();
+        else
+            Target = Form.focusWidget() ? Form.focusWidget() : &Form;
+        // The key goes where the focus is.
+        Model.Focused(FocusOf(Target));
 
-    const std::array<QPushButton*, lesson::ButtonCount>& Buttons() const { return W.Buttons; }
-
-    QWidget* Help() const { return Form.findChild<QWidget*>(QStringLiteral("Help")); }
-    bool HelpShown() const { return Help() && Help()->isVisible(); }
-
-    // The model's side of a press on a footer button: only an enabled one acts.
-    void PressInModel(lesson::Button Which)
-    {
-        if (!Model.Controls.IsEnabled(Which))
-            return;
-        switch (Which) {
-        case lesson::Button::Start: Model.Engine.Start(); break;
-        case lesson::Button::Next: Model.Engine.Next(); break;
-        case lesson::Button::Stop: Model.Engine.Stop(); break;
-        case lesson::Button::Auto: Model.Engine.StartAuto(); break;
-        case lesson::Button::PauseAuto: Model.Engine.PauseAuto(); break;
-        }
-    }
-
-    bool ModelIdle() const { return Model.Controls.Enabled == lesson::ButtonsOf(lesson::RunState::Idle); }
-
-    // The keys of the remote and of the run's ends, in the model: what each
-    // should do, on the first page only, wherever the focus is there.
-    void KeyInModel(Event What)
-    {
-        if (W.PageControl1->currentIndex() != 0)
-            return;
-        switch (What) {
-        case KeyPageDown:
-            if (Model.Controls.IsEnabled(lesson::Button::Next))
-                Model.Engine.Next();
-            else if (ModelIdle())
-                Model.Engine.Start();
-            break;
-        case KeyPageUp:
-            if (Model.Engine.CanStepBack())
-                Model.Engine.StepBack();
-            else if (ModelIdle() && Model.Engine.LastRunSteps() > 0)
-                Model.Engine.GoToStep(Model.Engine.LastRunSteps());
-            break;
-        case KeyHome: Model.Engine.GoToStep(1); break;
-        case KeyEnd: Model.Engine.GoToStep(lesson::LastStepByHand); break;
-        default: break;
-        }
+        Model.Key(Key.Press);
+        QKeyEvent Down(QEvent::KeyPress, Key.QtKey, Key.Modifiers, QString(), Key.Repeat);
+        QApplication::sendEvent(Target, &Down);
+        QKeyEvent Up(QEvent::KeyRelease, Key.QtKey, Key.Modifiers, QString(), Key.Repeat);
+        QApplication::sendEvent(Target, &Up);
     }
 
     void Apply(Event What)
     {
-        QWidget* Focused = Form.focusWidget() ? Form.focusWidget() : &Form;
-        if (What >= KeyPageDown) {
-            static const std::map<Event, Qt::Key> Keys = {
-                {KeyPageDown, Qt::Key_PageDown},
-                {KeyPageUp, Qt::Key_PageUp},
-                {KeyHome, Qt::Key_Home},
-                {KeyEnd, Qt::Key_End},
-                {KeyPlus, Qt::Key_Plus},
-                {KeyMinus, Qt::Key_Minus},
-                {KeyF1, Qt::Key_F1},
-                {KeyF11, Qt::Key_F11},
-                {KeyEscape, Qt::Key_Escape},
-            };
-            // Escape on the open help window closes it, and does nothing else.
-            if (What == KeyEscape && HelpShown()) {
-                QTest::keyClick(Help(), Qt::Key_Escape);
-                HelpOpened = false;
+        if (const KeyEvent* Key = KeyOf(What)) {
+            Press(*Key);
+        } else if (What <= ClickPause) {
+            QPushButton* Button = W.Buttons[static_cast<std::size_t>(What)];
+            // A button on the other page is not there to click; a press of the
+            // mouse on an enabled button gives it the focus. With the help
+            // open, a click on the lesson closes the help and does nothing else.
+            if (!Button->isVisible())
+                return;
+            if (HelpShown()) {
+                Model.Do(view::Command::CloseHelp);
+                ClickOn(Button);
                 return;
             }
-            KeyInModel(What);
-            const bool WasFullScreen = Form.IsFullScreen();
-            KeyFor(Focused, Keys.at(What));
-            if (What == KeyF11 || What == KeyEscape) {
-                ExpectFullScreen = What == KeyF11 ? !WasFullScreen : false;
-                // A view that was left goes once its key is over.
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (Button->isEnabled()) {
+                Model.Focused(view::FocusableOf(lesson::AllButtons[static_cast<std::size_t>(What)]));
+                Model.Do(view::CommandOf(lesson::AllButtons[static_cast<std::size_t>(What)]));
             }
-            if (What == KeyF1)
-                HelpOpened = true;
-            return;
-        }
-        if (What >= KeySpace) {
-            if (What != KeyTab) {
-                const auto Row = Buttons();
-                const auto At = std::find(Row.begin(), Row.end(), Focused);
-                if (At != Row.end())
-                    PressInModel(lesson::AllButtons[static_cast<std::size_t>(At - Row.begin())]);
-            }
-            const Qt::Key Key = What == KeySpace    ? Qt::Key_Space
-                                : What == KeyReturn ? Qt::Key_Return
-                                : What == KeyEnter  ? Qt::Key_Enter
-                                                    : Qt::Key_Tab;
-            KeyFor(Focused, Key, What == KeyEnter ? Qt::KeypadModifier : Qt::NoModifier);
-            return;
-        }
-        if (What <= ClickPause) {
-            QPushButton* Button = Buttons()[static_cast<std::size_t>(What)];
-            // A click reaches the model only where the model's button is enabled;
-            // whether the two agree is checked after every event. Through the
-            // view a click lands on what shows: on the copy page, its text.
-            if (!View || Button->isVisible())
-                PressInModel(lesson::AllButtons[static_cast<std::size_t>(What)]);
             ClickOn(Button);
         } else if (What == Tick) {
-            // A tick arrives only while the timer runs; it goes through the
-            // timer's own signal, as a real one does.
-            if (Model.Controls.Timer)
-                Model.Engine.TimerTick();
-            if (W.Timer1->Enabled())
-                emit W.Timer1->Tick();
-        } else {
-            W.PageControl1->setCurrentIndex(1 - W.PageControl1->currentIndex());
+            // The timer runs out only while armed, when the step it waits for is due.
+            if (W.Timer1->Armed()) {
+                Model.Tick();
+                support::RunOutTimer(Form, W.Timer1);
+            }
+        } else if (What == ClickTab) {
+            const int Other = 1 - W.PageControl1->currentIndex();
+            Model.Do(HelpShown() ? view::Command::CloseHelp : view::Command::ShowPage, Other);
+            QTabBar* Tabs = W.PageControl1->tabBar();
+            ClickOn(Tabs, Tabs->tabRect(Other).center());
+        } else if (What == CloseHelp) {
+            if (HelpShown()) {
+                Model.Do(view::Command::CloseHelp);
+                Help()->close();
+            }
         }
+        // A view that was left goes once its event is over.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // As a window manager does: the help, once shown, becomes the active
+        // window; a window that has gone (a view left, the help closed) hands
+        // the activation back to the lesson.
+        if (Form.Core().Focus() == view::Focusable::Help && HelpShown() && !HelpActive())
+            QApplication::setActiveWindow(Help());
+        if (!QApplication::activeWindow() || !QApplication::activeWindow()->isVisible())
+            Activate();
     }
 
-    // The invariants of the run states, and the window against the model.
+    // Where the window's keyboard focus is, in the session's words.
+    view::Focusable FocusShown() const { return FocusOf(QApplication::focusWidget()); }
+
+    view::Focusable FocusOf(const QWidget* Focused) const
+    {
+        // A view gives the focus on to the control it shows.
+        if (Focused && Focused->window() != &Form && Focused->window() == Shown())
+            Focused = Form.focusWidget();
+        if (!Focused)
+            return view::Focusable::None;
+        if (Help() && Focused->window() == Help())
+            return view::Focusable::Help;
+        if (Focused == W.PageControl1->tabBar())
+            return view::Focusable::Tabs;
+        if (Focused == W.mOut || W.mOut->isAncestorOf(Focused))
+            return view::Focusable::Screen;
+        for (lesson::Button Which : lesson::AllButtons)
+            if (Focused == W.Buttons[lesson::IndexOf(Which)])
+                return view::FocusableOf(Which);
+        if (const QWidget* Memo1 = Form.findChild<QWidget*>(QStringLiteral("Memo1"));
+            Memo1 && (Focused == Memo1 || Memo1->isAncestorOf(Focused)))
+            return view::Focusable::CopyText;
+        return view::Focusable::None;
+    }
+
+    // The invariants of the run states, and the window against its session
+    // and against the core alone.
     void Check(const std::string& Where)
     {
-        const lesson::Lesson& Engine = Form.Core().Engine();
-        ASSERT_EQ(Engine.Auto, W.Timer1->Enabled()) << Where;
-        ASSERT_TRUE(lesson::IsState(Engine.NextStep)) << Where << " NextStep " << Engine.NextStep;
-
+        const view::Session& Core = Form.Core();
+        const lesson::Lesson& Engine = Core.Engine();
+        ASSERT_TRUE(lesson::IsState(Engine.NextState())) << Where << " NextStep " << Engine.NextState();
         const lesson::ButtonPattern Enabled = W.Enabled();
-        const lesson::ButtonPattern Idle = lesson::ButtonsOf(lesson::RunState::Idle);
-        const lesson::ButtonPattern ByHand = lesson::ButtonsOf(lesson::RunState::ByHand);
-        const lesson::ButtonPattern Automatic = lesson::ButtonsOf(lesson::RunState::Automatic);
-        const bool Known = Engine.Auto ? Enabled == Automatic : (Enabled == Idle || Enabled == ByHand);
-        ASSERT_TRUE(Known) << Where;
-        if (Enabled == Idle) {
-            ASSERT_EQ(Engine.NextStep, 0) << Where;
+        ASSERT_EQ(Enabled, lesson::ButtonsOf(Core.Run())) << Where;
+        if (Core.Run() == lesson::RunState::Idle) {
+            ASSERT_EQ(Engine.NextState(), 0) << Where;
         }
+        // The timer waits for a step exactly while Auto runs.
+        ASSERT_EQ(W.Timer1->Armed(), Engine.IsAuto()) << Where;
+        ASSERT_EQ(W.Timer1->Armed(), Core.TickDue().has_value()) << Where;
+        ASSERT_TRUE(view::IsInterval(Core.Interval())) << Where;
 
-        ASSERT_EQ(Enabled, Model.Controls.Enabled) << Where;
-        // The focus never rests on a disabled footer button.
-        for (QPushButton* Button : Buttons())
-            ASSERT_FALSE(Form.focusWidget() == Button && !Button->isEnabled())
+        // The focus never rests on a disabled footer button, and is where the
+        // session says while the lesson's window is active.
+        for (QPushButton* Button : W.Buttons)
+            ASSERT_FALSE(QApplication::focusWidget() == Button && !Button->isEnabled())
                 << Where << " focus on disabled " << Button->objectName().toStdString();
-        ASSERT_EQ(Engine.NextStep, Model.Engine.NextStep) << Where;
-        ASSERT_EQ(Engine.Auto, Model.Engine.Auto) << Where;
-
-        const QStringList Screen = W.ScreenLines();
-        ASSERT_LE(Screen.size(), 5) << Where;
-        QStringList Expected;
-        for (const std::string& Line : Model.View.Screen)
-            Expected << QString::fromStdString(Line);
-        ASSERT_EQ(Screen, Expected) << Where;
-
-        for (int n = 1; n <= lesson::LineCount; ++n) {
-            const QPalette Row = W.Row(n)->palette();
-            const fakes::CodeLine& Line = Model.View.Lines[static_cast<std::size_t>(n)];
-            ASSERT_EQ(Row.color(QPalette::Window), Line.Highlighted ? QColor(Qt::yellow) : QColor(Qt::white))
-                << Where << " line " << n;
-            ASSERT_EQ(Row.color(QPalette::WindowText), display::ToQColor(Line.Font, Row))
-                << Where << " line " << n;
+        if (QApplication::activeWindow() == Shown() && Core.Focus() != view::Focusable::Help) {
+            ASSERT_EQ(view::NameOf(FocusShown()), view::NameOf(Core.Focus())) << Where;
         }
-        const auto Colour = [](fakes::Mark M) {
-            return M == fakes::Mark::Read      ? display::clReadMark
-                   : M == fakes::Mark::Written ? display::clWrittenMark
-                                               : display::clInfoBk;
-        };
-        for (display::Box Box : {display::Box::I, display::Box::J, display::Box::K}) {
-            const display::ValuePanel* Panel = W.BoxPanel(Box);
-            ASSERT_EQ(Panel->Caption().toStdString(), Model.View.BoxOf(Box).Caption) << Where;
-            ASSERT_EQ(Panel->Color(), Colour(Model.View.BoxOf(Box).Background)) << Where;
-        }
-        for (int r = 1; r <= display::CellRows; ++r)
-            for (int c = 1; c <= display::CellCols; ++c) {
-                const fakes::Shown& Cell =
-                    Model.View.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-                ASSERT_EQ(W.Cell(r, c)->Caption().toStdString(), Cell.Caption) << Where;
-                ASSERT_EQ(W.Cell(r, c)->Color(), Colour(Cell.Background)) << Where;
-            }
-        // Auto's pace is the core's, one of those it can take.
-        ASSERT_EQ(W.Timer1->Interval(), Form.Core().Interval()) << Where;
-        ASSERT_TRUE(view::IsInterval(Form.Core().Interval())) << Where;
-        // Full screen as the keys left it, the window shown either way; the
-        // help window shown once asked for.
-        ASSERT_EQ(Form.IsFullScreen(), ExpectFullScreen) << Where;
+
+        // Page, help and full screen as the session says.
+        ASSERT_EQ(W.PageControl1->currentIndex(), Core.Page()) << Where;
+        ASSERT_EQ(HelpShown(), Core.HelpShown()) << Where;
+        ASSERT_EQ(Form.IsFullScreen(), Core.FullScreen()) << Where;
         ASSERT_TRUE(Form.isVisible()) << Where;
-        ASSERT_EQ(HelpShown(), HelpOpened) << Where;
-        // And the window shows exactly the core's picture.
-        ASSERT_EQ(support::FormText(W), support::PictureText(Form.Core().Shown())) << Where;
+
+        ASSERT_LE(W.ScreenLines().size(), 5) << Where;
+        // The window shows exactly its session's picture, and the session
+        // stands where the core alone stands.
+        ASSERT_EQ(support::FormText(W), support::PictureText(Core.Shown())) << Where;
+        ASSERT_EQ(CoreState(Core), CoreState(Model)) << Where;
     }
 };
 
@@ -319,15 +344,19 @@ TEST_P(RandomClicks, AnySequenceKeepsTheWindowConsistent)
               << " replays it)" << std::endl;
     RecordProperty("seed", std::to_string(Seed));
 
-    std::mt19937_64 Random(Seed);
+    Random.seed(Seed);
     // Next and Tick come most often, so runs get far. Each run is, by a coin
     // flipped while the window is idle, either patient (never stopped, so it
-    // reaches its end) or impatient (stopped at any stage).
-    // Weights: Start, Next, Stop, Auto, Pause, Tick, page, Space, Return, Enter, Tab,
-    // PageDown, PageUp, Home, End, +, -, F1, F11, Escape. Patient runs go back
-    // less than forward and never jump, so they still end.
-    std::discrete_distribution<int> Patient({3, 28, 0, 3, 3, 28, 2, 8, 6, 3, 3, 8, 3, 0, 0, 1, 1, 1, 1, 1});
-    std::discrete_distribution<int> Impatient({4, 22, 3, 3, 4, 22, 2, 6, 6, 2, 4, 6, 6, 2, 2, 1, 1, 1, 1, 1});
+    // reaches its end) or impatient (stopped at any stage). Patient runs go
+    // back less than forward and never jump, so they still end.
+    // Weights: Start, Next, Stop, Auto, Pause, Tick, tab, Space, Return, Enter, Tab,
+    // PageDown, PageUp, Home, End, +, -, F1, F11, Escape, =, Shift+PageDown,
+    // Ctrl+PageDown, Ctrl+PageUp, held PageDown, help closed.
+    std::discrete_distribution<int> Patient(
+        {3, 28, 0, 3, 3, 28, 2, 8, 6, 3, 3, 8, 3, 0, 0, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1});
+    std::discrete_distribution<int> Impatient(
+        {4, 22, 3, 3, 4, 22, 2, 6, 6, 2, 4, 6, 6, 2, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1});
+    static_assert(EventCount == 26);
     std::bernoulli_distribution Coin(0.5);
     bool Patience = true;
     int Finished = 0;
@@ -336,7 +365,7 @@ TEST_P(RandomClicks, AnySequenceKeepsTheWindowConsistent)
         if (W.bbStart->isEnabled())
             Patience = Coin(Random);
         const auto What = static_cast<Event>(Patience ? Patient(Random) : Impatient(Random));
-        const int Before = Form.Core().Engine().NextStep;
+        const int Before = Form.Core().Engine().NextState();
         Apply(What);
         // Now and then, what the window posted to itself (repaints, layouts,
         // moves) is delivered, as an event loop would: a long run then neither
@@ -346,15 +375,19 @@ TEST_P(RandomClicks, AnySequenceKeepsTheWindowConsistent)
             QCoreApplication::sendPostedEvents();
         const std::string Where =
             "event " + std::to_string(n) + " (" + std::to_string(What) + ") of seed " + std::to_string(Seed);
+        if (qEnvironmentVariableIsSet("DEBUGRC"))
+            std::cerr << Where << " core focus " << view::NameOf(Form.Core().Focus()) << " shown "
+                      << view::NameOf(FocusShown()) << " page " << Form.Core().Page() << " active "
+                      << (QApplication::activeWindow()
+                              ? QApplication::activeWindow()->metaObject()->className()
+                              : "-")
+                      << " help " << HelpShown() << " full " << Form.IsFullScreen() << "\n";
         Check(Where);
         if (HasFatalFailure())
             return;
-        // Only the model's state counts here; its record of calls would grow
-        // with every event of a long run.
-        Model.Log.clear();
         // A run that reached its end (or was stopped right after its answer)
         // leaves exactly the lesson's screen.
-        if (Before == 110 && Form.Core().Engine().NextStep == 0) {
+        if (Before == 110 && Form.Core().Engine().NextState() == 0) {
             ++Finished;
             ASSERT_EQ(W.ScreenLines(), FinishedScreen) << Where;
         }

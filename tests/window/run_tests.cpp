@@ -45,7 +45,7 @@ TEST_F(LessonWindow, AFullRunByClicksShowsEveryStage)
     EXPECT_EQ(FontColor(11), Blue);
 
     // A[1, 4] = 5 is not counted: line 19 turns maroon, line 20 green.
-    while (!(Engine().NextStep == 80 && Engine().x_j == 4))
+    while (!(Engine().NextState() == 80 && Engine().J() == 4))
         Next();
     Next();
     EXPECT_EQ(Mark("za14"), ReadMark);
@@ -54,7 +54,7 @@ TEST_F(LessonWindow, AFullRunByClicksShowsEveryStage)
     EXPECT_EQ(Background(19), Yellow);
     Next(2);  // the next cell, 6, is counted
     EXPECT_EQ(FontColor(19), Green);
-    EXPECT_EQ(Engine().NextStep, 85);
+    EXPECT_EQ(Engine().NextState(), 85);
     Next();
     EXPECT_EQ(Panel("z_k")->Caption(), U("1"));
     EXPECT_EQ(Mark("z_k"), Yellow);
@@ -91,13 +91,13 @@ TEST_F(LessonWindow, AutoRunStepsOnEveryTickUntilTheEnd)
 {
     Click(W->bbAuto);
     EXPECT_EQ(Enabled(), Automatic);
-    EXPECT_TRUE(W->Timer1->Enabled());
-    EXPECT_EQ(Engine().NextStep, 5);
+    EXPECT_TRUE(W->Timer1->Armed());
+    EXPECT_EQ(Engine().NextState(), 5);
     int Ticks = 0;
-    while (W->Timer1->Enabled() && Ticks < 200) {
+    while (W->Timer1->Armed() && Ticks < 200) {
         Tick();
         ++Ticks;
-        ASSERT_EQ(W->Timer1->Enabled(), Engine().Auto);
+        ASSERT_EQ(W->Timer1->Armed(), Engine().IsAuto());
     }
     EXPECT_EQ(Ticks, 123);
     EXPECT_EQ(Enabled(), Idle);
@@ -110,14 +110,14 @@ TEST_F(LessonWindow, PauseSwitchesBetweenTimerAndHand)
     Tick();
     Click(W->bbPauseAuto);
     EXPECT_EQ(Enabled(), ByHand);
-    EXPECT_FALSE(W->Timer1->Enabled());
-    EXPECT_EQ(Engine().NextStep, 7);
+    EXPECT_FALSE(W->Timer1->Armed());
+    EXPECT_EQ(Engine().NextState(), 7);
     Next();  // Next goes on where the timer stopped
-    EXPECT_EQ(Engine().NextStep, 10);
+    EXPECT_EQ(Engine().NextState(), 10);
     Click(W->bbPauseAuto);
     EXPECT_EQ(Enabled(), Automatic);
-    EXPECT_TRUE(W->Timer1->Enabled());
-    EXPECT_EQ(Engine().NextStep, 10);
+    EXPECT_TRUE(W->Timer1->Armed());
+    EXPECT_EQ(Engine().NextState(), 10);
 }
 
 TEST_F(LessonWindow, StopMidRowKeepsTheHalfPrintedRowAndResetsTheView)
@@ -128,7 +128,7 @@ TEST_F(LessonWindow, StopMidRowKeepsTheHalfPrintedRowAndResetsTheView)
     Click(W->bbStop);
     EXPECT_EQ(ScreenText(), U("  2  3  4  5  6\n  3  4\n\nПрограмма закончена...\n"));
     EXPECT_EQ(Enabled(), Idle);
-    EXPECT_EQ(Engine().NextStep, 0);
+    EXPECT_EQ(Engine().NextState(), 0);
     for (int n = 1; n <= lesson::LineCount; ++n) {
         EXPECT_EQ(Background(n), White) << n;
         EXPECT_EQ(FontColor(n), Black) << n;  // the start-up blue does not come back
@@ -142,8 +142,8 @@ TEST_F(LessonWindow, StopWhileRunningAutomaticallyStopsTheTimer)
     Click(W->bbAuto);
     Tick();
     Click(W->bbStop);
-    EXPECT_FALSE(W->Timer1->Enabled());
-    EXPECT_FALSE(Engine().Auto);
+    EXPECT_FALSE(W->Timer1->Armed());
+    EXPECT_FALSE(Engine().IsAuto());
     EXPECT_EQ(Enabled(), Idle);
     EXPECT_EQ(ScreenText(), U("\n\n\nПрограмма закончена...\n"));
 }
@@ -193,9 +193,9 @@ TEST_F(LessonWindow, SwitchingPagesDoesNotPauseTheRun)
     W->PageControl1->setCurrentIndex(1);
     Tick();
     Tick();
-    EXPECT_TRUE(W->Timer1->Enabled());
+    EXPECT_TRUE(W->Timer1->Armed());
     W->PageControl1->setCurrentIndex(0);
-    EXPECT_EQ(Engine().NextStep, 10);
+    EXPECT_EQ(Engine().NextState(), 10);
     EXPECT_EQ(Background(8), Yellow);
     EXPECT_EQ(Panel("z_j")->Caption(), U("1"));
 }
@@ -223,11 +223,11 @@ TEST_F(LessonWindow, ListingTallerThanItsBoxKeepsTheCurrentLineInView)
 TEST_F(LessonWindow, ClosingWhileRunningAutomaticallyTakesNoFurtherStep)
 {
     Click(W->bbAuto);
-    const int Step = Engine().NextStep;
+    const int Step = Engine().NextState();
     Form->close();
-    EXPECT_FALSE(W->Timer1->Enabled());
+    EXPECT_FALSE(W->Timer1->Armed());
     QCoreApplication::processEvents();  // whatever was due is delivered now
-    EXPECT_EQ(Engine().NextStep, Step);
+    EXPECT_EQ(Engine().NextState(), Step);
 }
 
 // The window shows exactly the core's picture, fact by fact: at start, after

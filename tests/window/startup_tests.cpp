@@ -22,6 +22,7 @@
 #include "desktop/options.h"
 #include "desktop/startup.h"
 #include "tests/support/formcontrols.h"
+#include "tests/support/formtext.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ protected:
 
     void SetUp() override
     {
-        Form = std::make_unique<TForm1>();
+        Form = std::make_unique<TForm1>(nullptr, support::TestClock());
         W = std::make_unique<FormControls>(*Form);
         View.emplace(Form.get(), Scale);
         View->show();
@@ -372,10 +373,10 @@ TEST_F(SmallerWindow, TakesClicksAndKeysWhereTheyShow)
 TEST_F(SmallerWindow, ClosesWithTheFormAndGivesItBack)
 {
     ClickShown(W->bbAuto);
-    ASSERT_TRUE(W->Timer1->Enabled());
+    ASSERT_TRUE(W->Timer1->Armed());
     View->close();
     EXPECT_FALSE(View->isVisible());
-    EXPECT_FALSE(W->Timer1->Enabled()) << "the lesson runs on behind a closed window";
+    EXPECT_FALSE(W->Timer1->Armed()) << "the lesson runs on behind a closed window";
 
     QPointer<TForm1> Kept(Form.get());
     View.reset();
@@ -428,6 +429,52 @@ TEST(CommandLine, ReadsTheLessonsOptionsAndLeavesQtItsOwn)
 
 // --scale: a plain decimal factor within its range, or fit; anything else is
 // refused before Qt starts.
+TEST(CommandLine, ReadsAStepOfTheRun)
+{
+    const struct {
+        std::vector<const char*> Args;
+        std::optional<int> Step;
+        const char* Error;  // refused with this
+    } Cases[] = {
+        {{}, std::nullopt, nullptr},
+        {{"--step", "40"}, 40, nullptr},
+        {{"--step=1"}, 1, nullptr},
+        {{"--step", "124"}, 124, nullptr},
+        {{"--step", "0"}, std::nullopt, "bad step '0' for --step: use a step from 1 to 124"},
+        {{"--step", "125"}, std::nullopt, "bad step '125'"},
+        {{"--step", "4.0"}, std::nullopt, "bad step '4.0'"},
+        {{"--step", "-3"}, std::nullopt, "bad step '-3'"},
+        {{"--step"}, std::nullopt, "--step needs a step of the run, from 1 to 124"},
+    };
+    for (const auto& C : Cases) {
+        const options::Parsed P = ParseArguments(C.Args);
+        SCOPED_TRACE(C.Args.empty() ? "nothing" : C.Args.back());
+        if (C.Error) {
+            EXPECT_FALSE(P.Value.has_value());
+            EXPECT_NE(P.Error.find(C.Error), std::string::npos) << P.Error;
+            continue;
+        }
+        ASSERT_TRUE(P.Value.has_value()) << P.Error;
+        EXPECT_EQ(P.Value->Step, C.Step);
+    }
+}
+
+// The window opened at a step shows what stepping there by hand shows.
+TEST(CommandLine, AWindowOpenedAtAStepShowsItByHand)
+{
+    for (int Step : {1, 40, lesson::LastStepByHand, lesson::RunLength}) {
+        TForm1 Opened(nullptr, support::TestClock());
+        Opened.GoToStep(Step);
+        TForm1 Stepped(nullptr, support::TestClock());
+        const FormControls W(Stepped);
+        W.bbStart->click();
+        for (int n = 1; n < Step; ++n)
+            W.bbNext->click();
+        EXPECT_EQ(support::FormText(Opened), support::FormText(Stepped)) << "step " << Step;
+        EXPECT_EQ(Opened.Core().Steps(), Step < lesson::RunLength ? Step : 0);
+    }
+}
+
 TEST(CommandLine, ReadsAutosPaceInSeconds)
 {
     const struct {
@@ -511,4 +558,112 @@ TEST(CommandLine, ReadsTheScale)
         EXPECT_EQ(P.Value->Scale, C.Scale);
         EXPECT_EQ(P.Value->FitScale, C.Fit);
     }
+}
+
+// One dash is Qt's: the options of Qt's the README names are taken (a value
+// after them is Qt's, whatever it is); anything else is a typo, refused in
+// one line, with the lesson's own option named where one dash is missing.
+TEST(CommandLine, RefusesSingleDashTyposAndTakesQtsNamedOptions)
+{
+    const struct {
+        std::vector<const char*> Args;
+        const char* Error;  // nullptr: accepted
+    } Cases[] = {
+        {{"-lang", "en"}, "unknown option '-lang': did you mean '--lang'?"},
+        {{"-lang=en"}, "unknown option '-lang=en': did you mean '--lang'?"},
+        {{"-scale", "2"}, "unknown option '-scale': did you mean '--scale'?"},
+        {{"-interval", "0"}, "unknown option '-interval': did you mean '--interval'?"},
+        {{"-help"}, "unknown option '-help': did you mean '--help'?"},
+        {{"-version"}, "unknown option '-version': did you mean '--version'?"},
+        {{"-V"}, "unknown option '-V': did you mean '--version'?"},
+        {{"-x"}, "unknown option '-x': 'array-lesson --help' lists the options"},
+        {{"-geometry", "100x100"}, "unknown option '-geometry'"},  // Qt's, but not one the window takes
+        {{"-platform=xcb"}, "unknown option '-platform=xcb'"},     // Qt reads no "=" there
+        {{"--lang", "en", "-lang", "ru"}, "unknown option '-lang'"},
+        {{"-platform", "offscreen", "-display", ":0", "-style", "fusion", "-stylesheet", "a.qss"}, nullptr},
+        {{"-style=fusion", "-stylesheet=a.qss", "-platformtheme", "gtk3", "-qwindowtitle", "T"}, nullptr},
+        {{"-session", "id", "-sync", "-nograb", "-dograb", "--lang", "en"}, nullptr},
+        {{"-qwindowtitle", "-lang"}, nullptr},  // the title is "-lang", as Qt reads it
+    };
+    for (const auto& C : Cases) {
+        std::string Trace;
+        for (const char* Arg : C.Args)
+            Trace += std::string(Arg) + ' ';
+        SCOPED_TRACE(Trace);
+        const options::Parsed P = ParseArguments(C.Args);
+        if (!C.Error) {
+            EXPECT_TRUE(P.Value.has_value()) << P.Error;
+            continue;
+        }
+        ASSERT_FALSE(P.Value.has_value());
+        EXPECT_EQ(P.Error.substr(0, std::string(C.Error).size()), C.Error);
+        EXPECT_FALSE(P.TryHelp) << "one line, not two";
+    }
+}
+
+// Every message shows what a user gave so that it can do nothing to the
+// terminal: controls and bytes that are not UTF-8 written out, a long value cut.
+TEST(CommandLine, MessagesShowWhatTheUserGaveWithoutHarm)
+{
+    const std::string Long(100000, 'x');
+    const std::string Sixty(60, 'x');
+    std::string Cyrillic60;
+    for (int n = 0; n < 60; ++n)
+        Cyrillic60 += "ж";
+    const struct {
+        const char* Name;
+        std::string Given;
+        std::string Shown;
+    } Cases[] = {
+        {"plain", "de", "'de'"},
+        {"Cyrillic stays readable", "русский", "'русский'"},
+        {"a terminal's title and colour", "\x1b]0;TITLE\a\x1b[31mred", "'\\x1b]0;TITLE\\x07\\x1b[31mred'"},
+        {"a line break and a tab", "a\nb\tc", "'a\\x0ab\\x09c'"},
+        {"DEL", "a\x7f", "'a\\x7f'"},
+        {"bytes that are not UTF-8", "\xff\xfe", "'\\xff\\xfe'"},
+        {"a sequence cut short", "a\xd0", "'a\\xd0'"},
+        {"an overlong slash", "\xc0\xaf", "'\\xc0\\xaf'"},
+        {"a surrogate", "\xed\xa0\x80", "'\\xed\\xa0\\x80'"},
+        {"a C1 control (CSI)",
+         "\xc2\x9b"
+         "31m",
+         "'\\u009b31m'"},
+        {"a right-to-left override",
+         "abc\xe2\x80\xae"
+         "def",
+         "'abc\\u202edef'"},
+        {"a backslash", "a\\x1b", "'a\\\\x1b'"},
+        {"100,000 characters", Long, "'" + Sixty + "…'"},
+        {"sixty characters whole", Sixty, "'" + Sixty + "'"},
+        {"an escape that would pass the end", std::string(58, 'x') + "\x1b",
+         "'" + std::string(58, 'x') + "…'"},
+        {"sixty Cyrillic letters whole", Cyrillic60, "'" + Cyrillic60 + "'"},
+        {"sixty-one cut", Cyrillic60 + "ж", "'" + Cyrillic60 + "…'"},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(options::Quoted(C.Given), C.Shown) << C.Name;
+
+    // Where the messages show them.
+    const std::string Raw = "\x1b[31m\xff";
+    const std::string Dashed = "-" + Raw;
+    const std::string Shown = "'\\x1b[31m\\xff'";
+    const std::vector<std::vector<const char*>> Refused = {{"--lang", Raw.c_str()},
+                                                           {"--scale", Raw.c_str()},
+                                                           {"--interval", Raw.c_str()},
+                                                           {Raw.c_str()},
+                                                           {Dashed.c_str()}};
+    for (const auto& Args : Refused) {
+        const options::Parsed P = ParseArguments(Args);
+        ASSERT_FALSE(P.Value.has_value());
+        EXPECT_NE(P.Error.find(Shown.substr(1, Shown.size() - 2)), std::string::npos) << P.Error;
+        EXPECT_EQ(P.Error.find_first_of("\x1b\xff"), std::string::npos) << P.Error;
+    }
+    EXPECT_EQ(startup::CheckScaleFactor(Raw.c_str()).Line,
+              "QT_SCALE_FACTOR " + Shown + " is not a scale above zero: ignored");
+    EXPECT_EQ(
+        startup::WhyNoWindow({"could not connect to display :9\x1b[2J"}),
+        "cannot open the display :9\\x1b[2J: no X server answers there; set DISPLAY or run under a desktop");
+    EXPECT_EQ(
+        startup::WhyNoWindow({"Could not find the Qt platform plugin \"x\x07\" in \"\""}),
+        "Qt's window platform 'x\\x07' is not installed: install it, or choose another with QT_QPA_PLATFORM");
 }

@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Closes the lesson window the way its close button does, in three states,
+# Closes the lesson window the way its close button does, in these states,
 # and requires the program to end by itself with exit code 0 each time:
 #   idle       - closed as soon as it is shown;
 #   auto       - closed while the step timer runs;
-#   next-burst - closed while a stream of Next clicks is still arriving.
+#   next-burst - closed while a stream of Next clicks is still arriving;
+#   full-screen - closed full screen (F11);
+#   full-screen-and-back - F11, then Escape, then closed;
+#   auto-full-screen-and-back - the same while the step timer runs;
+#   help-after-full-screen - F11, F1, Escape (the help), Escape (full
+#                screen), F1: the help is open when the lesson is closed;
+#   destroyed  - its X11 window destroyed from outside (xdotool windowclose),
+#                as soon as it is shown;
+#   destroyed-after-full-screen - F11 and Escape first.
 #
 # usage: close_cleanly.sh PROGRAM XCLOSE
 set -u
 
 program=$1 xclose=$2
 . "$(dirname "$0")/xsession.sh"
-xs_require Xvfb xdotool import
+xs_require Xvfb xdotool xprop import
 xs_init
 
 clicker=""
@@ -41,6 +49,31 @@ locate_window() {
     }
     xs_poll "$XS_ATTEMPTS" _at_rest "$1"
     window_x=$X window_y=$Y
+}
+
+# The program's visible window that shows the lesson (the full-screen one has
+# the same title), and whether it covers the screen.
+lesson_window() {
+    xs_windows_titled "$XS_TITLE" | head -n 1
+}
+full_screen() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW window
+    window=$(lesson_window)
+    [ -n "$window" ] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "${WIDTH}x$HEIGHT" = "$screen" ]
+}
+windowed() { [ -n "$(lesson_window)" ] && ! full_screen; }
+help_title='Как пользоваться'
+help_shown() { [ -n "$(xs_windows_titled "$help_title")" ]; }
+help_closed() { ! help_shown; }
+
+# press KEY STATE: the key, with the pointer in the middle of the screen (over
+# the window, which without a window manager has the keyboard there), then
+# waits until STATE holds.
+press() {
+    xdotool mousemove "$((${screen%x*} / 2))" "$((${screen#*x} / 2))" key "$1"
+    xs_poll "$XS_ATTEMPTS" "$2" || fail "$name: after $1, not $2"
 }
 
 # A fingerprint of what the window shows.
@@ -111,9 +144,38 @@ run_case() {
         changes_from "$window" "$before" || fail "$name: the Next clicks changed nothing"
         kill -0 "$clicker" 2>/dev/null || fail "$name: the clicks ended before the close"
         ;;
+    full-screen)
+        press F11 full_screen
+        ;;
+    full-screen-and-back | destroyed-after-full-screen)
+        press F11 full_screen
+        press Escape windowed
+        ;;
+    auto-full-screen-and-back)
+        click_changes "$window" "$auto_x" "$auto_y" || fail "$name: clicking Auto changed nothing"
+        press F11 full_screen
+        press Escape windowed
+        ;;
+    help-after-full-screen)
+        press F11 full_screen
+        press F1 help_shown
+        press Escape help_closed
+        full_screen || fail "$name: one Escape closed the help and full screen"
+        press Escape windowed
+        press F1 help_shown
+        ;;
     esac
 
-    "$xclose" "$window" || fail "$name: xclose could not ask the window to close"
+    # The window that shows the lesson now.
+    window=$(lesson_window)
+    case $name in
+    destroyed*)
+        xdotool windowclose "$window" || fail "$name: xdotool could not destroy the window"
+        ;;
+    *)
+        "$xclose" "$window" || fail "$name: xclose could not ask the window to close"
+        ;;
+    esac
     xs_wait_exit "$XS_PROGRAM_PID" 60
     status=$?
     XS_PROGRAM_PID=""
@@ -135,8 +197,10 @@ run_case() {
     cat "$XS_DIR/$name.log"
 }
 
-xs_start_server || exit 1
-for name in idle auto next-burst; do
+screen=1280x1024
+xs_start_server "$screen" || exit 1
+for name in idle auto next-burst full-screen full-screen-and-back auto-full-screen-and-back help-after-full-screen \
+    destroyed destroyed-after-full-screen; do
     run_case "$name"
 done
 

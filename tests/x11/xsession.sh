@@ -177,6 +177,17 @@ xs_wait_exit() {
     wait "$pid"
 }
 
+# xs_windows_titled TITLE: the visible windows of the program xs_start_program
+# started whose title begins with TITLE, one id a line. (xdotool's search by
+# name does not tell Cyrillic titles apart: "Как пользоваться" finds the
+# lesson's window too.)
+xs_windows_titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$XS_PROGRAM_PID" "" 2>/dev/null); do
+        xprop -id "$id" _NET_WM_NAME 2>/dev/null | grep -qF "= \"$1" && echo "$id"
+    done
+}
+
 # --- window managers and panels -------------------------------------------------
 
 # The root window's _NET_WORKAREA of the first desktop as "X Y WIDTH HEIGHT",

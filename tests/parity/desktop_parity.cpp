@@ -1,0 +1,298 @@
+// The desktop's side of the parity test: drives the window with a sequence of
+// a user's actions, as a user would, and after each prints what the window
+// shows, in the records the page's side prints (web/tests/browser/parity.mjs
+// holds the format and the actions), so that the two frontends can be
+// compared record by record.
+//
+//   desktop_parity [--lang ru|en] ACTIONS     records on standard output
+//
+// The window is shown offscreen as designed; Auto's timer runs out when the
+// test says (a tick), just when its step is due.
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "desktop/Unit1.h"
+#include "desktop/appsetup.h"
+#include "tests/support/formcontrols.h"
+#include "view/statetext.h"
+
+namespace {
+
+struct KeyName {
+    const char* Name;
+    Qt::Key QtKey;
+    Qt::KeyboardModifiers Keypad;
+};
+const KeyName KeyNames[] = {
+    {"PageDown", Qt::Key_PageDown, Qt::NoModifier},
+    {"PageUp", Qt::Key_PageUp, Qt::NoModifier},
+    {"Home", Qt::Key_Home, Qt::NoModifier},
+    {"End", Qt::Key_End, Qt::NoModifier},
+    {"Space", Qt::Key_Space, Qt::NoModifier},
+    {"Enter", Qt::Key_Return, Qt::NoModifier},
+    {"NumpadEnter", Qt::Key_Enter, Qt::KeypadModifier},
+    {"+", Qt::Key_Plus, Qt::NoModifier},
+    {"-", Qt::Key_Minus, Qt::NoModifier},
+    {"=", Qt::Key_Equal, Qt::NoModifier},
+    {"NumpadAdd", Qt::Key_Plus, Qt::KeypadModifier},
+    {"NumpadSubtract", Qt::Key_Minus, Qt::KeypadModifier},
+    {"F1", Qt::Key_F1, Qt::NoModifier},
+    {"F11", Qt::Key_F11, Qt::NoModifier},
+    {"Escape", Qt::Key_Escape, Qt::NoModifier},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},
+    {"ArrowLeft", Qt::Key_Left, Qt::NoModifier},
+    {"ArrowRight", Qt::Key_Right, Qt::NoModifier},
+};
+
+class Driver {
+public:
+    Driver()
+        : W(Form)
+    {
+        Form.show();
+        QApplication::setActiveWindow(&Form);
+        (void)QTest::qWaitForWindowActive(&Form);
+        Settle();
+    }
+
+    // Runs one action; false where the line cannot be read.
+    bool Run(const QString& Line)
+    {
+        const QString Verb = Line.section(QLatin1Char(' '), 0, 0);
+        const QString Argument = Line.section(QLatin1Char(' '), 1).trimmed();
+        if (Verb == QLatin1String("click"))
+            Click(Argument);
+        else if (Verb == QLatin1String("tab"))
+            ClickTab(Argument.toInt());
+        else if (Verb == QLatin1String("focus"))
+            FocusOn(Argument);
+        else if (Verb == QLatin1String("tick"))
+            support::RunOutTimer(Form, W.Timer1);
+        else if (Verb == QLatin1String("key"))
+            return Key(Argument);
+        else
+            return false;
+        Settle();
+        return true;
+    }
+
+    std::string Record() const
+    {
+        return view::SessionText(Form.Core())
+               + "shown page: " + std::to_string(W.PageControl1->currentIndex())
+               + "\nshown help: " + (HelpShown() ? "shown" : "hidden")
+               + "\nshown full screen: " + (Form.IsFullScreen() ? "on" : "off")
+               + "\nshown focus: " + std::string(view::NameOf(FocusShown())) + "\n";
+    }
+
+private:
+    // The help is a window of its own.
+    static QWidget* Help()
+    {
+        for (QWidget* Window : QApplication::topLevelWidgets())
+            if (Window->objectName() == QStringLiteral("Help"))
+                return Window;
+        return nullptr;
+    }
+    bool HelpShown() const { return Help() && Help()->isVisible(); }
+
+    // What the window system delivered after the action: deferred deletes,
+    // the help made active as a window manager does.
+    void Settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (HelpShown() && QApplication::activeWindow() != Help())
+            QApplication::setActiveWindow(Help());
+        if (!QApplication::activeWindow() || !QApplication::activeWindow()->isVisible())
+            QApplication::setActiveWindow(Shown());
+    }
+
+    // The window on the screen that shows the lesson: the full-screen view,
+    // or the window itself.
+    QWidget* Shown()
+    {
+        for (QWidget* Window : QApplication::topLevelWidgets())
+            if (Window->objectName() == QStringLiteral("FullScreen") && Window->isVisible())
+                return Window;
+        return &Form;
+    }
+
+    QWidget* Control(const QString& Name) const
+    {
+        if (Name == QLatin1String("PageControl1"))
+            return W.PageControl1->tabBar();
+        if (Name == QLatin1String("Memo1"))
+            return W.CopyPage();
+        return Form.findChild<QWidget*>(Name);
+    }
+
+    // A click in the middle of a control, where it shows; with the help open
+    // (it keeps the lesson's window from the mouse), on the help.
+    void Click(const QString& Name)
+    {
+        QWidget* Target = Control(Name);
+        if (!Target)
+            return;
+        if (HelpShown()) {
+            QApplication::setActiveWindow(Help());
+            return;
+        }
+        if (!Target->isVisible())
+            return;
+        QTest::mouseClick(Target, Qt::LeftButton);
+    }
+
+    void ClickTab(int N)
+    {
+        if (HelpShown()) {
+            QApplication::setActiveWindow(Help());
+            return;
+        }
+        QTabBar* Tabs = W.PageControl1->tabBar();
+        QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(N).center());
+    }
+
+    // A control not shown, or disabled, cannot take the focus.
+    void FocusOn(const QString& Name)
+    {
+        if (QWidget* Target = Control(Name); Target && Target->isVisible() && Target->isEnabled())
+            Target->setFocus(Qt::OtherFocusReason);
+    }
+
+    bool Key(QString Spec)
+    {
+        const bool Held = Spec.endsWith(QLatin1String(" held"));
+        if (Held)
+            Spec.chop(5);
+        Qt::KeyboardModifiers With;
+        for (bool Found = true; Found;) {
+            Found = false;
+            for (const auto& [Prefix, Modifier] : {std::pair{"Shift+", Qt::ShiftModifier},
+                                                   {"Ctrl+", Qt::ControlModifier},
+                                                   {"Alt+", Qt::AltModifier},
+                                                   {"Meta+", Qt::MetaModifier}})
+                if (Spec.startsWith(QLatin1String(Prefix))
+                    && Spec.size() > static_cast<qsizetype>(std::strlen(Prefix))) {
+                    With |= Modifier;
+                    Spec.remove(0, static_cast<qsizetype>(std::strlen(Prefix)));
+                    Found = true;
+                }
+        }
+        for (const KeyName& Known : KeyNames) {
+            if (Spec != QLatin1String(Known.Name))
+                continue;
+            Qt::Key QtKey = Known.QtKey;
+            if (QtKey == Qt::Key_Tab && With.testFlag(Qt::ShiftModifier))
+                QtKey = Qt::Key_Backtab;
+            Send(QtKey, With | Known.Keypad, Held);
+            Settle();
+            return true;
+        }
+        return false;
+    }
+
+    // A key to the control that has the focus, as the window system sends
+    // it; held: its first press and one repeat.
+    void Send(Qt::Key QtKey, Qt::KeyboardModifiers With, bool Held)
+    {
+        for (bool Repeat : {false, true}) {
+            if (Repeat && !Held)
+                break;
+            QWidget* Target =
+                QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+            if (!Target)
+                return;
+            QKeyEvent Down(QEvent::KeyPress, QtKey, With, QString(), Repeat);
+            QApplication::sendEvent(Target, &Down);
+        }
+        if (QWidget* Target = QApplication::focusWidget()) {
+            QKeyEvent Up(QEvent::KeyRelease, QtKey, With, QString(), false);
+            QApplication::sendEvent(Target, &Up);
+        }
+    }
+
+    // Where the keyboard focus is, in the session's words; a view that shows
+    // the window full screen gives it on to the control it shows.
+    view::Focusable FocusShown() const
+    {
+        const QWidget* Focused = QApplication::focusWidget();
+        if (Focused && Focused->window() != &Form && Focused->window() != Help())
+            Focused = Form.focusWidget();
+        if (!Focused)
+            return view::Focusable::None;
+        if (Help() && Focused->window() == Help())
+            return view::Focusable::Help;
+        if (Focused == W.PageControl1->tabBar())
+            return view::Focusable::Tabs;
+        if (Focused == W.mOut || W.mOut->isAncestorOf(Focused))
+            return view::Focusable::Screen;
+        for (lesson::Button Which : lesson::AllButtons)
+            if (Focused == W.Buttons[lesson::IndexOf(Which)])
+                return view::FocusableOf(Which);
+        if (const QWidget* Memo1 = Form.findChild<QWidget*>(QStringLiteral("Memo1"));
+            Memo1 && (Focused == Memo1 || Memo1->isAncestorOf(Focused)))
+            return view::Focusable::CopyText;
+        return view::Focusable::None;
+    }
+
+    TForm1 Form{nullptr, support::TestClock()};
+    FormControls W;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication Application(argc, argv);
+    QString Language = QStringLiteral("ru");
+    QString Path;
+    const QStringList Args = QCoreApplication::arguments();
+    for (int n = 1; n < Args.size(); ++n) {
+        if (Args[n] == QLatin1String("--lang") && n + 1 < Args.size())
+            Language = Args[++n];
+        else
+            Path = Args[n];
+    }
+    QFile Actions(Path);
+    if (Path.isEmpty() || !Actions.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "usage: desktop_parity [--lang ru|en] ACTIONS\n");
+        return 2;
+    }
+    SetUpApplication(Application, Language);
+    Driver Lesson;
+    std::string Out = "# action 0: open\n" + Lesson.Record() + "\n";
+    int N = 0;
+    int LineNo = 0;
+    while (!Actions.atEnd()) {
+        ++LineNo;
+        const QString Raw = QString::fromUtf8(Actions.readLine()).chopped(0).trimmed();
+        const QString Line = Raw.section(QLatin1Char('#'), 0, 0).trimmed();
+        if (Line.isEmpty())
+            continue;
+        if (!Lesson.Run(Line)) {
+            std::fprintf(stderr, "line %d: cannot read \"%s\"\n", LineNo, qPrintable(Raw));
+            return 2;
+        }
+        Out += "# action " + std::to_string(++N) + ": " + Line.toStdString() + "\n" + Lesson.Record() + "\n";
+        if (Out.size() > (1 << 20)) {
+            std::fputs(Out.c_str(), stdout);
+            Out.clear();
+        }
+    }
+    std::fputs(Out.c_str(), stdout);
+    return 0;
+}
