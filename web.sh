@@ -22,8 +22,9 @@ for arg in "$@"; do
     esac
 done
 
+# The page alone: no test tools (./test.sh installs and runs those).
 ensure_packages $WEB_PACKAGES
-web_build build-web page
+web_build build-web page -DBUILD_TESTING=OFF
 page=$PWD/build-web/array-lesson.html
 echo "$page"
 if $open; then

@@ -21,7 +21,7 @@ const result = await page.evaluate((runs) => {
             handled.push(performance.now() - start);
             document.body.getBoundingClientRect();
             // The same step again, from one step back, with layout forced.
-            lesson.stepBack();
+            lesson.do('Back');
             document.body.getBoundingClientRect();
             if (next.disabled) break;
             start = performance.now();

@@ -1,24 +1,44 @@
 // The core as the page sees it: plain C functions that take numbers and
 // strings and give back JSON text (valid until the next call). The page keeps
-// no rule of the lesson: what a line, a box or a button shows, what a step
-// says and where a step back ends are all decided here, by the same core the
-// desktop window runs.
+// no rule of the lesson: what a line, a box or a button shows, what a key or
+// a command does, where the focus goes, when Auto's next step is due, what a
+// screen reader hears and what every colour is are all decided here, by the
+// same core the desktop window runs.
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "lesson/lesson.h"
 #include "lesson/script.h"
+#include "view/bar.h"
+#include "view/commands.h"
+#include "view/help.h"
+#include "view/keys.h"
 #include "view/layout.h"
-#include "view/narration.h"
+#include "view/looks.h"
 #include "view/session.h"
+#include "view/statetext.h"
 #include "view/words.h"
 #include "web/bindings/json.h"
+
+// The page's clock: its own performance.now(), or the one it hands the module
+// as `now` (a test's clock that moves only when told, or the page's clock put
+// forward to the moment Auto's step is due). Auto's pace is counted on it, so
+// every TickIn is in the page's own milliseconds.
+// clang-format off
+EM_JS(double, lesson_clock, (), {
+    return Module["now"] ? Module["now"]() : performance.now();
+});
+// clang-format on
 
 namespace {
 
@@ -44,16 +64,18 @@ const char* Answer(const Json& Out)
     return Reply.c_str();
 }
 
-// A colour as CSS: an explicit one as #rrggbb, a system colour of the desktop
-// as the page's custom property for it (--system-15 for the button face).
+// A colour as CSS, from the core's one table of colours: a system colour as
+// a plain light desktop has it, the page having no desktop of its own.
+std::string Css(view::looks::Rgb Color)
+{
+    char Hex[8];
+    std::snprintf(Hex, sizeof Hex, "#%02x%02x%02x", Color.Red, Color.Green, Color.Blue);
+    return Hex;
+}
+
 std::string Css(display::TColor Color)
 {
-    if (display::IsSystemColor(Color))
-        return "var(--system-" + std::to_string(Color & 0xFF) + ")";
-    char Hex[8];
-    std::snprintf(Hex, sizeof Hex, "#%02x%02x%02x", display::RedOf(Color), display::GreenOf(Color),
-                  display::BlueOf(Color));
-    return Hex;
+    return Css(view::looks::Decode(Color, view::looks::LightDesktop));
 }
 
 void Write(Json& Out, std::string_view Name, const Rect& R)
@@ -76,36 +98,71 @@ std::string Caption(const char* Source, bool Translate = true)
     return Translate ? Translated(view::layout::Context, Source) : std::string(Source);
 }
 
-std::string ButtonName(lesson::Button Which)
+std::string_view RunName(lesson::RunState Run)
 {
-    return view::layout::ButtonOf(Which).Name;
+    switch (Run) {
+    case lesson::RunState::Idle: return "Idle";
+    case lesson::RunState::ByHand: return "ByHand";
+    case lesson::RunState::Automatic: return "Automatic";
+    }
+    return "";
+}
+
+// A key's modifiers, as bits of one number.
+enum Modifier { Shift = 1, Ctrl = 2, Alt = 4, System = 8, Repeat = 16 };
+
+void WriteLines(Json& Out, const view::Changes& Changed)
+{
+    const view::Picture& Shown = Lesson->Shown();
+    Out.Key("lines").Open('[');
+    for (int LineNo : Changed.Lines) {
+        const view::LineLook& Line = Shown.Line(LineNo);
+        const view::Heard Heard =
+            view::HeardOfLine(Shown, LineNo, Lesson->Words().Program[static_cast<std::size_t>(LineNo - 1)],
+                              Lesson->Translator());
+        Out.Open('{').Field("n", LineNo).Field("font", Css(Line.Font));
+        Out.Field("background", Css(view::looks::LineBackground(Line))).Field("current", Line.Current);
+        Out.Field("name", Heard.Name).Field("says", Heard.Description).Close('}');
+    }
+    Out.Close(']');
 }
 
 void WriteValue(Json& Out, const view::layout::ValueRow& Row)
 {
     const view::Picture& Shown = Lesson->Shown();
     const view::ValueLook& Value = Shown.Value(Row.Shows);
-    const view::Translate& Tr = Lesson->Translator();
-    std::string Says = view::ValueWords(Value, Tr);
-    const std::string Mark = view::MarkWords(Value.Fill, Tr);
-    if (!Mark.empty())
-        Says += ", " + Mark;
+    const view::Heard Heard = view::HeardOf(Shown, Row.Shows, Lesson->Translator());
     Out.Open('{').Field("name", Row.Name).Field("text", Value.Text).Field("fill", Css(Value.Fill));
-    Out.Field("says", Says).Close('}');
+    Out.Field("label", Heard.Name).Field("says", Heard.Said()).Close('}');
 }
 
-const char* Update(const view::Changes& Changed, const std::string& Sentence, bool RunEnded = false)
+// Auto's pace in the words the session tells a new pace in ("Авто: шаг раз
+// в 0,25 с"), for the bar that shows it all the time.
+std::string PaceWords(int Ms)
+{
+    std::string Seconds = std::to_string(Ms / 1000);
+    if (const int Rest = Ms % 1000; Rest != 0) {
+        std::string Fraction = std::to_string(1000 + Rest).substr(1);
+        Fraction.erase(Fraction.find_last_not_of('0') + 1);
+        Seconds += Translated("Narration", ",") + Fraction;
+    }
+    return view::Arg(Translated("Narration", "Авто: шаг раз в %1 с"), Seconds);
+}
+
+// "Шаг 40 из 124": the steps the run has taken, of a whole run's.
+std::string StepCounter(int Steps)
+{
+    return view::Arg(view::Arg(Translated(view::bar::Context, view::bar::StepOf), std::to_string(Steps)),
+                     std::to_string(lesson::RunLength));
+}
+
+// What an update shows: the picture's changes, and the run, what can be done,
+// the focus, the page, the help, full screen and the timer.
+void WriteUpdate(Json& Out, const view::Update& Next)
 {
     const view::Picture& Shown = Lesson->Shown();
-    Json Out;
-    Out.Open('{');
-    Out.Key("lines").Open('[');
-    for (int LineNo : Changed.Lines) {
-        const view::LineLook& Line = Shown.Line(LineNo);
-        Out.Open('{').Field("n", LineNo).Field("font", Css(Line.Font)).Field("current", Line.Current);
-        Out.Field("says", view::LineDescription(Line, Lesson->Translator())).Close('}');
-    }
-    Out.Close(']');
+    const view::Changes& Changed = Next.Changed;
+    WriteLines(Out, Changed);
     Out.Key("values").Open('[');
     for (display::Box Panel : Changed.Boxes)
         WriteValue(Out, view::layout::ValuePanelOf(Panel));
@@ -122,29 +179,38 @@ const char* Update(const view::Changes& Changed, const std::string& Sentence, bo
     Out.Key("buttons").Open('[');
     for (lesson::Button Which : Changed.Buttons)
         Out.Open('{')
-            .Field("name", ButtonName(Which))
+            .Field("name", view::layout::ButtonOf(Which).Name)
             .Field("enabled", Shown.ButtonEnabled(Which))
             .Close('}');
     Out.Close(']');
-    if (Changed.Timer || Changed.TimerRearmed)
-        Out.Key("timer")
-            .Open('{')
-            .Field("on", Shown.TimerEnabled())
-            .Field("rearmed", Changed.TimerRearmed)
-            .Field("interval", Shown.Interval())
-            .Close('}');
-    Out.Field("sentence", Sentence);
-    Out.Field("canStepBack", Lesson->Engine().CanStepBack()).Field("steps", Lesson->Engine().StepsTaken());
-    Out.Field("canPageDown", Lesson->CanPageDown()).Field("canPageUp", Lesson->CanPageUp());
-    Out.Field("runEnded", RunEnded);
-    Out.Close('}');
-    return Answer(Out);
+    Out.Field("sentence", Next.Sentence).Field("runEnded", Next.RunEnded);
+    Out.Field("run", RunName(Next.Run)).Field("steps", Next.Steps).Field("counter", StepCounter(Next.Steps));
+    Out.Field("pace", PaceWords(Lesson->Interval()));
+    Out.Key("available").Open('[');
+    for (view::Command What : view::AllCommands)
+        if (Next.Available[view::IndexOf(What)])
+            Out.String(view::NameOf(What));
+    Out.Close(']');
+    if (Next.Focus)
+        Out.Field("focus", view::NameOf(*Next.Focus));
+    if (Next.Page)
+        Out.Field("page", *Next.Page);
+    if (Next.Help)
+        Out.Field("help", *Next.Help);
+    if (Next.FullScreen)
+        Out.Field("fullScreen", *Next.FullScreen);
+    if (Next.TickIn)
+        Out.Field("tickIn", *Next.TickIn);
 }
 
-const char* TakeUpdate()
+// The update since the last one, with what the event itself answered.
+const char* Taken(std::string_view Answered, bool Value)
 {
-    view::Update Next = Lesson->Take();
-    return Update(Next.Changed, Next.Sentence, Next.RunEnded);
+    Json Out;
+    Out.Open('{').Field(Answered, Value);
+    WriteUpdate(Out, Lesson->Take());
+    Out.Close('}');
+    return Answer(Out);
 }
 
 }  // namespace
@@ -158,16 +224,20 @@ EMSCRIPTEN_KEEPALIVE void lesson_translate(const char* Context, const char* Sour
 }
 
 // The window as the layout table has it, with its captions in the page's
-// language, and the lesson's program text.
+// language, its colours from the core's table, and the lesson's program text.
 EMSCRIPTEN_KEEPALIVE const char* lesson_layout()
 {
     namespace layout = view::layout;
+    namespace looks = view::looks;
     Json Out;
     Out.Open('{');
     Out.Key("client").Open('[').Number(layout::ClientSize.Width).Number(layout::ClientSize.Height).Close(']');
-    Out.Key("page").Open('[').Number(layout::PageSize.Width).Number(layout::PageSize.Height).Close(']');
+    Write(Out, "pageArea", layout::PageArea);
     Out.Field("title", Caption(layout::Title)).Field("pageControl", layout::PageControl);
     WriteLook(Out, layout::Look::Form);
+    Out.Field("buttonFace", Css(display::clBtnFace));
+    Out.Key("focusRing").Open('{').Field("color", Css(looks::FocusRing));
+    Out.Field("width", looks::FocusRingWidth).Close('}');
     Out.Key("pages").Open('[');
     for (const layout::PageRow& Row : layout::Pages())
         Out.Open('{').Field("name", Row.Name).Field("caption", Caption(Row.Caption)).Close('}');
@@ -186,8 +256,8 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_layout()
         .Field("gutter", Listing.Gutter)
         .Field("gutterWidth", Listing.GutterWidth);
     Out.Field("spacer", Listing.Spacer).Field("spacerWidth", Listing.SpacerWidth).Field("code", Listing.Code);
-    Out.Field("margin", Listing.PanelMargin).Field("gutterColor", Css(display::clGutterGrey));
-    Out.Field("background", Css(display::clWhite));
+    Out.Field("margin", Listing.PanelMargin).Field("gutterColor", Css(looks::GutterNumber));
+    Out.Field("background", Css(looks::ListingBackground));
     WriteLook(Out, layout::Look::Listing);
     Out.Close('}');
     Out.Key("labels").Open('[');
@@ -204,10 +274,8 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_layout()
     Out.Key("size").Open('[').Number(layout::ValueSize.Width).Number(layout::ValueSize.Height).Close(']');
     WriteLook(Out, layout::Look::Value);
     Out.Key("rows").Open('[');
-    for (const layout::ValueRow& Row : layout::ValuePanels()) {
-        Out.Open('{').Field("name", Row.Name).Field("left", Row.Left).Field("top", Row.Top);
-        Out.Field("label", view::PlaceName(Row.Shows)).Close('}');
-    }
+    for (const layout::ValueRow& Row : layout::ValuePanels())
+        Out.Open('{').Field("name", Row.Name).Field("left", Row.Left).Field("top", Row.Top).Close('}');
     Out.Close(']').Close('}');
     const layout::ScreenLayout& Screen = layout::Screen();
     Out.Key("screen").Open('{').Field("name", Screen.Name).Field("parent", Screen.Parent);
@@ -218,16 +286,19 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_layout()
     Out.Key("buttons").Open('{').Field("parent", layout::ButtonParent).Field("top", layout::ButtonTop);
     Out.Field("height", layout::ButtonHeight).Field("glyphSize", layout::GlyphSize).Key("rows").Open('[');
     for (const layout::ButtonRow& Row : layout::Buttons()) {
-        Out.Open('{').Field("name", Row.Name).Field("left", Row.Left).Field("width", Row.Width);
+        Out.Open('{').Field("name", Row.Name).Field("command", view::NameOf(view::CommandOf(Row.Which)));
+        Out.Field("focus", view::NameOf(view::FocusableOf(Row.Which)));
+        Out.Field("left", Row.Left).Field("width", Row.Width);
         Out.Field("caption", Caption(Row.Caption)).Field("glyph", Row.Glyph).Close('}');
     }
     Out.Close(']').Close('}');
     const layout::CopyPageLayout& Copy = layout::CopyText();
     Out.Key("copy").Open('{').Field("name", Copy.Name);
     Write(Out, "rect", Copy.Where);
+    // A text box's own background: white, as the desktop's text boxes have it.
+    Out.Field("background", Css(display::clWhite));
     WriteLook(Out, layout::Look::CopyPage);
     Out.Close('}');
-    Out.Field("timerInterval", layout::TimerInterval);
     Out.Key("program").Open('[');
     for (const std::string& Line : view::LessonTexts(Translated).Program)
         Out.String(Line);
@@ -236,85 +307,148 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_layout()
     return Answer(Out);
 }
 
-// A new lesson in the page's language; everything it shows.
+// What the help says, in the page's language: the keys from the core's key
+// table, as a page has them, and what the colours mean, each with a sample
+// drawn as the lesson draws it.
+EMSCRIPTEN_KEEPALIVE const char* lesson_help()
+{
+    namespace help = view::help;
+    namespace looks = view::looks;
+    Json Out;
+    Out.Open('{');
+    Out.Field("title", Translated(help::Context, help::Title));
+    Out.Field("keysHeading", Translated(help::Context, help::KeysHeading));
+    Out.Field("coloursHeading", Translated(help::Context, help::LegendHeading));
+    Out.Field("close", Translated(help::Context, help::Close));
+    Out.Key("keys").Open('[');
+    for (const view::KeyLine& Line : view::KeyLines(Translated, false))
+        Out.Open('{').Field("keys", Line.Keys).Field("meaning", Line.Meaning).Close('}');
+    Out.Close(']');
+    // Each row on the sample the desktop's help shows it on.
+    Out.Key("colours").Open('[');
+    for (const help::LegendRow& Row : help::Legend()) {
+        const help::Sample Shown = help::SampleOf(Row);
+        Out.Open('{').Field("sample", Shown.Text).Field("background", Css(Shown.Background));
+        Out.Field("color", Css(Shown.Font))
+            .Field("meaning", Translated(help::Context, Row.Meaning))
+            .Close('}');
+    }
+    Out.Close(']');
+    Out.Close('}');
+    return Answer(Out);
+}
+
+// The bar beside the window, in the page's language: its controls, each
+// with its command, what the step counter counts to, the link's words, and
+// the name of every command there is (every one must have a control).
+EMSCRIPTEN_KEEPALIVE const char* lesson_bar()
+{
+    namespace bar = view::bar;
+    Json Out;
+    Out.Open('{');
+    Out.Field("name", Translated(bar::Context, bar::Name)).Field("runLength", lesson::RunLength);
+    Out.Field("goTo", Translated(bar::Context, bar::GoTo));
+    Out.Field("link", Translated(bar::Context, bar::Link))
+        .Field("linkCopied", Translated(bar::Context, bar::LinkCopied));
+    Out.Key("controls").Open('[');
+    for (const bar::Control& Row : bar::Controls)
+        Out.Open('{')
+            .Field("command", view::NameOf(Row.What))
+            .Field("label", Translated(bar::Context, Row.Label))
+            .Close('}');
+    Out.Close(']');
+    Out.Key("commands").Open('[');
+    for (view::Command What : view::AllCommands)
+        Out.String(view::NameOf(What));
+    Out.Close(']');
+    Out.Close('}');
+    return Answer(Out);
+}
+
+// A new lesson in the page's language: the first show, everything in one update.
 EMSCRIPTEN_KEEPALIVE const char* lesson_open()
 {
-    Lesson = std::make_unique<view::Session>(view::LessonTexts(Translated), Translated);
-    Lesson->Take();
-    return Update(Lesson->Shown().Everything(), {});
+    Lesson = std::make_unique<view::Session>(view::LessonTexts(Translated), Translated,
+                                             [] { return lesson_clock(); });
+    Json Out;
+    Out.Open('{');
+    WriteUpdate(Out, Lesson->Open());
+    Out.Close('}');
+    return Answer(Out);
 }
 
-// Everything the lesson shows now, as if all of it had changed: what the
-// page's tests hold the page to.
-EMSCRIPTEN_KEEPALIVE const char* lesson_picture()
+// A command by its name ("Start", "Back", "ShowPage"), with its number (the
+// step of GoTo, the page of ShowPage); done: whether it could be done now.
+EMSCRIPTEN_KEEPALIVE const char* lesson_do(const char* Name, int N)
 {
-    return Update(Lesson->Shown().Everything(), {});
+    const std::optional<view::Command> What = view::CommandNamed(Name);
+    const bool Done = What && Lesson->Do(*What, N);
+    return Taken("done", Done);
 }
 
-// A click on a button, in the order of lesson::AllButtons.
-EMSCRIPTEN_KEEPALIVE const char* lesson_press(int Button)
+// A key by the core's name for it ("PageDown", "Plus"), with its modifiers
+// (Modifier); ours: whether it was the lesson's, when the page stops it from
+// going on.
+EMSCRIPTEN_KEEPALIVE const char* lesson_key(const char* Name, int Modifiers)
 {
-    if (Button >= 0 && Button < static_cast<int>(lesson::ButtonCount))
-        Lesson->Press(lesson::AllButtons[static_cast<std::size_t>(Button)]);
-    return TakeUpdate();
+    bool Ours = false;
+    if (const std::optional<view::Key> Which = view::KeyNamed(Name)) {
+        view::KeyPress Press{*Which};
+        Press.Shift = (Modifiers & Shift) != 0;
+        Press.Ctrl = (Modifiers & Ctrl) != 0;
+        Press.Alt = (Modifiers & Alt) != 0;
+        Press.System = (Modifiers & System) != 0;
+        Press.Repeat = (Modifiers & Repeat) != 0;
+        Ours = Lesson->Key(Press);
+    }
+    return Taken("ours", Ours);
 }
 
+// The keyboard focus moved, by the user or the browser: where it is now, by
+// the core's name ("Tabs", "Next", "None"). Nothing shown changes with it.
+EMSCRIPTEN_KEEPALIVE void lesson_focused(const char* Name)
+{
+    Lesson->Focused(view::FocusableNamed(Name).value_or(view::Focusable::None));
+}
+
+// The page's one-shot timer ran out, or the page was shown again: the core
+// takes Auto's step if it is due.
 EMSCRIPTEN_KEEPALIVE const char* lesson_tick()
 {
     Lesson->Tick();
-    return TakeUpdate();
+    return Taken("ticked", true);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* lesson_step_back()
+// Everything the lesson shows now, as if all of it had changed, and what
+// frames it: what the page's tests hold the page to. Takes nothing, so the
+// next update says what it would have said.
+EMSCRIPTEN_KEEPALIVE const char* lesson_picture()
 {
-    Lesson->StepBack();
-    return TakeUpdate();
+    view::Update Now;
+    Now.Changed = Lesson->Shown().Everything();
+    Now.Run = Lesson->Run();
+    Now.Steps = Lesson->Steps();
+    Now.Available = Lesson->Available();
+    Now.Focus = Lesson->Focus();
+    Now.Page = Lesson->Page();
+    Now.Help = Lesson->HelpShown();
+    Now.FullScreen = Lesson->FullScreen();
+    Json Out;
+    Out.Open('{');
+    WriteUpdate(Out, Now);
+    Out.Field("interval", Lesson->Interval());
+    if (const std::optional<double> Due = Lesson->TickDue())
+        Out.Key("tickDue").Number(static_cast<long long>(std::ceil(*Due)));
+    Out.Close('}');
+    return Answer(Out);
 }
 
-// The keys of a presenter's remote and of getting around (see view::Session).
-EMSCRIPTEN_KEEPALIVE const char* lesson_page_down()
+// The whole state as text, one fact a line, in the words every frontend
+// reports it in: what the page and the desktop window are compared by.
+EMSCRIPTEN_KEEPALIVE const char* lesson_state()
 {
-    Lesson->PageDown();
-    return TakeUpdate();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* lesson_page_up()
-{
-    Lesson->PageUp();
-    return TakeUpdate();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* lesson_home()
-{
-    Lesson->Home();
-    return TakeUpdate();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* lesson_end()
-{
-    Lesson->End();
-    return TakeUpdate();
-}
-
-// Auto's pace: + and -.
-EMSCRIPTEN_KEEPALIVE const char* lesson_faster()
-{
-    Lesson->Faster();
-    return TakeUpdate();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* lesson_slower()
-{
-    Lesson->Slower();
-    return TakeUpdate();
-}
-
-// A link's moment: step Step of a run by hand (clamped to the steps a run by
-// hand can show), reached from the lesson as it opened.
-EMSCRIPTEN_KEEPALIVE const char* lesson_go_to(int Step)
-{
-    Lesson->GoToStep(Step);
-    return TakeUpdate();
+    Reply = view::SessionText(*Lesson);
+    return Reply.c_str();
 }
 
 }  // extern "C"

@@ -1,67 +1,53 @@
-// The step timer: one tick an interval after the step that armed it ended,
-// counted from when the tick was due rather than from when the browser got
-// round to it, so late ticks do not add up to drift. A tick that comes more
-// than an interval late (a hidden tab's timers are held back) takes one step
-// and starts afresh: never a burst of steps to catch up.
+// The step timer: a one-shot timer that the core arms. After every update the
+// page hands it the update's tickIn (the milliseconds until Auto's next step is
+// due, or none); it runs out once, and the page asks the core for its tick,
+// whose update arms it again. When the next step is due, how a changed pace
+// counts and what a held-up timer does are the core's to decide: a timer that
+// ran out early is armed for the rest, and one held up (a hidden tab) gives
+// one step, never a burst.
 'use strict';
 
 var LessonPage = typeof LessonPage === 'undefined' ? {} : LessonPage;
 
 LessonPage.StepTimer = class {
-    // clock: { now(), setTimeout(f, ms), clearTimeout(handle) }, the
-    // browser's own unless a test gives another.
-    constructor(interval, onTick, clock) {
-        this.interval = interval;
-        this.onTick = onTick;
+    // tick: asks the core for its tick and shows the update (which comes
+    // back here through follow). clock: { setTimeout(f, ms), clearTimeout(handle) },
+    // the browser's own unless a test gives another.
+    constructor(tick, clock) {
+        this.tick = tick;
         this.clock = clock || {
-            now: () => performance.now(),
             setTimeout: (f, ms) => setTimeout(f, ms),
             clearTimeout: (handle) => clearTimeout(handle),
         };
         this.handle = null;
-        this.due = null;
+        this.held = false;
     }
     get on() {
-        return this.due !== null;
+        return this.handle !== null;
     }
-    // What the core said of the timer after an event other than a tick.
-    set(timer) {
-        if (!timer) return;
-        if (!timer.on) this.stop();
-        else if (timer.rearmed || !this.on) this.arm(this.clock.now() + this.interval);
-    }
-    // After a tick that was due at due: the core re-arms the timer, and the
-    // next interval follows the one that was due, unless that is long past.
-    afterTick(timer, due) {
-        if (timer && timer.on && timer.rearmed) {
-            const now = this.clock.now();
-            const next = due + this.interval;
-            this.arm(next > now ? next : now + this.interval);
-        } else {
-            this.set(timer);
-        }
-    }
-    arm(due) {
-        this.stop();
-        this.due = due;
-        this.handle = this.clock.setTimeout(() => this.fire(), Math.max(0, due - this.clock.now()));
-    }
-    fire() {
-        const due = this.due;
-        this.clearPending();
-        this.onTick(due);
-    }
-    // The tab is shown again: a tick that fell due while it was hidden is
-    // taken now, once.
-    catchUp() {
-        if (this.on && this.clock.now() >= this.due) this.fire();
-    }
-    stop() {
-        this.clearPending();
-    }
-    clearPending() {
+    // After every update: armed afresh for its tickIn, or stopped where it has none.
+    follow(tickIn) {
         if (this.handle !== null) this.clock.clearTimeout(this.handle);
         this.handle = null;
-        this.due = null;
+        if (tickIn === undefined || tickIn === null) return;
+        // Held, it stays armed but never runs out: whoever held it ticks instead.
+        this.handle = this.held ? {} : this.clock.setTimeout(() => this.ranOut(), tickIn);
+    }
+    ranOut() {
+        this.handle = null;
+        this.tick();
+    }
+    // The page is shown again: a tick held back while it was hidden is asked
+    // for now; the core takes a step only where one is due.
+    shown() {
+        this.tick();
+    }
+    // For tests that tick by hand: the timer never runs out by itself.
+    hold() {
+        this.held = true;
+        if (this.handle !== null) {
+            this.clock.clearTimeout(this.handle);
+            this.handle = {};
+        }
     }
 };

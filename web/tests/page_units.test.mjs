@@ -1,14 +1,20 @@
 // The page's own logic that needs no browser: the link's parameters and the
-// step timer's pacing, on a clock the test moves by hand.
+// address that follows the lesson, how the page is laid out in a browser's
+// window, and the step timer as the page arms it from the core's updates,
+// with the core itself (LESSON_CORE: the bindings' module) on a clock the
+// test moves by hand.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
 import vm from 'node:vm';
 
 const source = (name) => fs.readFileSync(new URL(`../page/${name}`, import.meta.url), 'utf8');
 const context = vm.createContext({ URLSearchParams });
-vm.runInContext(source('parameters.js') + source('steptimer.js') + ';this.LessonPage = LessonPage;', context);
-const { readParameters, StepTimer } = context.LessonPage;
+vm.runInContext(source('parameters.js') + source('arrange.js') + source('steptimer.js') +
+    ';this.LessonPage = LessonPage;', context);
+const { readParameters, addressFor, arrange, StepTimer } = context.LessonPage;
 
 function read(search, languages = ['ru-RU']) {
     const warnings = [];
@@ -18,17 +24,20 @@ function read(search, languages = ['ru-RU']) {
 
 test('parameters: each known one is read, anything else ignored with one warning', () => {
     const cases = [
-        ['', { lang: 'ru', fit: false, step: null, auto: false }, 0],
-        ['?lang=en&scale=fit&step=17&auto=1', { lang: 'en', fit: true, step: 17, auto: true }, 0],
-        ['?step=-5', { lang: 'ru', fit: false, step: -5, auto: false }, 0],
-        ['?lang=de', { lang: 'ru', fit: false, step: null, auto: false }, 1],
-        ['?step=abc&scale=2&auto=yes&debug', { lang: 'ru', fit: false, step: null, auto: false }, 1],
-        ['?step=1e3', { lang: 'ru', fit: false, step: null, auto: false }, 1],
-        ['?step=99999999999', { lang: 'ru', fit: false, step: null, auto: false }, 1],
+        ['', { lang: 'ru', fit: false, step: null, auto: false, bar: 'auto' }, 0],
+        ['?lang=en&scale=fit&step=17&auto=1', { lang: 'en', fit: true, step: 17, auto: true, bar: 'auto' }, 0],
+        ['?step=-5', { lang: 'ru', fit: false, step: -5, auto: false, bar: 'auto' }, 0],
+        ['?bar=0', { lang: 'ru', fit: false, step: null, auto: false, bar: 'off' }, 0],
+        ['?bar=1&auto=1', { lang: 'ru', fit: false, step: null, auto: true, bar: 'on' }, 0],
+        ['?lang=de', { lang: 'ru', fit: false, step: null, auto: false, bar: 'auto' }, 1],
+        ['?step=abc&scale=2&auto=yes&debug&bar=no', { lang: 'ru', fit: false, step: null, auto: false, bar: 'auto' }, 1],
+        ['?step=1e3', { lang: 'ru', fit: false, step: null, auto: false, bar: 'auto' }, 1],
+        ['?step=99999999999', { lang: 'ru', fit: false, step: null, auto: false, bar: 'auto' }, 1],
     ];
     for (const [search, wanted, warnings] of cases) {
         const found = read(search);
-        assert.deepEqual({ lang: found.lang, fit: found.fit, step: found.step, auto: found.auto }, wanted, search);
+        assert.deepEqual({ lang: found.lang, fit: found.fit, step: found.step, auto: found.auto, bar: found.bar },
+            wanted, search);
         assert.equal(found.warnings.length, warnings, search);
     }
     assert.match(read('?step=abc&debug').warnings[0], /step=abc, debug/);
@@ -47,88 +56,190 @@ test('parameters: the language follows the browser where the lesson has it, else
     assert.equal(read('?lang=ru', ['en-GB']).lang, 'ru');
 });
 
-// A clock that moves only when told; timeouts fire when their moment passes.
+test('the address: ?step=N for a run by hand, ?auto=1&step=N for Auto, neither with no run; the rest kept', () => {
+    const cases = [
+        ['', 'ByHand', 40, '?step=40'],
+        ['?lang=en', 'ByHand', 1, '?lang=en&step=1'],
+        ['?step=3&lang=en', 'ByHand', 4, '?lang=en&step=4'],
+        ['?auto=1&step=50', 'ByHand', 50, '?step=50'],
+        ['?lang=ru', 'Automatic', 7, '?lang=ru&auto=1&step=7'],
+        ['?step=9&scale=fit&bar=0', 'Automatic', 10, '?scale=fit&bar=0&auto=1&step=10'],
+        ['?step=123', 'Idle', 0, ''],
+        ['?auto=1&lang=en&colour=red', 'Idle', 0, '?lang=en&colour=red'],
+    ];
+    for (const [search, run, steps, wanted] of cases)
+        assert.equal(addressFor(search, run, steps), wanted, `${search} ${run} ${steps}`);
+    // What the address says opens the lesson there again.
+    const back = read(addressFor('?lang=en', 'Automatic', 50));
+    assert.deepEqual([back.lang, back.step, back.auto, back.warnings.length], ['en', 50, true, 0]);
+});
+
+test('the layout: 1:1 where the design\'s width fits, a column where not, the design filled for a projector', () => {
+    const room = (extra) => ({ client: [972, 672], fit: false, fullScreen: false, touch: false, bar: 'auto',
+        barHeight: 40, gap: 6, ...extra });
+    const cases = [
+        // The design's own size: no room for the bar, unless asked for or touched.
+        [{ width: 972, height: 672 }, { column: false, bar: false, scale: 1, left: 0, top: 0, height: 672 }],
+        [{ width: 972, height: 672, touch: true }, { column: false, bar: true, scale: 1, top: 0, barTop: 678, height: 718 }],
+        [{ width: 972, height: 672, bar: 'on' }, { bar: true, height: 718 }],
+        // Room for the bar: the two centred together; or the window alone with ?bar=0.
+        [{ width: 1280, height: 720 }, { bar: true, scale: 1, left: 154, top: 1, barLeft: 154, barTop: 679 }],
+        [{ width: 1600, height: 1000, bar: 'off' }, { bar: false, left: 314, top: 164 }],
+        // Lower than the design: 1:1 all the same, the page scrolls.
+        [{ width: 1366, height: 600 }, { column: false, bar: false, scale: 1, top: 0, height: 672 }],
+        // Narrower: a column, its bar unless ?bar=0; the browser's window decides, not a scroll bar.
+        [{ width: 390, height: 844 }, { column: true, bar: true }],
+        [{ width: 640, height: 360, bar: 'off' }, { column: true, bar: false }],
+        [{ width: 957, across: 972, height: 600 }, { column: false, scale: 1 }],
+        // Filled: evenly scaled, the bar where the height leaves room for it.
+        [{ width: 1944, height: 1344, fit: true }, { column: false, bar: false, scale: 2, left: 0, top: 0 }],
+        [{ width: 486, height: 336, fit: true }, { column: false, bar: false, scale: 0.5, left: 0, top: 0 }],
+        [{ width: 1944, height: 2000, fit: true }, { bar: true, scale: 2, top: 305, barTop: 1655 }],
+        [{ width: 1600, height: 1000, fullScreen: true }, { bar: false, left: 76.786, top: 0 }],
+        [{ width: 1600, height: 1000, fullScreen: true, touch: true }, { bar: true, top: 0, barTop: 960 }],
+    ];
+    for (const [given, wanted] of cases) {
+        const plan = arrange(room(given));
+        const picked = Object.fromEntries(Object.keys(wanted).map((key) => [key, key === 'scale' || key === 'left'
+            ? Math.round(plan[key] * 1000) / 1000 : plan[key]]));
+        assert.deepEqual(picked, wanted, JSON.stringify(given));
+    }
+});
+
+// A clock that moves only when told; timeouts fire when their moment passes,
+// late (or early) by as much as the browser is.
 class HandClock {
     constructor() {
         this.time = 0;
         this.pending = new Map();
         this.next = 1;
     }
-    now() {
-        return this.time;
-    }
     setTimeout(f, ms) {
-        this.pending.set(this.next, { at: this.time + ms, f });
+        this.pending.set(this.next, { at: this.time + ms, ms, f });
         return this.next++;
     }
     clearTimeout(handle) {
         this.pending.delete(handle);
     }
-    // Moves to `to`, firing what falls due; late, where the browser is late.
+    // lateness: milliseconds, or a function of the timer's length that gives them.
     advance(to, lateness = 0) {
+        const late = typeof lateness === 'function' ? lateness : () => lateness;
         for (;;) {
             const due = [...this.pending.entries()].sort((a, b) => a[1].at - b[1].at)[0];
-            if (!due || due[1].at + lateness > to) break;
+            if (!due || due[1].at + late(due[1].ms) > to) break;
             this.pending.delete(due[0]);
-            this.time = due[1].at + lateness;
+            this.time = Math.max(this.time, due[1].at + late(due[1].ms));
             due[1].f();
         }
         this.time = to;
     }
 }
 
-// An automatic run as the core drives it: every tick re-arms the timer.
-function autoRun(clock) {
-    const ticks = [];
-    const timer = new StepTimer(1000, (due) => {
-        ticks.push(clock.now());
-        timer.afterTick({ on: true, rearmed: true }, due);
-    }, clock);
-    timer.set({ on: true, rearmed: true });
-    return { timer, ticks };
+const CorePath = process.env.LESSON_CORE;
+const needsCore = { skip: !CorePath && 'LESSON_CORE names no core module' };
+
+// The page's part in Auto's pace, as lesson.js plays it: every update arms
+// the one-shot timer, whose running out asks the core for its tick. Records
+// the moments at which a step was taken.
+async function lessonOnHandClock() {
+    const createLessonCore = createRequire(import.meta.url)(path.resolve(CorePath));
+    const clock = new HandClock();
+    const core = await createLessonCore({
+        wasmBinary: fs.readFileSync(CorePath.replace(/\.js$/, '.wasm')),
+        now: () => clock.time,
+    });
+    const call = (name, ...args) => JSON.parse(core.ccall(name, 'string',
+        args.map((arg) => typeof arg === 'number' ? 'number' : 'string'), args));
+    const page = { clock, steps: [], taken: 0 };
+    page.event = (name, ...args) => {
+        const update = call(name, ...args);
+        if (update.steps > page.taken) page.steps.push(clock.time);
+        page.taken = update.steps;
+        page.timer.follow(update.tickIn);
+        return update;
+    };
+    page.timer = new StepTimer(() => page.event('lesson_tick'), clock);
+    page.event('lesson_open');
+    return page;
 }
 
-test('step timer: a tick each interval, late ticks do not add up to drift', () => {
-    const clock = new HandClock();
-    const { ticks } = autoRun(clock);
-    clock.advance(10500, 30); // every tick 30 ms late
-    assert.deepEqual(ticks, [1030, 2030, 3030, 4030, 5030, 6030, 7030, 8030, 9030, 10030]);
+test('step timer: a step each interval, late timers do not add up to drift', needsCore, async () => {
+    const page = await lessonOnHandClock();
+    page.event('lesson_do', 'Auto', 0); // the run's first step, at once
+    page.clock.advance(10500, 30); // every timer 30 ms late
+    assert.deepEqual(page.steps, [0, 1030, 2030, 3030, 4030, 5030, 6030, 7030, 8030, 9030, 10030]);
 });
 
-test('step timer: held back for long, it takes one step and starts afresh, never a burst', () => {
-    const clock = new HandClock();
-    const { ticks } = autoRun(clock);
-    clock.advance(1000);
-    assert.deepEqual(ticks, [1000]);
-    clock.advance(61000, 59000); // a hidden tab: the next tick comes a minute late
-    assert.deepEqual(ticks, [1000, 61000]);
-    clock.advance(62500);
-    assert.deepEqual(ticks, [1000, 61000, 62000]);
+test('step timer: one that runs out early is armed for the rest, and the step comes on time', needsCore,
+    async () => {
+        const page = await lessonOnHandClock();
+        page.event('lesson_do', 'Auto', 0);
+        // Each interval's timer runs out 40 ms early; the short one for the rest, on time.
+        page.clock.advance(3500, (ms) => (ms > 100 ? -40 : 0));
+        assert.deepEqual(page.steps, [0, 1000, 2000, 3000]);
+    });
+
+test('step timer: held up for long, it takes one step and then waits a whole interval, never a burst', needsCore,
+    async () => {
+        const page = await lessonOnHandClock();
+        page.event('lesson_do', 'Auto', 0);
+        page.clock.advance(1000);
+        page.clock.advance(61000, 59000); // a hidden tab: the next timer runs out a minute late
+        assert.deepEqual(page.steps, [0, 1000, 61000]);
+        page.clock.advance(62500);
+        assert.deepEqual(page.steps, [0, 1000, 61000, 62000]);
+    });
+
+test('step timer: the page shown again asks for a tick, which steps only where one is due', needsCore, async () => {
+    const page = await lessonOnHandClock();
+    page.event('lesson_do', 'Auto', 0);
+    page.clock.time = 500;
+    page.timer.shown();
+    assert.deepEqual(page.steps, [0]);
+    page.clock.time = 4000; // hidden: the browser ran no timer
+    page.timer.shown();
+    page.timer.shown();
+    assert.deepEqual(page.steps, [0, 4000]);
+    page.clock.advance(5500);
+    assert.deepEqual(page.steps, [0, 4000, 5000]);
 });
 
-test('step timer: shown again, an overdue tick is taken at once, and only then', () => {
-    const clock = new HandClock();
-    const { timer, ticks } = autoRun(clock);
-    clock.time = 500;
-    timer.catchUp();
-    assert.deepEqual(ticks, []);
-    clock.time = 4000; // hidden: nothing fired
-    timer.catchUp();
-    timer.catchUp();
-    assert.deepEqual(ticks, [4000]);
-    clock.advance(5000);
-    assert.deepEqual(ticks, [4000, 5000]);
+test('step timer: a new pace counts for the interval under way', needsCore, async () => {
+    const page = await lessonOnHandClock();
+    page.event('lesson_do', 'Auto', 0);
+    page.clock.advance(400);
+    page.event('lesson_key', 'Plus', 0); // 750 ms from the step
+    page.clock.advance(1600);
+    assert.deepEqual(page.steps, [0, 750, 1500]);
+    page.event('lesson_key', 'Minus', 0);
+    page.event('lesson_key', 'Minus', 0); // 1.5 s
+    page.clock.advance(3100);
+    assert.deepEqual(page.steps, [0, 750, 1500, 3000]);
 });
 
-test('step timer: switched off, nothing more comes; switched on while on keeps its interval', () => {
-    const clock = new HandClock();
-    const { timer, ticks } = autoRun(clock);
-    clock.advance(400);
-    timer.set({ on: true, rearmed: false });
-    clock.advance(1000);
-    assert.deepEqual(ticks, [1000]);
-    timer.set({ on: false, rearmed: false });
-    clock.advance(10000);
-    assert.deepEqual(ticks, [1000]);
-    assert.equal(timer.on, false);
+test('step timer: stopped with the run, armed afresh a whole interval after a new one', needsCore, async () => {
+    const page = await lessonOnHandClock();
+    page.event('lesson_do', 'Auto', 0);
+    page.clock.advance(1200);
+    page.event('lesson_do', 'Pause', 0);
+    assert.equal(page.timer.on, false);
+    page.clock.advance(10000);
+    assert.deepEqual(page.steps, [0, 1000]);
+    page.event('lesson_do', 'Pause', 0); // Auto again
+    assert.equal(page.timer.on, true);
+    page.clock.advance(11500);
+    assert.deepEqual(page.steps, [0, 1000, 11000]);
+    page.event('lesson_do', 'Stop', 0);
+    page.clock.advance(20000);
+    assert.equal(page.timer.on, false);
+    assert.deepEqual(page.steps, [0, 1000, 11000]);
+});
+
+test('step timer: held by a test, it stays armed and never runs out by itself', needsCore, async () => {
+    const page = await lessonOnHandClock();
+    page.timer.hold();
+    page.event('lesson_do', 'Auto', 0);
+    page.clock.advance(5000);
+    assert.equal(page.timer.on, true);
+    assert.deepEqual(page.steps, [0]);
 });

@@ -39,13 +39,14 @@ export async function launch(extraArgs = []) {
 }
 
 // A page opened at url, once the lesson has drawn its first frame; every
-// console message and page error is kept.
-export async function openLesson(browser, url, { width = 972, height = 672 } = {}) {
+// console message and page error is kept. The viewport as puppeteer takes it
+// (deviceScaleFactor, hasTouch, isMobile), 972 x 672 unless told.
+export async function openLesson(browser, url, { width = 972, height = 672, ...viewport } = {}) {
     const page = await browser.newPage();
     page.messages = [];
     page.on('console', (message) => page.messages.push(`${message.type()}: ${message.text()}`));
     page.on('pageerror', (error) => page.messages.push(`pageerror: ${error.message}`));
-    await page.setViewport({ width, height });
+    await page.setViewport({ width, height, ...viewport });
     await page.goto(url);
     try {
         await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });

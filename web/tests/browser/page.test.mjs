@@ -205,7 +205,7 @@ test('links: ?step=N opens a run by hand at step N, 1 to 124, clamped; ?auto=1 s
     ];
     for (const [query, steps] of cases) {
         const page = await open('?lang=ru&' + query.slice(1));
-        assert.equal((await page.evaluate(() => window.arrayLesson.state())).steps, steps, query);
+        assert.equal((await page.evaluate(() => window.arrayLesson.picture())).steps, steps, query);
         assert.deepEqual(await enabledButtons(page), ['bbNext', 'bbStop', 'bbPauseAuto'], query);
         assert.deepEqual(page.messages, [], query);
         await page.close();
@@ -228,26 +228,114 @@ test('links: ?step=N opens a run by hand at step N, 1 to 124, clamped; ?auto=1 s
     await auto.close();
 });
 
+test('links: ?auto=1&step=N plays Auto on from step N, in either order; a step that ends the run leaves none', async () => {
+    const cases = [
+        // [query, run, steps, timer]
+        ['?auto=1&step=50', 'Automatic', 50, true],
+        ['?step=50&auto=1', 'Automatic', 50, true],
+        ['?auto=1&step=0', 'Automatic', 1, true],
+        ['?auto=1', 'Automatic', 1, true],
+        ['?auto=1&step=124', 'Idle', 0, false],
+    ];
+    // Auto's timer never runs out by itself here, however slow the machine:
+    // the browser's timers of a quarter of a second or more are never started.
+    const openHeld = async (query) => {
+        const page = await browser.newPage();
+        page.messages = [];
+        page.on('console', (message) => page.messages.push(`${message.type()}: ${message.text()}`));
+        page.on('pageerror', (error) => page.messages.push(`pageerror: ${error.message}`));
+        await page.evaluateOnNewDocument(() => {
+            const start = window.setTimeout;
+            window.setTimeout = (f, ms, ...rest) => (ms >= 250 ? -1 : start(f, ms, ...rest));
+        });
+        await page.setViewport({ width: 972, height: 672 });
+        await page.goto(fileUrl(PagePath, query));
+        await page.waitForSelector('body[data-ready="true"]');
+        return page;
+    };
+    for (const [query, run, steps, timer] of cases) {
+        const page = await openHeld('?lang=ru&' + query.slice(1));
+        const picture = await page.evaluate(() => window.arrayLesson.picture());
+        assert.deepEqual([picture.run, picture.steps, await page.evaluate(() => window.arrayLesson.timerOn())],
+            [run, steps, timer], query);
+        assert.deepEqual(page.messages, [], query);
+        await page.close();
+    }
+    // Auto goes on from there: its next tick is step 51.
+    const page = await openHeld('?lang=ru&auto=1&step=50');
+    assert.equal(await page.evaluate(() => window.arrayLesson.tick().steps), 51);
+    await page.close();
+});
+
+test('the address follows the step: ?step=N by hand, ?auto=1&step=N in Auto, neither with no run, in place', async () => {
+    const page = await open('?lang=ru&step=40');
+    await page.evaluate(() => window.arrayLesson.holdTimer());
+    const entries = await page.evaluate(() => history.length);
+    // The browser's address a moment after the lesson asks for it.
+    const address = async (wanted, when) => {
+        await page.waitForFunction((search) => location.search === search, { polling: 50 }, wanted)
+            .catch(() => assert.fail(`${when}: the address is ${page.url()}, not ${wanted}`));
+    };
+    const cases = [
+        ['PageDown', () => page.keyboard.press('PageDown'), '?lang=ru&step=41'],
+        ['End', () => page.keyboard.press('End'), '?lang=ru&step=123'],
+        ['Home', () => page.keyboard.press('Home'), '?lang=ru&step=1'],
+        ['Pause (Auto on)', () => page.click('#bbPauseAuto'), '?lang=ru&auto=1&step=1'],
+        ['a tick', () => page.evaluate(() => window.arrayLesson.tick()), '?lang=ru&auto=1&step=2'],
+        ['Stop', () => page.click('#bbStop'), '?lang=ru'],
+        ['PageUp (the stopped run\'s last step again)', () => page.keyboard.press('PageUp'), '?lang=ru&step=2'],
+    ];
+    for (const [when, act, wanted] of cases) {
+        await act();
+        await address(wanted, when);
+        // The bar's link says the same at once.
+        assert.equal(await page.$eval('#BarLink', (link) => new URL(link.href).search), wanted, when);
+    }
+    assert.equal(await page.evaluate(() => history.length), entries, 'no history entry added');
+    // Many steps in a moment (more than a browser lets a page change its
+    // address in one): the address ends on the last.
+    await page.evaluate(() => {
+        for (let n = 300; n > 0; --n) window.arrayLesson.do('GoTo', n % 120);
+    });
+    await address('?lang=ru&step=1', 'after 300 steps');
+    // A reload opens the lesson where the address says.
+    await page.keyboard.press('End');
+    await address('?lang=ru&step=123', 'End');
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.deepEqual(await page.evaluate(() => [window.arrayLesson.picture().run, window.arrayLesson.picture().steps]),
+        ['ByHand', 123]);
+    assert.deepEqual(page.messages, []);
+    await page.close();
+});
+
 test('a malformed or unknown parameter is ignored with one warning, never a broken page', async () => {
     const page = await open('?lang=ru&step=12abc&colour=red&auto=2');
     assert.equal(page.messages.length, 1);
     assert.match(page.messages[0], /^warn: .*ignored step=12abc, colour=red, auto=2/);
-    assert.equal((await page.evaluate(() => window.arrayLesson.state())).steps, 0);
+    assert.equal((await page.evaluate(() => window.arrayLesson.picture())).steps, 0);
     assert.deepEqual(await enabledButtons(page), ['bbStart', 'bbAuto']);
     await page.close();
 });
 
-test('any screen: 1:1 when it fits, evenly smaller when not, ?scale=fit fills it', async () => {
+test('any screen as wide as the design: 1:1, the bar under it where there is room; ?scale=fit fills it', async () => {
     const cases = [
-        ['', 1600, 1000, [314, 164, 972, 672]],
-        ['', 486, 336, [0, 0, 486, 336]],
-        ['', 486, 1000, [0, 332, 486, 336]],
-        ['&scale=fit', 1944, 1344, [0, 0, 1944, 1344]],
-        ['&scale=fit', 1944, 2000, [0, 328, 1944, 1344]],
+        // [query, width, height, the window, the bar (null: not shown)]
+        ['', 972, 672, [0, 0, 972, 672], null],
+        ['', 1280, 720, [154, 1, 972, 672], [154, 679, 972, 40]],
+        ['', 1600, 1000, [314, 141, 972, 672], [314, 819, 972, 40]],
+        ['&bar=0', 1600, 1000, [314, 164, 972, 672], null],
+        ['&bar=1', 972, 672, [0, 0, 972, 672], [0, 678, 972, 40]],
+        ['&scale=fit', 1944, 1344, [0, 0, 1944, 1344], null],
+        ['&scale=fit', 1944, 2000, [0, 305, 1944, 1344], [486, 1655, 972, 40]],
+        ['&scale=fit', 486, 336, [0, 0, 486, 336], null],
     ];
-    for (const [query, width, height, rect] of cases) {
+    for (const [query, width, height, rect, bar] of cases) {
+        const when = `${query} ${width}x${height}`;
         const page = await open('?lang=ru' + query, { width, height });
-        assert.deepEqual(await rectOf(page, 'Form1'), rect, `${query} ${width}x${height}`);
+        assert.deepEqual(await rectOf(page, 'Form1'), rect, when);
+        assert.deepEqual(bar && await rectOf(page, 'Bar'), bar, when);
+        assert.equal(await page.evaluate(() => document.documentElement.classList.contains('column')), false, when);
         await page.close();
     }
 });
@@ -290,24 +378,177 @@ test('the copy page: the program text, to select and copy', async () => {
     await page.close();
 });
 
-test('inside an iframe it starts, scales evenly to the frame, and takes clicks', async () => {
-    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lesson-frame-'));
-    fs.copyFileSync(PagePath, path.join(folder, 'array-lesson.html'));
-    fs.writeFileSync(path.join(folder, 'course.html'),
-        '<!DOCTYPE html><title>Course</title><h1>Arrays</h1>' +
-        '<iframe src="array-lesson.html?lang=ru" width="486" height="336" style="border:0"></iframe>');
-    const page = await browser.newPage();
-    await page.setOfflineMode(true);
-    await page.goto(fileUrl(path.join(folder, 'course.html')));
-    const frame = page.frames().find((f) => f.url().includes('array-lesson.html'));
-    await frame.waitForSelector('body[data-ready="true"]');
-    const size = await frame.$eval('#Form1', (form) => {
-        const r = form.getBoundingClientRect();
-        return [r.width, r.height];
+test('inside README\'s iframes the window is whole, 1:1 or evenly scaled; it takes clicks, and keys once it has the focus',
+    async () => {
+        // The frames as README gives them to a course's author.
+        const readme = fs.readFileSync(new URL('../../../README.md', import.meta.url), 'utf8');
+        const [fixed, responsive] = readme.match(/<iframe src=[\s\S]*?<\/iframe>/g) || [];
+        assert.ok(fixed && responsive, 'README gives two frames');
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lesson-frame-'));
+        fs.copyFileSync(PagePath, path.join(folder, 'array-lesson.html'));
+        fs.writeFileSync(path.join(folder, 'course.html'),
+            '<!DOCTYPE html><title>Course</title><body style="margin:0"><h1>Arrays</h1>' +
+            `<div style="width:486px">${responsive}</div>${fixed}` +
+            '<iframe src="array-lesson.html?lang=ru" width="486" height="336" style="border:0"' +
+            ' allow="fullscreen \'none\'"></iframe>');
+        const page = await browser.newPage();
+        await page.setViewport({ width: 1200, height: 900 });
+        await page.setOfflineMode(true);
+        await page.goto(fileUrl(path.join(folder, 'course.html')));
+        const frames = page.frames().filter((f) => f.url().includes('array-lesson.html'));
+        assert.equal(frames.length, 3);
+        for (const one of frames) await one.waitForSelector('body[data-ready="true"]');
+        const inFrame = (one) => one.evaluate(() => {
+            const r = document.getElementById('Form1').getBoundingClientRect();
+            return { rect: [r.left, r.top, r.width, r.height], bar: !document.getElementById('Bar').hidden,
+                sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth };
+        });
+        assert.deepEqual(await inFrame(frames[0]), { rect: [0, 0, 486, 336], bar: false, sideways: false }, 'responsive');
+        assert.deepEqual(await inFrame(frames[1]), { rect: [0, 0, 972, 672], bar: false, sideways: false }, '972 x 672');
+        // Clicked, the frame has the focus, and the keys go to the lesson.
+        await frames[0].click('#bbStart');
+        await page.keyboard.press('PageDown');
+        assert.equal((await frames[0].evaluate(() => window.arrayLesson.picture())).steps, 2);
+        fs.rmSync(folder, { recursive: true, force: true });
+
+        // A frame that the course page does not let go full screen refuses F11; the core hears it.
+        const frame = frames[2];
+        await frame.click('#bbStart');
+        assert.equal((await frame.evaluate(() => window.arrayLesson.picture())).steps, 1);
+        await page.keyboard.press('F11');
+        assert.deepEqual(await frame.evaluate(async () => {
+            await window.arrayLesson.settled();
+            return [window.arrayLesson.fullScreenRefused(), /full screen: (\w+)/.exec(window.arrayLesson.state())[1]];
+        }), [true, 'off']);
+        await page.close();
     });
-    assert.deepEqual(size, [486, 336]);
-    await frame.click('#bbStart');
-    assert.equal((await frame.evaluate(() => window.arrayLesson.state())).steps, 1);
+
+test('F1: the help, a modal dialog with the core\'s keys and colours; Escape or a click beside it closes it', async () => {
+    const page = await open('?lang=ru&step=9');
+    await page.focus('#bbNext');
+    await page.keyboard.press('F1');
+    const help = await page.evaluate(() => {
+        const dialog = document.getElementById('Help');
+        return {
+            open: dialog.open,
+            modal: dialog.matches(':modal'),
+            title: document.getElementById(dialog.getAttribute('aria-labelledby')).textContent,
+            focus: document.activeElement.id,
+            keys: [...dialog.querySelectorAll('.help-keys th')].map((th) => th.textContent),
+            samples: [...dialog.querySelectorAll('.sample')].map((sample) => getComputedStyle(sample).backgroundColor),
+        };
+    });
+    assert.deepEqual([help.open, help.modal, help.title, help.focus], [true, true, 'Как пользоваться', 'Help']);
+    for (const keys of ['Tab, Shift+Tab', 'Enter, пробел', 'PageDown', '+, =, −', 'Ctrl+PageDown, Ctrl+PageUp', 'F1', 'F11', 'Esc'])
+        assert.ok(help.keys.includes(keys), keys);
+    assert.ok(!help.keys.some((keys) => keys.includes('Alt+F4')), 'a page cannot close the browser');
+    // The current line's yellow, the loops' white, the read mark's orange, and
+    // the sign of a value not yet assigned on the normal mark.
+    assert.deepEqual([help.samples[0], help.samples[1], help.samples[8], help.samples[9]],
+        ['rgb(255, 255, 0)', 'rgb(255, 255, 255)', 'rgb(255, 194, 128)', 'rgb(255, 255, 220)']);
+    // In the help the lesson's keys are the help's: PageDown takes no step.
+    await page.keyboard.press('PageDown');
+    assert.equal(await page.evaluate(() => window.arrayLesson.picture().steps), 9);
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('Help').open, document.activeElement.id]),
+        [false, 'bbNext']);
+    await page.keyboard.press('F1');
+    await page.mouse.click(5, 5);
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('Help').open, document.activeElement.id]),
+        [false, 'bbNext']);
+    assert.deepEqual(page.messages, []);
     await page.close();
-    fs.rmSync(folder, { recursive: true, force: true });
+});
+
+test('the help keeps the keyboard inside it and closes by its own control, named in the page\'s language', async () => {
+    for (const [lang, close] of [['ru', 'Закрыть'], ['en', 'Close']]) {
+        const page = await open(`?lang=${lang}&bar=1&step=9`);
+        // Opened from the bar, the focus goes back there.
+        await page.click('#BarHelp');
+        const inside = [];
+        for (let n = 0; n < 4; ++n) {
+            await page.keyboard.press('Tab');
+            inside.push(await page.evaluate(() => document.getElementById('Help').contains(document.activeElement)));
+        }
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        await page.keyboard.up('Shift');
+        inside.push(await page.evaluate(() => document.getElementById('Help').contains(document.activeElement)));
+        assert.deepEqual(inside, [true, true, true, true, true], lang);
+        const button = await page.$eval('#HelpClose', (b) => [b.textContent, b === document.activeElement]);
+        assert.deepEqual(button, [close, true], lang);
+        assert.match(await page.evaluate(() => window.arrayLesson.state()), /focus: Help/);
+        await page.keyboard.press('Enter');
+        assert.deepEqual(await page.evaluate(() => [document.getElementById('Help').open, document.activeElement.id]),
+            [false, 'BarHelp'], lang);
+        // A click on it closes it too.
+        await page.keyboard.press('F1');
+        await page.click('#HelpClose');
+        assert.equal(await page.evaluate(() => document.getElementById('Help').open), false, lang);
+        assert.match(await page.evaluate(() => window.arrayLesson.state()), /help: hidden/);
+        assert.deepEqual(page.messages, [], lang);
+        await page.close();
+    }
+});
+
+test('F11: the browser\'s full screen, filled by the window; Escape, F11 or the browser itself leaves it', async () => {
+    const page = await open('?lang=ru', { width: 1600, height: 1000 });
+    const state = () => page.evaluate(async () => {
+        await window.arrayLesson.settled();
+        // The browser tells of the change, and the window is laid out anew, in its next frames.
+        await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+        const r = document.getElementById('Form1').getBoundingClientRect();
+        return {
+            full: document.fullscreenElement && document.fullscreenElement.id,
+            core: /full screen: (\w+)/.exec(window.arrayLesson.state())[1],
+            size: [Math.round(r.width), Math.round(r.height)],
+        };
+    });
+    await page.keyboard.press('F11');
+    assert.deepEqual(await state(), { full: 'stage', core: 'on', size: [1446, 1000] }, 'F11');
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await state(), { full: null, core: 'off', size: [972, 672] }, 'Escape');
+    await page.keyboard.press('F11');
+    await page.keyboard.press('F11');
+    assert.deepEqual(await state(), { full: null, core: 'off', size: [972, 672] }, 'F11 twice');
+    // The browser leaves full screen by itself (its own Escape): the core hears it.
+    // Once the browser has gone full screen: before that, it has nothing to leave.
+    await page.keyboard.press('F11');
+    assert.equal((await state()).full, 'stage', 'F11 again');
+    await page.evaluate(() => document.exitFullscreen());
+    await page.waitForFunction(() => /full screen: off/.test(window.arrayLesson.state()), { polling: 'mutation' });
+    assert.deepEqual(await state(), { full: null, core: 'off', size: [972, 672] }, 'left by the browser');
+    assert.deepEqual(page.messages, []);
+    await page.close();
+});
+
+test('the colours are the core\'s, decoded once: no system colour is left to the style sheet', async () => {
+    const page = await open('?lang=ru&step=2');
+    const looks = await page.evaluate(() => {
+        const style = (id) => getComputedStyle(document.getElementById(id));
+        const current = document.querySelector('#CodePanel .row.current');
+        document.getElementById('bbNext').focus();
+        return {
+            current: getComputedStyle(current).backgroundColor,
+            plain: getComputedStyle(document.querySelector('#CodePanel .row:not(.current)')).backgroundColor,
+            gutter: style('NPanel').color,
+            memory: style('Panel2').backgroundColor,
+            normal: style('za35').backgroundColor,
+            copy: style('Memo1').backgroundColor,
+            ring: [style('bbNext').outlineColor, style('bbNext').outlineWidth],
+            sheets: [...document.querySelectorAll('style')].map((sheet) => sheet.textContent).join(''),
+        };
+    });
+    assert.deepEqual({ ...looks, sheets: undefined }, {
+        current: 'rgb(255, 255, 0)',
+        plain: 'rgb(255, 255, 255)',
+        gutter: 'rgb(233, 233, 233)',
+        memory: 'rgb(239, 239, 239)',
+        normal: 'rgb(255, 255, 220)',
+        copy: 'rgb(255, 255, 255)',
+        ring: ['rgb(11, 87, 208)', '2px'],
+        sheets: undefined,
+    });
+    assert.doesNotMatch(looks.sheets, /--system-|#ffff00/i);
+    await page.close();
 });

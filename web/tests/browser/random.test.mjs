@@ -1,6 +1,15 @@
-// A seeded random walk through every way to drive the page: clicks on the
-// five buttons (enabled or not), Return on the focused one, PageDown, PageUp, Home, End, + and -,
-// timer ticks, and page switches by the tabs and by Ctrl+PageDown. After each event the page must show exactly what the core says,
+// A seeded random walk through every way to drive the page: the mouse on the
+// five buttons (enabled or not), the tabs, the screen, the listing and a
+// cell (which take no focus and leave it where it was), every key of the core's key
+// table with and without its modifiers, held, on the focused control (Space
+// and Return on a button, the keypad's + and Enter, =, Shift+PageDown,
+// Ctrl+PageDown and Ctrl+PageUp, F1, Escape, F11), the tab row's arrows, the
+// focus moved by hand and by the browser's Tab, timer ticks, the page shown
+// again, clicks beside the open help and on its close control, the bar's
+// buttons clicked and tapped, its slider moved and its link clicked, and the
+// browser's window made narrow (a column) or wide again. After each event
+// the page must show exactly what the core says: the picture, the page, the
+// help, full screen, the keyboard focus, the timer, the bar and the address;
 // and the core's own invariants must hold. LESSON_RANDOM_SEED and
 // LESSON_RANDOM_EVENTS choose the walk.
 import { after, before, test } from 'node:test';
@@ -19,54 +28,90 @@ after(async () => {
     await browser.close();
 });
 
-// Runs in the page: the walk, and a check after every event. Returns the
-// first fault found, or null.
-function walk(seed, events) {
-    let state = seed >>> 0;
-    const random = (n) => {
+// Runs in the page: sets the walk up. The page's timer is held, so that
+// Auto steps only on the walk's ticks.
+function setUp(seed) {
+    window.arrayLesson.holdTimer();
+    const walk = { state: seed >>> 0, n: 0, done: [], pending: null };
+    walk.random = (n) => {
         // mulberry32
-        state = (state + 0x6d2b79f5) >>> 0;
-        let t = state;
+        walk.state = (walk.state + 0x6d2b79f5) >>> 0;
+        let t = walk.state;
         t = Math.imul(t ^ (t >>> 15), t | 1);
         t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
         return (((t ^ (t >>> 14)) >>> 0) / 4294967296) * n;
     };
+    window.walk = walk;
+}
+
+// Runs in the page: the walk's next events up to `events`, with a check
+// after each. Stops at an event that comes through the browser's own input
+// (a click; a key whose default the browser acts on, or that asks for full
+// screen), which the test then sends: { real: { key } or { click } }; at the
+// first fault: { fault }; at the end: { done }.
+async function walkOn(events) {
+    const walk = window.walk;
     const lesson = window.arrayLesson;
     const names = ['bbStart', 'bbNext', 'bbStop', 'bbAuto', 'bbPauseAuto'];
-    const patterns = {
-        'true,false,false,true,false': 'idle',
-        'false,true,true,false,true': 'by hand',
-        'false,false,true,false,true': 'automatic',
-    };
     const probe = document.createElement('i');
     document.getElementById('Form1').appendChild(probe);
     const css = (color) => {
         probe.style.color = color;
         return getComputedStyle(probe).color;
     };
-    const key = (name, ctrlKey = false) => document.activeElement.dispatchEvent(
-        new KeyboardEvent('keydown', { key: name, ctrlKey, bubbles: true, cancelable: true }));
-    // Return or Space on the focused control: a focused button clicks.
-    const activate = () => {
-        const focused = document.activeElement;
-        if (focused && focused.tagName === 'BUTTON') focused.click();
+    const dialog = document.getElementById('Help');
+    const key = (spec) => ({ key: spec });
+    // A click (or a finger's tap), through the browser's own input, in the
+    // middle of a control where it is shown, scrolled into view (or anywhere,
+    // beside the help, while that is open).
+    const clickOn = (id, kind = 'click') => () => {
+        const control = document.getElementById(id);
+        if (control.getClientRects().length > 0 && !dialog.open) control.scrollIntoView({ block: 'nearest' });
+        const r = control.getBoundingClientRect();
+        if (r.width > 0) return { [kind]: { x: r.left + r.width / 2, y: r.top + r.height / 2 } };
+        return dialog.open ? { [kind]: { x: 1, y: 1 } } : null;
+    };
+    const barButtons = [...document.querySelectorAll('#Bar button')].map((button) => button.id);
+    const focusOn = (pick) => () => {
+        const target = pick();
+        if (target) target.focus();
     };
     const actions = [
-        ...names.map((name) => ['click ' + name, () => document.getElementById(name).click()]),
-        ['PageDown', () => key('PageDown')],
-        ['PageUp', () => key('PageUp')],
-        ['PageUp', () => key('PageUp')],
-        ['Home', () => key('Home')],
-        ['End', () => key('End')],
-        ['+', () => key('+')],
-        ['-', () => key('-')],
+        ...names.map((name) => ['click ' + name, clickOn(name)]),
+        ['click tab 0', clickOn('tab-0')],
+        ['click tab 1', clickOn('tab-1')],
+        ['click the listing', clickOn('ScrollBox1')],
+        ['click a cell', clickOn('za23')],
+        ['click the screen', clickOn('mOut')],
+        ['click the help\'s close', clickOn('HelpClose')],
+        ['click the bar', () => clickOn(barButtons[Math.floor(walk.random(barButtons.length))])()],
+        ['tap the bar', () => clickOn(barButtons[Math.floor(walk.random(barButtons.length))], 'tap')()],
+        ['tap bbNext', clickOn('bbNext', 'tap')],
+        ['click the bar\'s link', clickOn('BarLink')],
+        ['move the bar\'s slider', () => {
+            const slider = document.getElementById('BarStep');
+            slider.value = String(Math.floor(walk.random(126)));
+            slider.dispatchEvent(new Event('input', { bubbles: true }));
+        }],
+        ['focus the bar', focusOn(() => document.getElementById(barButtons[Math.floor(walk.random(barButtons.length))]))],
+        ['the browser\'s window resized', () => ({ viewport: Math.floor(walk.random(3)) })],
+        ...['PageDown', 'PageDown', 'PageUp', 'PageUp', 'Home', 'End', '+', 'NumpadAdd', '=', '-', 'NumpadSubtract',
+            'Shift+PageDown', 'Shift+End', 'Shift++', 'Alt+PageDown', 'Ctrl+PageDown', 'Ctrl+PageUp', 'Ctrl+Shift+PageDown',
+            'F1', 'F1', 'Escape', 'Escape', 'PageDown held', 'ArrowRight', 'ArrowLeft', 'Meta+PageDown']
+            .map((spec) => ['key ' + spec, () => lesson.key(spec)]),
+        // Keys the browser acts on itself where they are not the lesson's (Tab
+        // moves the focus, Space and Enter click the focused button), and F11,
+        // whose full screen needs a user's key: through the browser's input.
+        ...['F11', 'Tab', 'Shift+Tab', 'Space', 'Space', 'Enter', 'NumpadEnter', 'Shift+Space', 'Ctrl+Enter',
+            'Space held', 'Enter held'].map((spec) => ['key ' + spec, () => key(spec)]),
+        ['focus a button', focusOn(() => document.getElementById(names[Math.floor(walk.random(names.length))]))],
+        ['focus the tabs', focusOn(() => document.querySelector('[role="tab"][aria-selected="true"]'))],
+        ['focus the screen', focusOn(() => document.getElementById('mOut'))],
+        ['focus the copy text', focusOn(() => document.getElementById('Memo1'))],
         ['tick', () => lesson.tick()],
         ['tick', () => lesson.tick()],
-        ['page switch', () => document.getElementById('tab-' + (lesson.state().page ? 0 : 1)).click()],
-        ['Ctrl+PageDown', () => key('PageDown', true)],
-        ['focus a button', () => document.getElementById(names[Math.floor(random(names.length))]).focus()],
-        ['Return', activate],
-        ['Return', activate],
+        ['tick', () => lesson.tick()],
+        ['shown again', () => document.dispatchEvent(new Event('visibilitychange'))],
     ];
 
     function fault() {
@@ -74,54 +119,152 @@ function walk(seed, events) {
         const rows = document.querySelectorAll('#CodePanel .row');
         for (const line of picture.lines) {
             const row = rows[line.n - 1];
-            if (getComputedStyle(row).color !== css(line.font)) return `line ${line.n}: colour`;
+            const style = getComputedStyle(row);
+            if (style.color !== css(line.font)) return `line ${line.n}: colour`;
+            if (style.backgroundColor !== css(line.background)) return `line ${line.n}: background`;
             if (row.classList.contains('current') !== line.current) return `line ${line.n}: highlight`;
+            if (row.getAttribute('aria-label') !== line.name) return `line ${line.n}: name`;
+            if (document.getElementById(row.getAttribute('aria-describedby')).textContent !== line.says)
+                return `line ${line.n}: description`;
         }
         for (const value of picture.values) {
             const panel = document.getElementById(value.name);
             if (panel.firstChild.textContent !== value.text) return `${value.name}: text`;
             if (getComputedStyle(panel).backgroundColor !== css(value.fill)) return `${value.name}: fill`;
+            if (panel.getAttribute('aria-label') !== value.label) return `${value.name}: name`;
             if (panel.lastChild.textContent !== value.says) return `${value.name}: words`;
         }
         if (document.getElementById('mOut').value !== picture.screen.join('\n')) return 'screen';
-        const enabled = names.map((name) => !document.getElementById(name).disabled);
         for (const button of picture.buttons)
-            if (enabled[names.indexOf(button.name)] !== button.enabled) return `${button.name}: enabled`;
-        const run = patterns[enabled.join()];
-        if (!run) return `buttons in no run state: ${enabled}`;
-        if (lesson.timerOn() !== (run === 'automatic')) return `timer ${lesson.timerOn()} while ${run}`;
+            if (document.getElementById(button.name).disabled === button.enabled) return `${button.name}: enabled`;
+        // The five buttons are the five commands of the footer.
+        const command = { bbStart: 'Start', bbNext: 'Next', bbStop: 'Stop', bbAuto: 'Auto', bbPauseAuto: 'Pause' };
+        for (const name of names)
+            if (picture.available.includes(command[name]) === document.getElementById(name).disabled)
+                return `${name}: not as available`;
+        // The bar: its buttons as available, its counter, slider and pace as
+        // the update, its link where the address goes.
+        for (const button of document.querySelectorAll('#Bar button[data-command]'))
+            if (button.disabled === picture.available.includes(button.dataset.command))
+                return `bar ${button.dataset.command}: not as available`;
+        if (document.getElementById('BarCounter').textContent !== picture.counter) return 'bar counter';
+        if (document.getElementById('BarStep').value !== String(picture.steps)) return 'bar slider';
+        if (document.getElementById('BarPace').textContent !== picture.pace) return 'bar pace';
+        const address = new URLSearchParams(lesson.address());
+        const said = [address.get('auto'), address.get('step')];
+        const meant = { Idle: [null, null], ByHand: [null, String(picture.steps)],
+            Automatic: ['1', String(picture.steps)] }[picture.run];
+        if (said.join() !== meant.join()) return `address ${lesson.address()} while ${picture.run} at ${picture.steps}`;
+        if (new URL(document.getElementById('BarLink').href).search !== lesson.address()) return 'bar link';
+        if (document.getElementById('BarFullScreen').getAttribute('aria-pressed') !== String(picture.fullScreen))
+            return 'bar full screen';
+        const pattern = names.map((name) => !document.getElementById(name).disabled).join();
+        const runs = { Idle: 'true,false,false,true,false', ByHand: 'false,true,true,false,true',
+            Automatic: 'false,false,true,false,true' };
+        if (runs[picture.run] !== pattern) return `buttons ${pattern} while ${picture.run}`;
+        if (lesson.timerOn() !== (picture.run === 'Automatic')) return `timer ${lesson.timerOn()} while ${picture.run}`;
         if (document.querySelectorAll('.row.current').length > 1) return 'more than one current line';
-        const { steps, canStepBack } = lesson.state();
-        if (steps < 0 || steps > 124) return `steps ${steps}`;
-        if ((run === 'idle') !== (steps === 0)) return `${steps} steps while ${run}`;
-        if (canStepBack !== (run === 'by hand' && steps >= 2)) return `step back ${canStepBack} at ${steps}`;
+        if (picture.steps < 0 || picture.steps > 124) return `steps ${picture.steps}`;
+        if ((picture.run === 'Idle') !== (picture.steps === 0)) return `${picture.steps} steps while ${picture.run}`;
+        // The frame: the page, the help, full screen and the focus, as the core has them.
+        const shown = lesson.shown();
+        const tab = document.querySelector('[role="tab"][aria-selected="true"]');
+        if (shown.page !== picture.page || tab.id !== 'tab-' + picture.page) return `page ${shown.page}`;
+        if (shown.help !== picture.help) return `help ${shown.help}`;
+        if (shown.fullScreen !== picture.fullScreen) return `full screen ${shown.fullScreen}`;
+        if (shown.focus !== picture.focus) return `focus on ${shown.focus} (${shown.focusId}), the core's ${picture.focus}`;
         return null;
     }
 
-    const done = [];
-    for (let n = 0; n < events; ++n) {
-        const [name, act] = actions[Math.floor(random(actions.length))];
-        const before = lesson.state().steps;
-        act();
-        done.push(name);
+    async function check(name, before, stopped) {
+        await lesson.settled();
         const update = lesson.lastUpdate();
-        let found = fault();
-        if (!found && lesson.state().steps !== before && !update.sentence) found = 'a step with nothing said';
+        let found = stopped || fault();
+        const said = document.getElementById('narration').textContent;
+        if (!found && lesson.picture().steps !== before.steps && said === before.said) found = 'a step with nothing said';
         if (!found && update.sentence &&
             document.getElementById('narration').textContent.replace(/\u200b$/, '') !== update.sentence)
             found = 'the live region does not say the step';
-        if (found) return { event: n, found, last: done.slice(-8) };
+        walk.done.push(name);
+        if (walk.done.length > 10) walk.done.shift();
+        return found && { fault: { event: walk.n, found, last: walk.done } };
     }
-    probe.remove();
-    return null;
+
+    try {
+        if (walk.pending) {
+            const { name, before } = walk.pending;
+            walk.pending = null;
+            const found = await check(name, before);
+            if (found) return found;
+            ++walk.n;
+        }
+        for (; walk.n < events; ++walk.n) {
+            const [name, act] = actions[Math.floor(walk.random(actions.length))];
+            const before = { steps: lesson.picture().steps, said: document.getElementById('narration').textContent };
+            const previous = lesson.lastUpdate();
+            const result = act();
+            if (result && (result.key || result.click || result.tap || result.viewport !== undefined)) {
+                walk.pending = { name, before };
+                return { real: result };
+            }
+            // A key the core answered is stopped exactly where it was the lesson's.
+            const update = lesson.lastUpdate();
+            const stopped = result && update !== previous && 'ours' in update && result.ours !== update.ours &&
+                `key stopped: ${result.ours}, the lesson's: ${update.ours}`;
+            const found = await check(name, before, stopped);
+            if (found) return found;
+        }
+        return { done: true };
+    } finally {
+        probe.remove();
+    }
 }
+
+// A key through the browser's own input, modifiers held around it; held,
+// it repeats once.
+async function press(page, spec) {
+    const parts = spec.replace(/ held$/, '').split('+').map((name) => (name === 'Ctrl' ? 'Control' : name));
+    const key = parts.pop();
+    for (const modifier of parts) await page.keyboard.down(modifier);
+    await page.keyboard.down(key);
+    if (spec.endsWith(' held')) await page.keyboard.down(key);
+    await page.keyboard.up(key);
+    for (const modifier of parts.reverse()) await page.keyboard.up(modifier);
+}
+
+// The browser's windows the walk moves between, all of a touch screen (a
+// change of that would load the page anew): the design's window with the bar
+// under it, the design's window alone (the bar below the fold), and a
+// phone's width, where the lesson is a column.
+const Viewports = [
+    { width: 972, height: 760, hasTouch: true },
+    { width: 972, height: 672, hasTouch: true },
+    { width: 390, height: 844, hasTouch: true },
+];
 
 test(`a seeded random walk of ${Events} events (seed ${Seed}) keeps the page and the core as one`, async () => {
     for (const query of ['?lang=ru', '?lang=en']) {
-        const page = await openLesson(browser, fileUrl(PagePath, query));
-        const result = await page.evaluate(walk, Seed, Events);
-        assert.equal(result, null, `${query}, seed ${Seed}: ${JSON.stringify(result)}`);
+        const page = await openLesson(browser, fileUrl(PagePath, query), Viewports[0]);
+        await page.evaluate(setUp, Seed);
+        const counts = {};
+        for (;;) {
+            const result = await page.evaluate(walkOn, Events);
+            assert.equal(result.fault, undefined, `${query}, seed ${Seed}: ${JSON.stringify(result.fault)}`);
+            if (result.done) break;
+            const { key, click, tap, viewport } = result.real;
+            const kind = key || (click && 'click') || (tap && 'tap') || 'viewport';
+            if (key) await press(page, key);
+            else if (click) await page.mouse.click(click.x, click.y);
+            else if (tap) await page.touchscreen.tap(tap.x, tap.y);
+            else await page.setViewport(Viewports[viewport]);
+            counts[kind] = (counts[kind] || 0) + 1;
+        }
+        // The address, which follows a moment later, says where the walk ended.
+        await page.waitForFunction(() => location.search === window.arrayLesson.address(), { polling: 50 });
         assert.deepEqual(page.messages, []);
+        // The browser's own input came too.
+        assert.ok(counts.F11 > 0 && counts.Tab > 0 && counts.click > 0 && counts.tap > 0 && counts.viewport > 0,
+            JSON.stringify(counts));
         await page.close();
     }
 });

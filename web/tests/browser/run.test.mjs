@@ -17,7 +17,7 @@ after(async () => {
 });
 
 const open = (query = '?lang=ru') => openLesson(browser, fileUrl(PagePath, query));
-const steps = (page) => page.evaluate(() => window.arrayLesson.state().steps);
+const steps = (page) => page.evaluate(() => window.arrayLesson.picture().steps);
 const screen = (page) => page.$eval('#mOut', (memo) => memo.value);
 const narration = (page) => page.$eval('#narration', (live) => live.textContent);
 
@@ -45,11 +45,13 @@ test('a whole run by mouse clicks', async () => {
 
 test('a whole run by keys: Tab to Start, Return, then PageDown and Space', async () => {
     const page = await open();
-    // The keyboard's order: the tab row, the screen, then the enabled buttons.
-    const order = [];
-    for (let n = 0; n < 3; ++n) {
+    // The keyboard's order: the tab row, which has the focus when the lesson
+    // opens, the screen, then the enabled buttons.
+    const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.textContent);
+    const order = [await focused()];
+    for (let n = 0; n < 2; ++n) {
         await page.keyboard.press('Tab');
-        order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
+        order.push(await focused());
     }
     assert.deepEqual(order, ['tab-0', 'mOut', 'bbStart']);
     await page.keyboard.press('Enter');
@@ -150,7 +152,7 @@ test('the step timer runs the lesson by itself, a step per interval', async () =
     // two steps, however long the machine needs.
     const page = await open('?lang=ru&auto=1');
     const first = await steps(page);
-    await page.waitForFunction((from) => window.arrayLesson.state().steps >= from + 2, { timeout: 0 }, first);
+    await page.waitForFunction((from) => window.arrayLesson.picture().steps >= from + 2, { timeout: 0 }, first);
     await assertShowsTheCore(page, 'after two ticks of the timer');
     await page.close();
 });

@@ -1,0 +1,311 @@
+// The page's side of the parity test: drives the page with a sequence of a
+// user's actions, as a user would, and after each prints what the page
+// shows, so that the same sequence through the desktop window can be
+// compared with it record by record.
+//
+//   node parity.mjs [--real] [--check] [--lang ru|en] ACTIONS   records on standard output
+//   node parity.mjs --random SEED COUNT                         a random sequence of actions
+//
+// LESSON_PAGE, LESSON_NODE_MODULES and LESSON_CHROMIUM as for the page's
+// other tests (chromium.mjs).
+//
+// ACTIONS: one action a line; blank lines and lines from '#' on are skipped.
+//   click NAME     a mouse click in the middle of the window's control NAME
+//                  (bbStart, bbNext, bbStop, bbAuto, bbPauseAuto, mOut, Memo1,
+//                  or one that takes no focus: ScrollBox1, Label2, za23): one
+//                  that takes the focus takes it and is clicked; a disabled
+//                  button or a panel leaves the focus where it was; a control
+//                  not shown is not clicked; with the help open, the click
+//                  falls on the help (each frontend lays its help over the
+//                  window its own way, so a click beside it, which closes it,
+//                  is tested by each frontend alone)
+//   tab N          a mouse click on tab N (0 the demonstration, 1 the copy page)
+//   key KEY        a key on the control that has the focus. KEY is a name,
+//                  after any of Shift+, Ctrl+, Alt+, Meta+ (the system key):
+//                  PageDown PageUp Home End Space Enter (the main one)
+//                  NumpadEnter + - = NumpadAdd NumpadSubtract F1 F11 Escape
+//                  Tab ArrowLeft ArrowRight; "key KEY held": pressed and held,
+//                  its first press and one repeat
+//   focus NAME     the keyboard focus moved onto NAME (the controls above, or
+//                  PageControl1 for the row of tabs) by other means than a key
+//   tick           Auto's timer runs out just when its step is due (with no
+//                  step due, the core's tick does nothing)
+//
+// RECORDS: one after opening and one after each action, each ending in an
+// empty line:
+//   # action N: ACTION            (N from 1; "# action 0: open" first)
+//   the core's state as text      (view::SessionText: the picture, then "page:",
+//                                 "help:", "full screen:", "focus:", "interval:",
+//                                 "steps:", one fact a line)
+//   shown page: N                 what the page itself shows: the tab selected
+//   shown help: shown|hidden      whether the help's dialog is open
+//   shown full screen: on|off     whether the document is in full screen
+//   shown focus: NAME             the core's name for the control that has the
+//                                 keyboard focus (None, Tabs, Screen, Start, Next,
+//                                 Stop, Auto, Pause, CopyText, Help)
+//   note: ...                     any number of remarks, not compared: the
+//                                 focused element's id, a full screen the
+//                                 browser refused
+// Two frontends agree where their records are equal but for the notes.
+//
+// The page is driven in batches inside it where that is the same as the
+// browser's own input (clicks, focus moves, keys through the page's own
+// keydown handling, dispatched on the focused element); keys whose default
+// the browser performs (Tab, Space, Enter) or that need a user's key behind
+// them (F11, for full screen) always come through the browser's input. --real sends every
+// action through the browser's input (mouse and keyboard): slower, and the
+// same records. --check fails (exit code 1) where the page shows another
+// frame than its core says.
+import fs from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { fileUrl, launch, openLesson, PagePath } from './chromium.mjs';
+
+// Actions from their text; throws at the first it cannot read.
+export function readActions(text) {
+    const actions = [];
+    text.split('\n').forEach((raw, n) => {
+        const line = raw.replace(/#.*/, '').trim();
+        if (!line) return;
+        const [verb, ...rest] = line.split(/\s+/);
+        const argument = rest.join(' ');
+        const bad = () => new Error(`line ${n + 1}: cannot read "${raw}"`);
+        if (verb === 'click' && /^\w+$/.test(argument)) actions.push({ line, kind: 'click', id: argument });
+        else if (verb === 'tab' && /^\d$/.test(argument)) actions.push({ line, kind: 'click', id: 'tab-' + argument });
+        else if (verb === 'focus' && /^\w+$/.test(argument)) actions.push({ line, kind: 'focus', id: argument });
+        else if (verb === 'tick' && !argument) actions.push({ line, kind: 'tick' });
+        else if (verb === 'key' && argument) {
+            const held = / held$/.test(argument);
+            const spec = argument.replace(/ held$/, '');
+            if (!/^((Shift|Ctrl|Alt|Meta)\+)*(.|\w+)$/.test(spec)) throw bad();
+            actions.push({ line, kind: 'key', spec, held });
+        } else throw bad();
+    });
+    return actions;
+}
+
+// Keys the browser acts on itself where they are not the lesson's (Tab moves
+// the focus, Space and Enter click the focused button, whatever the
+// modifiers), or that must come with a user's key (F11, for full screen).
+const BrowserKeys = /(^|\+)(Tab|F11|Space|Enter|NumpadEnter)$/;
+const throughBrowser = (action, real) => real || (action.kind === 'key' && BrowserKeys.test(action.spec));
+
+// Runs in the page: the actions of a batch, the record after each.
+async function inPage(batch) {
+    const lesson = window.arrayLesson;
+    const dialog = document.getElementById('Help');
+    const records = [];
+    for (const action of batch) {
+        if (action.kind === 'click') {
+            const point = window.parityClickPoint(action.id);
+            if (!point) {
+                // Not shown: nothing to click.
+            } else if (dialog.open) {
+                // On the help: it takes the focus, and the click.
+                dialog.focus();
+                dialog.dispatchEvent(new MouseEvent('click', {
+                    bubbles: true, cancelable: true, clientX: point.x, clientY: point.y,
+                }));
+            } else {
+                // What lies there and takes the focus takes it, and the click.
+                const hit = document.elementFromPoint(point.x, point.y);
+                const control = hit && hit.closest('button:enabled, textarea, [tabindex]');
+                if (control) {
+                    control.focus();
+                    control.click();
+                }
+            }
+        } else if (action.kind === 'focus') {
+            const target = action.id === 'PageControl1' ? document.querySelector('[role="tab"][tabindex="0"]')
+                : document.getElementById(action.id);
+            target.focus();
+        } else if (action.kind === 'tick') {
+            lesson.tick();
+        } else if (action.kind === 'key') {
+            lesson.key(action.spec);
+            if (action.held) lesson.key(action.spec + ' held');
+        }
+        records.push(await window.parityRecord());
+    }
+    return records;
+}
+
+// Runs in the page once: how a record is read.
+function setUp() {
+    window.arrayLesson.holdTimer();
+    // Where a click on a control lands: its middle, where it is shown; on the
+    // help, where that is open.
+    window.parityClickPoint = (id) => {
+        const help = document.getElementById('Help');
+        const r = (help.open ? help : document.getElementById(id)).getBoundingClientRect();
+        if (r.width > 0) return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+        return null;
+    };
+    window.parityRecord = async () => {
+        const lesson = window.arrayLesson;
+        await lesson.settled();
+        const shown = lesson.shown();
+        const lines = [
+            lesson.state().replace(/\n$/, ''),
+            `shown page: ${shown.page}`,
+            `shown help: ${shown.help ? 'shown' : 'hidden'}`,
+            `shown full screen: ${shown.fullScreen ? 'on' : 'off'}`,
+            `shown focus: ${shown.focus}`,
+            `note: focus on #${shown.focusId}`,
+        ];
+        if (lesson.fullScreenRefused()) lines.push('note: the browser refused full screen');
+        return lines.join('\n');
+    };
+}
+
+// A key's modifiers and name: "Ctrl+PageDown", "Shift++".
+function splitKey(spec) {
+    const modifiers = [];
+    let rest = spec;
+    for (let found = true; found;) {
+        found = ['Shift', 'Ctrl', 'Alt', 'Meta'].find((name) => rest.startsWith(name + '+') && rest.length > name.length + 1);
+        if (found) {
+            modifiers.push(found);
+            rest = rest.slice(found.length + 1);
+        }
+    }
+    return { modifiers, key: rest };
+}
+
+async function throughInput(page, action) {
+    if (action.kind === 'click') {
+        const point = await page.evaluate((id) => window.parityClickPoint(id), action.id);
+        if (point) await page.mouse.click(point.x, point.y);
+    } else if (action.kind === 'key') {
+        const { modifiers, key } = splitKey(action.spec);
+        const held = modifiers.map((name) => (name === 'Ctrl' ? 'Control' : name));
+        for (const modifier of held) await page.keyboard.down(modifier);
+        await page.keyboard.down(key);
+        if (action.held) await page.keyboard.down(key); // its repeat
+        await page.keyboard.up(key);
+        for (const modifier of held.reverse()) await page.keyboard.up(modifier);
+    } else {
+        await page.evaluate(inPage, [action]);
+    }
+}
+
+// Drives a page opened in browser with the actions; calls record(text) with
+// each record, the first after opening.
+export async function drive(browser, actions, { real = false, lang = 'ru', record, batch = 500 }) {
+    const page = await openLesson(browser, fileUrl(PagePath, '?lang=' + lang));
+    // The page keeps the browser's focus, as a window that the user works in:
+    // a key that leaves it for the browser's own controls does not take away
+    // the focus events of its next moves.
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setFocusEmulationEnabled', { enabled: true });
+    await page.evaluate(setUp);
+    record(`# action 0: open\n${await page.evaluate(() => window.parityRecord())}\n\n`);
+    let n = 0;
+    while (n < actions.length) {
+        if (throughBrowser(actions[n], real)) {
+            await throughInput(page, actions[n]);
+            const text = await page.evaluate(() => window.parityRecord());
+            ++n;
+            record(`# action ${n}: ${actions[n - 1].line}\n${text}\n\n`);
+            continue;
+        }
+        let end = n;
+        while (end < actions.length && end - n < batch && !throughBrowser(actions[end], real)) ++end;
+        const texts = await page.evaluate(inPage, actions.slice(n, end));
+        for (const text of texts) {
+            ++n;
+            record(`# action ${n}: ${actions[n - 1].line}\n${text}\n\n`);
+        }
+    }
+    const messages = page.messages;
+    await page.close();
+    return messages;
+}
+
+// Where a record shows a frame other than its core's: the first such fact.
+export function frameFault(text) {
+    const fact = (name) => (text.match(new RegExp(`^${name}: (.*)$`, 'm')) || [])[1];
+    for (const [core, shown] of [['page', 'shown page'], ['help', 'shown help'], ['full screen', 'shown full screen'],
+        ['focus', 'shown focus']])
+        if (fact(core) !== fact(shown)) return `${core}: ${fact(core)}, shown: ${fact(shown)}`;
+    return null;
+}
+
+// A seeded random sequence of actions: every action of the list above, the
+// keys with their modifiers.
+export function randomActions(seed, count) {
+    let state = seed >>> 0;
+    const random = (n) => {
+        // mulberry32
+        state = (state + 0x6d2b79f5) >>> 0;
+        let t = state;
+        t = Math.imul(t ^ (t >>> 15), t | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return Math.floor((((t ^ (t >>> 14)) >>> 0) / 4294967296) * n);
+    };
+    const choices = [
+        ...['bbStart', 'bbNext', 'bbNext', 'bbStop', 'bbAuto', 'bbPauseAuto', 'mOut', 'Memo1', 'ScrollBox1', 'za23']
+            .map((id) => 'click ' + id),
+        'tab 0', 'tab 1',
+        ...['PageDown', 'PageDown', 'PageDown', 'PageUp', 'PageUp', 'Home', 'End', '+', '-', '=', 'NumpadAdd',
+            'NumpadSubtract', 'Shift+PageDown', 'Shift+End', 'Ctrl+PageDown', 'Ctrl+PageUp', 'Alt+PageDown',
+            'Meta+PageDown', 'F1', 'F11', 'Escape', 'Escape', 'Space', 'Space', 'Enter', 'NumpadEnter', 'Shift+Space',
+            'Tab', 'Shift+Tab', 'ArrowRight', 'ArrowLeft', 'PageDown held', 'Space held'].map((key) => 'key ' + key),
+        ...['bbStart', 'bbNext', 'bbAuto', 'bbPauseAuto', 'bbStop', 'mOut', 'Memo1', 'PageControl1'].map((id) => 'focus ' + id),
+        'tick', 'tick', 'tick',
+    ];
+    return Array.from({ length: count }, () => choices[random(choices.length)]).join('\n') + '\n';
+}
+
+async function main(args) {
+    if (args[0] === '--random') {
+        process.stdout.write(randomActions(Number(args[1]), Number(args[2])));
+        return 0;
+    }
+    const options = { real: false, check: false, lang: 'ru' };
+    let file = null;
+    for (let n = 0; n < args.length; ++n) {
+        if (args[n] === '--real') options.real = true;
+        else if (args[n] === '--check') options.check = true;
+        else if (args[n] === '--lang') options.lang = args[++n];
+        else file = args[n];
+    }
+    if (!file) {
+        process.stderr.write('usage: parity.mjs [--real] [--check] [--lang ru|en] ACTIONS | --random SEED COUNT\n');
+        return 2;
+    }
+    const actions = readActions(fs.readFileSync(file, 'utf8'));
+    const browser = await launch();
+    let fault = null;
+    const out = [];
+    const flush = () => {
+        process.stdout.write(out.join(''));
+        out.length = 0;
+    };
+    try {
+        const messages = await drive(browser, actions, {
+            ...options,
+            record: (text) => {
+                out.push(text);
+                if (out.length >= 200) flush();
+                if (options.check && !fault) {
+                    const found = frameFault(text);
+                    if (found) fault = `${text.split('\n')[0]}: ${found}`;
+                }
+            },
+        });
+        flush();
+        if (messages.length) process.stderr.write(`the page said:\n${messages.join('\n')}\n`);
+    } finally {
+        await browser.close();
+    }
+    if (fault) {
+        process.stderr.write(`the page shows another frame than its core: ${fault}\n`);
+        return 1;
+    }
+    return 0;
+}
+
+if (import.meta.url === pathToFileURL(path.resolve(process.argv[1])).href)
+    process.exitCode = await main(process.argv.slice(2));

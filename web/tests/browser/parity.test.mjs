@@ -1,0 +1,99 @@
+// The page's side of the parity test (parity.mjs): a teacher's sequence of
+// actions gives the records it should, the page shows the frame its core
+// says after every action, and driving the page in batches gives the same
+// records as the browser's own mouse and keyboard.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+
+import { launch } from './chromium.mjs';
+import { drive, frameFault, randomActions, readActions } from './parity.mjs';
+
+const Teacher = fs.readFileSync(new URL('../parity/teacher.txt', import.meta.url), 'utf8');
+
+let browser;
+before(async () => {
+    browser = await launch();
+});
+after(async () => {
+    await browser.close();
+});
+
+async function records(actions, real) {
+    const texts = [];
+    const messages = await drive(browser, actions, { real, record: (text) => texts.push(text) });
+    assert.deepEqual(messages, []);
+    return texts;
+}
+
+const fact = (record, name) => (record.match(new RegExp(`^${name}: (.*)$`, 'm')) || [])[1];
+
+test('actions are read as the format says, and a line it does not know is refused', () => {
+    const actions = readActions('# a comment\nclick bbStart\n\ntab 1  # the copy page\nkey Ctrl+PageDown\n' +
+        'key Shift++ held\nfocus PageControl1\ntick\n');
+    assert.deepEqual(actions.map((action) => action.kind), ['click', 'click', 'key', 'key', 'focus', 'tick']);
+    assert.equal(actions[1].id, 'tab-1');
+    assert.deepEqual([actions[3].spec, actions[3].held], ['Shift++', true]);
+    for (const wrong of ['press bbStart', 'tab one', 'key', 'tick now', 'key Ctrl+Page Down'])
+        assert.throws(() => readActions(wrong), /line 1/, wrong);
+    assert.equal(readActions(randomActions(5, 300)).length, 300);
+});
+
+test('a teacher\'s sequence: each record says what the page and its core show', async () => {
+    const actions = readActions(Teacher);
+    const texts = await records(actions, false);
+    assert.equal(texts.length, actions.length + 1);
+    texts.forEach((text, n) => {
+        assert.match(text, new RegExp(`^# action ${n}: ${n ? actions[n - 1].line.replace(/[+=]/g, '\\$&') : 'open'}\n`));
+        assert.match(text, /\nline 22: .*\n[^]*\nbbPauseAuto: (en|dis)abled\ntimer: o(n|ff)\npage: \d\n/);
+        assert.ok(text.endsWith('\n\n'), `record ${n} ends in an empty line`);
+        assert.equal(frameFault(text), null, `record ${n}`);
+    });
+    // What the keys and clicks did, fact by fact, after the action of each line.
+    const after = (line) => texts[actions.findIndex((action) => action.line === line) + 1];
+    const cases = [
+        // [record, fact, value]
+        [texts[0], 'focus', 'Tabs'],
+        [texts[1], 'help', 'shown'], // F1
+        [texts[1], 'shown focus', 'Help'],
+        [texts[2], 'help', 'hidden'], // Escape
+        [texts[3], 'shown full screen', 'on'], // F11
+        [texts[6], 'steps', '3'], // PageDown three times
+        [texts[7], 'steps', '2'], // PageUp
+        [texts[8], 'steps', '2'], // Shift+PageDown is not the lesson's
+        [texts[9], 'steps', '3'], // a held PageDown steps once
+        [texts[10], 'shown focus', 'Next'], // a click on Next takes the focus
+        [texts[11], 'steps', '5'], // Space on the focused Next
+        [texts[12], 'steps', '6'], // Return too
+        [texts[13], 'steps', '123'], // End
+        [texts[14], 'steps', '0'], // PageDown at the last step ends the run
+        [texts[14], 'shown focus', 'Start'],
+        [texts[17], 'shown page', '1'], // Ctrl+PageDown
+        [texts[18], 'steps', '1'], // PageDown on the copy page is not the lesson's
+        [after('focus Memo1'), 'shown focus', 'CopyText'],
+        [after('key Ctrl+PageUp'), 'shown page', '0'],
+        [after('key ='), 'interval', '750'],
+        [after('key NumpadAdd'), 'interval', '500'],
+        [after('key -'), 'interval', '750'],
+        [texts[texts.length - 3], 'shown full screen', 'off'], // Escape leaves full screen
+        [texts[texts.length - 2], 'shown full screen', 'on'], // F11 again
+        [texts[texts.length - 1], 'shown full screen', 'off'],
+    ];
+    for (const [record, name, value] of cases)
+        assert.equal(fact(record, name), value, `${name} in\n${record.split('\n')[0]}`);
+    // Auto's ticks step; in the help, the lesson's keys are the help's.
+    const stepsAfter = (n) => Number(fact(texts[n], 'steps'));
+    const ticks = actions.map((action, n) => [action, n + 1]).filter(([action]) => action.line === 'tick');
+    for (const [, n] of ticks) assert.equal(stepsAfter(n), stepsAfter(n - 1) + 1, `tick, record ${n}`);
+    assert.equal(fact(after('key PageDown'), 'steps'), '1');
+});
+
+test('driven in batches, the page gives the records the browser\'s own mouse and keyboard give', async () => {
+    // Tab past the first or the last control leaves the page for the
+    // browser, which then comes back to the page in its own way: left out.
+    const random = randomActions(20261, 400).split('\n').filter((line) => !/Tab$/.test(line)).join('\n');
+    for (const sequence of [Teacher, random]) {
+        const actions = readActions(sequence);
+        assert.deepEqual(await records(actions, false), await records(actions, true));
+    }
+});
