@@ -38,17 +38,21 @@ fi
 
 # The lesson as a web page: built with Emscripten, the core's tests run under
 # node, the page's tests in chromium, against the desktop window built above.
-# CI installs every tool and fails without one; elsewhere a machine without
-# Emscripten or chromium skips this with a word (./web.sh installs them).
+# CI installs every tool and fails without one. Elsewhere the page is tested
+# where Emscripten is there (./web.sh installs it), and its test tools are
+# installed then; a machine without it skips the page with a word.
 if [ "${CI:-}" = "true" ]; then
     ensure_packages $WEB_PACKAGES
-    command -v npm >/dev/null || ensure_packages npm
 fi
-if [ "${CI:-}" = "true" ] || { command -v emcmake && command -v chromium && command -v npm; } >/dev/null; then
-    web_build build-web all -DLESSON_WERROR="$werror" -DLESSON_DESKTOP_PROGRAM="$PWD/build/desktop/array-lesson"
+if [ "${CI:-}" = "true" ] || command -v emcmake >/dev/null; then
+    ensure_packages $WEB_TEST_PACKAGES
+    command -v npm >/dev/null || ensure_packages npm
+    web_build build-web all -DBUILD_TESTING=ON -DLESSON_WERROR="$werror" \
+        -DLESSON_DESKTOP_PROGRAM="$PWD/build/desktop/array-lesson" \
+        -DLESSON_DESKTOP_PARITY="$PWD/build/tests/parity/desktop_parity"
     ctest --test-dir build-web --output-on-failure -j "$jobs"
 else
-    echo "Skipping the web page: Emscripten, chromium or npm is missing (./web.sh installs them)"
+    echo "Skipping the web page: Emscripten is missing (./web.sh installs it)"
 fi
 
 # Any sanitizer report, a leak at exit included, fails the test that caused it.

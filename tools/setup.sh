@@ -26,12 +26,14 @@ TEST_PACKAGES="libgtest-dev make xvfb xauth xdotool imagemagick x11-utils binuti
 # engine cross-compiled for Windows and its tests run under Wine
 # (tools/windows_engine.sh), with GoogleTest built from source by the same
 # compiler.
-# What the browser page needs (./web.sh, and test.sh under CI): Emscripten and
-# Ninja, Debian's Python with fontTools and Brotli for the WOFF2 face and the
-# face itself, GoogleTest's sources for the core's tests under node, and
-# chromium for the page's tests. Emscripten brings node where the machine has
-# none; npm is installed apart where node came without it.
-WEB_PACKAGES="emscripten ninja-build python3-fonttools python3-brotli fonts-wine googletest chromium"
+# What building the browser page needs (./web.sh): Emscripten and Ninja,
+# Debian's Python with fontTools and Brotli for the WOFF2 face, and the face
+# itself. Emscripten brings node where the machine has none.
+WEB_PACKAGES="emscripten ninja-build python3-fonttools python3-brotli fonts-wine"
+# What the page's tests need beyond that (test.sh): GoogleTest's sources for
+# the core's tests under node, and chromium for the page's; npm is installed
+# apart where node came without it.
+WEB_TEST_PACKAGES="googletest chromium"
 CI_PACKAGES="clang-format build-essential debhelper lintian devscripts man-db
     g++-mingw-w64-x86-64-posix wine64 googletest"
 
@@ -102,8 +104,9 @@ build_in() {
 }
 
 # web_build DIR TARGET [cmake options]: configures DIR with Emscripten when it
-# is new or the options changed, then builds TARGET: `page` for the page alone,
-# `all` for the page and its tests.
+# is new or the options changed, then builds TARGET: `page` for the page alone
+# (with -DBUILD_TESTING=OFF it needs none of the tests' tools), `all` for the
+# page and its tests (-DBUILD_TESTING=ON).
 web_build() {
     local dir=$1 target=$2
     shift 2
