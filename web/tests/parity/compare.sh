@@ -21,7 +21,10 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/lesson-parity.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
 if [ "$1" = "--random" ]; then
-    "$node" "$here/../browser/parity.mjs" --random "$2" "$3" | grep -v -E '^key (Shift\+)?Tab$' >"$scratch/actions"
+    # Twice as many drawn as asked, so that COUNT remain once Tab is out.
+    # (Through a file and awk, with no pipe that closes early under pipefail.)
+    "$node" "$here/../browser/parity.mjs" --random "$2" "$(($3 * 2))" >"$scratch/drawn"
+    awk -v count="$3" '!/^key (Shift\+)?Tab$/ && kept++ < count' "$scratch/drawn" >"$scratch/actions"
     echo "parity: $(wc -l <"$scratch/actions") random actions of seed $2"
 else
     cp "$1" "$scratch/actions"
