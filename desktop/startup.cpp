@@ -23,6 +23,18 @@ QRect UsableArea(const QRect& Geometry, const QRect& Available, bool CompositorP
     return Available;
 }
 
+QRect UsableArea(const QScreen* Screen)
+{
+    return UsableArea(Screen->geometry(), Screen->availableGeometry(), !ProgramPlacesWindows());
+}
+
+QRect UsableDevicePixels(const QScreen* Screen)
+{
+    const double Ratio = Screen->devicePixelRatio();
+    const QRect Logical = UsableArea(Screen);
+    return {Logical.topLeft() * Ratio, Logical.size() * Ratio};
+}
+
 double FittingScale(const QSize& Client, const QMargins& Frame, const QRect& WorkArea)
 {
     const double Across =
@@ -206,8 +218,9 @@ Started StartApplication(int& argc, char** argv, const options::Options& Options
     if (const QScreen* AtCentre = QGuiApplication::screenAt(Screen->virtualGeometry().center()))
         Screen = AtCentre;
     const double Now = Screen->devicePixelRatio();
-    const QRect Logical = Screen->availableGeometry();
-    const QRect WorkArea(Logical.topLeft() * Now, Logical.size() * Now);
+    // On Wayland too the window is to lie whole: there Qt knows no work area,
+    // and a usual panel is left to the compositor.
+    const QRect WorkArea = UsableDevicePixels(Screen);
     const double Scale = WantedScale(Options, Now, Client, WorkArea);
     if (Options.Scale && Scale < *Options.Scale)
         std::fprintf(stderr,

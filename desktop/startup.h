@@ -26,6 +26,7 @@
 #include "desktop/options.h"
 
 class QApplication;
+class QScreen;
 class QWidget;
 class ScaledWindow;
 
@@ -46,6 +47,11 @@ inline constexpr int PanelAllowance = 48;
 // windows (CompositorPlaces) and Qt knows no work area (it is the whole
 // output), the output less a usual panel at its top.
 QRect UsableArea(const QRect& Geometry, const QRect& Available, bool CompositorPlaces);
+
+// The same for Screen as Qt reports it now, in device-independent pixels, and
+// in device pixels (the scale a window is shown at is chosen in those).
+QRect UsableArea(const QScreen* Screen);
+QRect UsableDevicePixels(const QScreen* Screen);
 
 // The largest scale at which a window of Client (device-independent pixels)
 // and its Frame (device pixels) fits WorkArea (device pixels), within the
