@@ -83,6 +83,18 @@ ScaleFactorCheck CheckScaleFactor(const char* Text);
 // that is too large for the work area is lowered to the largest that fits.
 double WantedScale(const options::Options& Options, double Now, const QSize& Client, const QRect& WorkArea);
 
+// What becomes of a shown window when its screen's size or work area changes
+// and the work area is now WorkArea (device pixels): left where it is, as it
+// is, when the user has moved it (Moved) and its Frame (device pixels) still
+// lies whole in the work area; else fitted and placed again as at start, at
+// the scale WantedScale gives for the desktop's own scale DesktopScale.
+struct Refit {
+    bool Leave = false;
+    double Scale = 1;  // where not left
+};
+Refit AfterScreenChange(const options::Options& Options, double DesktopScale, const QSize& Client,
+                        const QRect& WorkArea, const QRect& Frame, bool Moved);
+
 // How a scale is split between Qt's high-DPI scaling, which only enlarges,
 // and a ScaledWindow, which only shrinks.
 struct ScaleSplit {
@@ -93,7 +105,8 @@ ScaleSplit Split(double Scale);
 
 struct Started {
     std::unique_ptr<QApplication> Application;
-    double ViewScale = 1;  // below one: show the window through a ScaledWindow
+    double ViewScale = 1;     // below one: show the window through a ScaledWindow
+    double DesktopScale = 1;  // the screen's scale as Qt started, which a window that fits keeps
 };
 
 // Why no window platform could start, as one line to print, from what Qt
