@@ -27,6 +27,8 @@ FittedWindow::FittedWindow(TForm1& Form, const options::Options& Options, double
     for (QScreen* Screen : QGuiApplication::screens())
         Watch(Screen);
     connect(qGuiApp, &QGuiApplication::screenAdded, this, &FittedWindow::Watch);
+    // A monitor unplugged: the window goes to another screen, which it may not fit.
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &FittedWindow::ScreenChanged);
     connect(&m_Form, &TForm1::FullScreenLeft, this, [this] {
         if (m_Waiting)
             Fit(*std::exchange(m_Waiting, std::nullopt));
@@ -42,9 +44,20 @@ QWidget* FittedWindow::Shown() const
     return &m_Form;
 }
 
+namespace {
+
+// The scale Qt draws the window at on its screen (none while there is none).
+double QtScaleOf(const QWidget* Window)
+{
+    const QScreen* Screen = Window->screen();
+    return Screen ? Screen->devicePixelRatio() : 1;
+}
+
+}  // namespace
+
 double FittedWindow::Scale() const
 {
-    const double QtScale = Shown()->screen()->devicePixelRatio();
+    const double QtScale = QtScaleOf(Shown());
     return m_View ? QtScale * m_View->Scale() : QtScale;
 }
 
@@ -63,7 +76,9 @@ void FittedWindow::ScreenChanged()
     m_Scheduled = true;
     QTimer::singleShot(0, this, [this] {
         m_Scheduled = false;
-        Fit(startup::UsableDevicePixels(Shown()->screen()));
+        // Between a screen going and another taking its place there may be none.
+        if (const QScreen* Screen = Shown()->screen())
+            Fit(startup::UsableDevicePixels(Screen));
     });
 }
 
@@ -75,7 +90,7 @@ void FittedWindow::Fit(const QRect& WorkArea)
     }
     m_Waiting.reset();
     QWidget* Window = Shown();
-    const double QtScale = Window->screen()->devicePixelRatio();
+    const double QtScale = QtScaleOf(Window);
     const QRect Frame = Window->frameGeometry();
     // Where the compositor places the windows, the program knows nothing of
     // where the window is; it is fitted as at start.
