@@ -293,8 +293,9 @@ std::string Usage(std::string_view Program)
              "\n"
              "Keys: Tab moves the focus, Space or Return presses the focused button,\n"
              "PageDown takes the next step (or starts a run), PageUp goes one step back,\n"
-             "Home and End go to the run's first and last step, + and - change Auto's\n"
-             "pace, F1 shows the keys and colours, F11 shows the lesson full screen.\n"
+             "Home and End go to the run's first and last step, + (or =) and - change\n"
+             "Auto's pace, F1 shows the keys and colours, F11 shows the lesson full\n"
+             "screen, Escape closes the help, then full screen.\n"
              "Qt's options -platform, -display, -style, -stylesheet, -platformtheme,\n"
              "-qwindowtitle, -session, -sync, -nograb and -dograb are passed to Qt; no\n"
              "other option with one dash is taken. See array-lesson(1) for more.\n";
