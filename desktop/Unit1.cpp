@@ -596,12 +596,24 @@ void TForm1::ShowFullScreen(bool On)
         FullScreen = std::make_unique<FullScreenView>(this);
         // Without a window manager nothing else makes the window as large as its screen.
         FullScreen->setGeometry((Screen ? Screen : FullScreen->screen())->geometry());
+        // Nor does anything follow a screen that changes its size: the view
+        // does, and draws the lesson as large as the new size allows.
+        QScreen* Its = FullScreen->screen();
+        connect(Its, &QScreen::geometryChanged, FullScreen.get(),
+                [View = FullScreen.get(), Its] { View->setGeometry(Its->geometry()); });
         FullScreen->showFullScreen();
         FullScreen->activateWindow();
     } else {
         FullScreen->Release();
         FullScreen.release()->deleteLater();
     }
+    Reshown();
+    if (!On)
+        emit FullScreenLeft();
+}
+
+void TForm1::Reshown()
+{
     if (HelpShown())
         Help->ShowOver(ShownWindow());
 }

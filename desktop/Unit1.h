@@ -57,6 +57,13 @@ public:
     // A run by hand at step N at start (a link to a moment of the lesson).
     void GoToStep(int N);
     bool IsFullScreen() const { return FullScreen != nullptr; }
+    // Another window now shows the lesson (fitted to a changed screen): the
+    // help, if open, comes in front of it.
+    void Reshown();
+
+signals:
+    // Full screen was left: the lesson's window is back on the desktop.
+    void FullScreenLeft();
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

@@ -42,12 +42,6 @@ QLabel* Sample(const view::help::LegendRow& Row, QWidget* Parent)
     return Label;
 }
 
-// The work area of Screen, where a window may lie whole.
-QRect WorkAreaOf(const QScreen* Screen)
-{
-    return startup::UsableArea(Screen->geometry(), Screen->availableGeometry(), !ProgramPlacesWindows());
-}
-
 }  // namespace
 
 HelpWindow::HelpWindow()
@@ -135,7 +129,7 @@ void HelpWindow::Place()
 {
     if (!m_Lesson)
         return;
-    const QRect Area = WorkAreaOf(m_Lesson->screen());
+    const QRect Area = startup::UsableArea(m_Lesson->screen());
     FitInto(Area.size());
     if (!ProgramPlacesWindows())
         return;

@@ -3,11 +3,10 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <memory>
 
 #include "desktop/Unit1.h"
-#include "desktop/adapters/scaledwindow.h"
 #include "desktop/appsetup.h"
+#include "desktop/fittedwindow.h"
 #include "desktop/options.h"
 #include "desktop/startup.h"
 
@@ -44,7 +43,8 @@ int main(int argc, char* argv[])
     if (Options.Step)
         Form1.GoToStep(*Options.Step);
     // Smaller than designed, the window is drawn through a view, made after
-    // the form and so gone before it.
-    const std::unique_ptr<ScaledWindow> Smaller = startup::ShowWindow(Form1, Started.ViewScale);
+    // the form and so gone before it; a screen that changes its size while
+    // the lesson runs fits it again.
+    const FittedWindow Shown(Form1, Options, Started.DesktopScale, Started.ViewScale);
     return Started.Application->exec();
 }

@@ -23,6 +23,18 @@ QRect UsableArea(const QRect& Geometry, const QRect& Available, bool CompositorP
     return Available;
 }
 
+QRect UsableArea(const QScreen* Screen)
+{
+    return UsableArea(Screen->geometry(), Screen->availableGeometry(), !ProgramPlacesWindows());
+}
+
+QRect UsableDevicePixels(const QScreen* Screen)
+{
+    const double Ratio = Screen->devicePixelRatio();
+    const QRect Logical = UsableArea(Screen);
+    return {Logical.topLeft() * Ratio, Logical.size() * Ratio};
+}
+
 double FittingScale(const QSize& Client, const QMargins& Frame, const QRect& WorkArea)
 {
     const double Across =
@@ -170,6 +182,14 @@ double WantedScale(const options::Options& Options, double Now, const QSize& Cli
     return FittingScale(Client, FrameAllowance, WorkArea);
 }
 
+Refit AfterScreenChange(const options::Options& Options, double DesktopScale, const QSize& Client,
+                        const QRect& WorkArea, const QRect& Frame, bool Moved)
+{
+    if (Moved && WorkArea.contains(Frame))
+        return {true, 1};
+    return {false, WantedScale(Options, DesktopScale, Client, WorkArea)};
+}
+
 ScaleSplit Split(double Scale)
 {
     if (Scale >= 1)
@@ -202,12 +222,13 @@ Started StartApplication(int& argc, char** argv, const options::Options& Options
     // The screen the window is centred on, in device pixels.
     const QScreen* Screen = QGuiApplication::primaryScreen();
     if (!Screen)
-        return {std::move(Application), 1};
+        return {std::move(Application), 1, 1};
     if (const QScreen* AtCentre = QGuiApplication::screenAt(Screen->virtualGeometry().center()))
         Screen = AtCentre;
     const double Now = Screen->devicePixelRatio();
-    const QRect Logical = Screen->availableGeometry();
-    const QRect WorkArea(Logical.topLeft() * Now, Logical.size() * Now);
+    // On Wayland too the window is to lie whole: there Qt knows no work area,
+    // and a usual panel is left to the compositor.
+    const QRect WorkArea = UsableDevicePixels(Screen);
     const double Scale = WantedScale(Options, Now, Client, WorkArea);
     if (Options.Scale && Scale < *Options.Scale)
         std::fprintf(stderr,
@@ -216,7 +237,7 @@ Started StartApplication(int& argc, char** argv, const options::Options& Options
                      *Options.Scale, Scale);
     const ScaleSplit Wanted = Split(Scale);
     if (std::abs(Wanted.Qt - Now) < 0.005)
-        return {std::move(Application), Wanted.View};
+        return {std::move(Application), Wanted.View, Now};
 
     // Qt's factor multiplies the desktop's own; the screen's ratio was both.
     const double Set = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
@@ -224,7 +245,7 @@ Started StartApplication(int& argc, char** argv, const options::Options& Options
                            : 1.0;
     Application.reset();
     SetScaleFactor((Set > 0 ? Set : 1.0) * (Wanted.Qt / Now));
-    return {MakeApplication(argc, argv), Wanted.View};
+    return {MakeApplication(argc, argv), Wanted.View, Now};
 }
 
 std::unique_ptr<ScaledWindow> ShowWindow(QWidget& Window, double ViewScale)

@@ -26,6 +26,7 @@
 #include "desktop/options.h"
 
 class QApplication;
+class QScreen;
 class QWidget;
 class ScaledWindow;
 
@@ -46,6 +47,11 @@ inline constexpr int PanelAllowance = 48;
 // windows (CompositorPlaces) and Qt knows no work area (it is the whole
 // output), the output less a usual panel at its top.
 QRect UsableArea(const QRect& Geometry, const QRect& Available, bool CompositorPlaces);
+
+// The same for Screen as Qt reports it now, in device-independent pixels, and
+// in device pixels (the scale a window is shown at is chosen in those).
+QRect UsableArea(const QScreen* Screen);
+QRect UsableDevicePixels(const QScreen* Screen);
 
 // The largest scale at which a window of Client (device-independent pixels)
 // and its Frame (device pixels) fits WorkArea (device pixels), within the
@@ -77,6 +83,18 @@ ScaleFactorCheck CheckScaleFactor(const char* Text);
 // that is too large for the work area is lowered to the largest that fits.
 double WantedScale(const options::Options& Options, double Now, const QSize& Client, const QRect& WorkArea);
 
+// What becomes of a shown window when its screen's size or work area changes
+// and the work area is now WorkArea (device pixels): left where it is, as it
+// is, when the user has moved it (Moved) and its Frame (device pixels) still
+// lies whole in the work area; else fitted and placed again as at start, at
+// the scale WantedScale gives for the desktop's own scale DesktopScale.
+struct Refit {
+    bool Leave = false;
+    double Scale = 1;  // where not left
+};
+Refit AfterScreenChange(const options::Options& Options, double DesktopScale, const QSize& Client,
+                        const QRect& WorkArea, const QRect& Frame, bool Moved);
+
 // How a scale is split between Qt's high-DPI scaling, which only enlarges,
 // and a ScaledWindow, which only shrinks.
 struct ScaleSplit {
@@ -87,7 +105,8 @@ ScaleSplit Split(double Scale);
 
 struct Started {
     std::unique_ptr<QApplication> Application;
-    double ViewScale = 1;  // below one: show the window through a ScaledWindow
+    double ViewScale = 1;     // below one: show the window through a ScaledWindow
+    double DesktopScale = 1;  // the screen's scale as Qt started, which a window that fits keeps
 };
 
 // Why no window platform could start, as one line to print, from what Qt

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -48,6 +49,9 @@ bool ProgramPlacesWindows()
 
 namespace {
 
+// Where the program last put a window's frame, kept on the window itself.
+constexpr char PlacedAt[] = "lessonPlacedAt";
+
 // The frame the window manager has put round a shown window: none where there
 // is no window manager, or none yet.
 QMargins RealFrame(const QWidget* Window)
@@ -61,13 +65,17 @@ QMargins RealFrame(const QWidget* Window)
 void PlaceNow(QWidget* Window, const QMargins& Frame)
 {
     const QScreen* Screen = QGuiApplication::primaryScreen();
-    if (Screen == nullptr)
+    // A window that a view has taken in since (shown at another scale) is
+    // placed by the view: a placement still on its way must not move it there.
+    if (Screen == nullptr || Window->graphicsProxyWidget() != nullptr)
         return;
     // The work area of all monitors together, so that a window centred across
     // two of them stays there, only clear of their task bars. move() positions
     // a top-level window by its frame's top-left corner.
-    Window->move(
-        PlacedTopLeft(Screen->virtualGeometry(), Screen->availableVirtualGeometry(), Window->size(), Frame));
+    const QPoint Placed =
+        PlacedTopLeft(Screen->virtualGeometry(), Screen->availableVirtualGeometry(), Window->size(), Frame);
+    Window->setProperty(PlacedAt, Placed);
+    Window->move(Placed);
 }
 
 // Places the window again once it is shown. On X11 the frame exists only after
@@ -135,6 +143,12 @@ private:
 };
 
 }  // namespace
+
+bool MovedSincePlaced(const QWidget* Window)
+{
+    const QVariant Placed = Window->property(PlacedAt);
+    return Placed.isValid() && Window->frameGeometry().topLeft() != Placed.toPoint();
+}
 
 void PlaceOnDesktopCentre(QWidget* Window)
 {

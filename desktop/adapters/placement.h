@@ -27,6 +27,11 @@ QPoint PlacedTopLeft(const QRect& Desktop, const QRect& WorkArea, const QSize& C
 // them itself and a client cannot move a window there: the program leaves it be.
 bool ProgramPlacesWindows();
 
+// Whether Window stands elsewhere than where PlaceOnDesktopCentre last put it:
+// the user (or the window manager) has moved it since. A window never placed
+// has not moved.
+bool MovedSincePlaced(const QWidget* Window);
+
 // Places a top-level window with PlacedTopLeft. Before the first show the frame
 // is not known yet, so a usual title bar and border are allowed for, and the
 // window already opens inside the work area; once the window manager has framed

@@ -9,15 +9,28 @@
 #include "desktop/adapters/dialogframe.h"
 #include "desktop/adapters/placement.h"
 
+namespace {
+
+QSize ShownSize(const QSize& Content, double Scale)
+{
+    return {static_cast<int>(std::ceil(Content.width() * Scale)),
+            static_cast<int>(std::ceil(Content.height() * Scale))};
+}
+
+}  // namespace
+
 ScaledWindow::ScaledWindow(QWidget* Content, double Scale)
     : m_Content(Content)
 {
+    // Where the window stood on the screen means nothing inside the view; a
+    // window shown there before would take its place along.
+    Content->move(0, 0);
     auto* Scene = new QGraphicsScene(this);
     m_Proxy = Scene->addWidget(Content, Qt::Widget);
     m_Proxy->setPos(0, 0);
     Scene->setSceneRect(QRectF(QPointF(0, 0), Content->size()));
     setScene(Scene);
-    scale(Scale, Scale);
+    setTransform(QTransform::fromScale(Scale, Scale));
 
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -27,9 +40,7 @@ ScaledWindow::ScaledWindow(QWidget* Content, double Scale)
     // The content's own controls take the focus; the view only passes keys on.
     setFocusPolicy(Qt::StrongFocus);
 
-    const QSize Shown(static_cast<int>(std::ceil(Content->width() * Scale)),
-                      static_cast<int>(std::ceil(Content->height() * Scale)));
-    ApplyFixedDialogFrame(this, Shown);
+    ApplyFixedDialogFrame(this, ShownSize(Content->size(), Scale));
     setWindowTitle(Content->windowTitle());
     connect(Content, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
     PlaceOnDesktopCentre(this);
@@ -39,6 +50,13 @@ ScaledWindow::~ScaledWindow()
 {
     // Gives the content back to its owner rather than deleting it with the scene.
     m_Proxy->setWidget(nullptr);
+}
+
+void ScaledWindow::SetScale(double Scale)
+{
+    setTransform(QTransform::fromScale(Scale, Scale));
+    // Only the size: new window flags would hide a shown window.
+    setFixedSize(ShownSize(m_Content->size(), Scale));
 }
 
 void ScaledWindow::closeEvent(QCloseEvent* Event)

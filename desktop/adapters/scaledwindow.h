@@ -4,7 +4,8 @@
 
 class QGraphicsProxyWidget;
 
-// A window that shows another, whole, at a scale below one.
+// A window that shows another, whole, at a scale below one (or, once shown,
+// at any other: see SetScale).
 //
 // Qt's high-DPI scaling makes a window larger evenly, but not smaller: its
 // painter never draws at a device-pixel ratio below one, so a window so scaled
@@ -18,6 +19,10 @@ public:
     // Content must be a window without a parent; it stays the caller's.
     ScaledWindow(QWidget* Content, double Scale);
     ~ScaledWindow() override;
+
+    // Shows the content at another Scale, the window's fixed size with it.
+    void SetScale(double Scale);
+    double Scale() const { return transform().m11(); }
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

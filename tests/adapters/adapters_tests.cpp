@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGraphicsProxyWidget>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -331,6 +332,51 @@ TEST(Placement, AWindowShownInAViewIsPlacedByTheView)
     EXPECT_TRUE(QTest::qWaitFor([&] { return IsCentred(View); }, 5000));
     Settle();
     EXPECT_EQ(Content.pos(), QPoint(0, 0)) << "moved inside the view";
+}
+
+// The same window shown on its own first, and then taken into a view (the
+// screen grew smaller while it was shown), and the view's scale changed
+// after: the window's own placement, still under way, never moves it inside
+// the view, and the view keeps its size to the scale.
+TEST(Placement, AWindowShownFirstAndThenInAViewStaysAtItsOrigin)
+{
+    QWidget Content;
+    Content.setFixedSize(301, 203);
+    PlaceOnDesktopCentre(&Content);
+    Content.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Content));
+    Content.hide();
+    ScaledWindow View(&Content, 0.5);
+    Content.show();
+    View.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&View));
+    Settle();
+    EXPECT_EQ(Content.pos(), QPoint(0, 0)) << "moved inside the view";
+    EXPECT_EQ(Content.graphicsProxyWidget()->pos(), QPointF(0, 0));
+
+    View.SetScale(0.8);
+    EXPECT_EQ(View.size(), QSize(241, 163));
+    EXPECT_EQ(View.minimumSize(), View.maximumSize()) << "not a fixed size";
+    EXPECT_DOUBLE_EQ(View.Scale(), 0.8);
+    EXPECT_TRUE(View.isVisible());
+}
+
+// Whether the user moved a window since it was placed: a window never placed
+// has not; one placed has, once it stands elsewhere.
+TEST(Placement, KnowsWhetherTheWindowWasMovedSinceItWasPlaced)
+{
+    QWidget Window;
+    Window.resize(333, 222);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    EXPECT_FALSE(MovedSincePlaced(&Window)) << "never placed";
+    PlaceOnDesktopCentre(&Window);
+    Settle();
+    EXPECT_FALSE(MovedSincePlaced(&Window));
+    Window.move(Window.frameGeometry().topLeft() + QPoint(7, 5));
+    EXPECT_TRUE(MovedSincePlaced(&Window));
+    PlaceOnDesktopCentre(&Window);
+    EXPECT_FALSE(MovedSincePlaced(&Window));
 }
 
 // ---------------------------------------------------------------------------------

@@ -3,9 +3,10 @@
 // without Shift and Ctrl, held or pressed once (Space, Return, Enter, Tab, a
 // presenter remote's PageDown and PageUp, Home, End, +, = and - for Auto's
 // pace, F1 for help, F11 and Escape for full screen); keys in the help and
-// closing it by its frame; timer ticks; on the real window, as designed and
-// shown smaller through a view (an 800 x 600 projector), where clicks and keys
-// take the view's way in. After every event the window must be in one of its
+// closing it by its frame; timer ticks; the screen changing its size, which
+// fits the window again, larger, smaller or as designed; on the real window,
+// as designed and shown smaller through a view (an 800 x 600 projector),
+// where clicks and keys take the view's way in. After every event the window must be in one of its
 // three run states, show exactly what its lesson's session says, with the
 // focus, page, help and full screen the session says, and the session must
 // stand where the core alone, given the same clicks, keys and ticks, stands.
@@ -34,6 +35,8 @@
 #include "desktop/adapters/fixedpagetabwidget.h"
 #include "desktop/adapters/scaledwindow.h"
 #include "desktop/adapters/steptimer.h"
+#include "desktop/fittedwindow.h"
+#include "desktop/startup.h"
 #include "desktop/widgets/valuepanel.h"
 #include "lesson/script.h"
 #include "tests/support/formcontrols.h"
@@ -83,6 +86,7 @@ enum Event {
     KeyCtrlPageUp,
     KeyHeldPageDown,  // a repeat of a held key
     CloseHelp,        // by the help window's frame
+    ScreenChange,     // a new size or work area of the screen
     EventCount
 };
 
@@ -126,6 +130,10 @@ const KeyEvent* KeyOf(Event What)
     return At == std::end(Keys) ? nullptr : At;
 }
 
+// The work areas a screen changes to, in device pixels.
+const QRect WorkAreas[] = {
+    {0, 0, 1366, 768}, {0, 0, 1024, 600}, {0, 0, 800, 600}, {0, 0, 1920, 1080}, {0, 40, 1280, 984}};
+
 // Everything the session says the window shows but the focus, which the
 // window's own checks hold to the session.
 std::string CoreState(const view::Session& Lesson)
@@ -141,15 +149,22 @@ protected:
     TForm1 Form{nullptr, support::TestClock()};
     FormControls W{Form};
     support::TimedSession Model;  // the core alone, given the same clicks, keys and ticks
-    std::optional<ScaledWindow> View;
+    std::optional<FittedWindow> Fitted;
+    std::optional<QRect> WorkArea;  // the screen's, once it has changed
     std::mt19937_64 Random;
 
     void SetUp() override
     {
         Model.Open();
-        if (GetParam() < 1)
-            View.emplace(&Form, GetParam());
+        Fitted.emplace(Form, options::Options{}, 1.0, GetParam());
         Activate();
+    }
+
+    // The view that shows the lesson at another scale, if one does.
+    ScaledWindow* View() const
+    {
+        QWidget* Window = Fitted->Shown();
+        return Window == &Form ? nullptr : static_cast<ScaledWindow*>(Window);
     }
 
     // The lesson's window as the user sees it: the view that shows it smaller
@@ -190,14 +205,15 @@ protected:
     void ClickOn(QWidget* Control, std::optional<QPoint> At = std::nullopt)
     {
         const QPoint Point = At.value_or(Control->rect().center());
-        if (!View || Form.IsFullScreen()) {
+        if (!View() || Form.IsFullScreen()) {
             QTest::mouseClick(Control, Qt::LeftButton, {}, Point);
             return;
         }
         const QPoint Centre = Control->mapTo(&Form, Point);
-        const QPoint Shown(static_cast<int>(std::lround(Centre.x() * GetParam())),
-                           static_cast<int>(std::lround(Centre.y() * GetParam())));
-        QTest::mouseClick(View->viewport(), Qt::LeftButton, {}, Shown);
+        const double Scale = View()->Scale();
+        const QPoint Shown(static_cast<int>(std::lround(Centre.x() * Scale)),
+                           static_cast<int>(std::lround(Centre.y() * Scale)));
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, Shown);
     }
 
     // A key as the user gives it: to the help while it is open, else to the
@@ -208,8 +224,8 @@ protected:
         QWidget* Target = nullptr;
         if (HelpActive())
             Target = QApplication::focusWidget() ? QApplication::focusWidget() : Help();
-        else if (View && !Form.IsFullScreen())
-            Target = View->viewport();
+        else if (View() && !Form.IsFullScreen())
+            Target = View()->viewport();
         else
             Target = Form.focusWidget() ? Form.focusWidget() : &Form;
         // The key goes where the focus is.
@@ -259,6 +275,11 @@ protected:
                 Model.Do(view::Command::CloseHelp);
                 Help()->close();
             }
+        } else if (What == ScreenChange) {
+            // The lesson's session hears nothing of it.
+            WorkArea =
+                WorkAreas[std::uniform_int_distribution<std::size_t>(0, std::size(WorkAreas) - 1)(Random)];
+            Fitted->Fit(*WorkArea);
         }
         // A view that was left goes once its event is over.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -327,6 +348,14 @@ protected:
         ASSERT_EQ(HelpShown(), Core.HelpShown()) << Where;
         ASSERT_EQ(Form.IsFullScreen(), Core.FullScreen()) << Where;
         ASSERT_TRUE(Form.isVisible()) << Where;
+        // Out of full screen, the window fits the screen it was last given.
+        if (WorkArea && !Form.IsFullScreen()) {
+            ASSERT_EQ(Shown(), Fitted->Shown()) << Where;
+            ASSERT_TRUE(Shown()->isVisible()) << Where;
+            ASSERT_TRUE(startup::FitsAt(Fitted->Scale(), TForm1::DesignedClientSize(),
+                                        startup::FrameAllowance, *WorkArea))
+                << Where << " at scale " << Fitted->Scale();
+        }
 
         ASSERT_LE(W.ScreenLines().size(), 5) << Where;
         // The window shows exactly its session's picture, and the session
@@ -351,12 +380,12 @@ TEST_P(RandomClicks, AnySequenceKeepsTheWindowConsistent)
     // back less than forward and never jump, so they still end.
     // Weights: Start, Next, Stop, Auto, Pause, Tick, tab, Space, Return, Enter, Tab,
     // PageDown, PageUp, Home, End, +, -, F1, F11, Escape, =, Shift+PageDown,
-    // Ctrl+PageDown, Ctrl+PageUp, held PageDown, help closed.
+    // Ctrl+PageDown, Ctrl+PageUp, held PageDown, help closed, screen changed.
     std::discrete_distribution<int> Patient(
-        {3, 28, 0, 3, 3, 28, 2, 8, 6, 3, 3, 8, 3, 0, 0, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1});
+        {3, 28, 0, 3, 3, 28, 2, 8, 6, 3, 3, 8, 3, 0, 0, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1});
     std::discrete_distribution<int> Impatient(
-        {4, 22, 3, 3, 4, 22, 2, 6, 6, 2, 4, 6, 6, 2, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1});
-    static_assert(EventCount == 26);
+        {4, 22, 3, 3, 4, 22, 2, 6, 6, 2, 4, 6, 6, 2, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1});
+    static_assert(EventCount == 27);
     std::bernoulli_distribution Coin(0.5);
     bool Patience = true;
     int Finished = 0;

@@ -108,6 +108,36 @@ TEST(StartUp, ChoosesTheDesktopsScaleTheFittingOneOrTheOneAskedFor)
     }
 }
 
+// Where the window may lie whole: the work area where Qt knows one; on a
+// compositor that places the windows and tells Qt nothing (Qt 6.4 on weston
+// reports the whole 1280 x 720 output), the output less a usual panel, so the
+// window fits 1280 x 720 at a scale below one rather than running off it.
+TEST(StartUp, FitsTheWindowClearOfAPanelTheCompositorDoesNotTellOf)
+{
+    const QRect Output(0, 0, 1280, 720);
+    struct Case {
+        const char* Name;
+        QRect Available;
+        bool CompositorPlaces;
+        QRect Usable;
+    };
+    const Case Cases[] = {
+        {"X11 with a 48-px panel", {0, 48, 1280, 672}, false, {0, 48, 1280, 672}},
+        {"X11 without a panel", Output, false, Output},
+        {"Wayland, the whole output", Output, true, {0, startup::PanelAllowance, 1280, 672}},
+        {"Wayland, a work area Qt knows", {0, 32, 1280, 688}, true, {0, 32, 1280, 688}},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QRect Usable = startup::UsableArea(Output, C.Available, C.CompositorPlaces);
+        EXPECT_EQ(Usable, C.Usable);
+    }
+    const double OnWayland = startup::WantedScale({}, 1.0, Client, startup::UsableArea(Output, Output, true));
+    EXPECT_NEAR(OnWayland, 0.94, 1e-9);
+    EXPECT_LE(std::ceil(Client.height() * OnWayland) + Frame.top() + Frame.bottom(), 720 - 32)
+        << "runs off weston's 1280 x 720 below its 32-px panel";
+}
+
 // QT_SCALE_FACTOR as Qt would read it: a broken one is left out with a word,
 // one below the smallest scale is refused as --scale refuses it.
 TEST(StartUp, LeavesOutABrokenDesktopScaleAndRefusesATinyOne)
