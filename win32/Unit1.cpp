@@ -324,7 +324,7 @@ void TForm1::BuildListing()
     ScrollBox1 = CreateWindowExW(WS_EX_CLIENTEDGE, ListingClass, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0,
                                  0, 0, 0, Demo, nullptr, Instance, this);
     Controls.push_back({Listing.ScrollBox, ScrollBox1});
-    ListingAccess = access::Make(
+    ListingAccess = msaa::Make(
         ScrollBox1, {[this] { return static_cast<long>(Rows.size()); },
                      [this](long Child) {
                          const int LineNo = static_cast<int>(Child);
@@ -332,9 +332,9 @@ void TForm1::BuildListing()
                              view::HeardOfLine(Lesson.Shown(), LineNo,
                                                Lesson.Words().Program[static_cast<std::size_t>(LineNo - 1)],
                                                &texts::Translated);
-                         access::Item Spoken{texts::Wide(Heard.Name),        texts::Wide(Heard.Value),
-                                             texts::Wide(Heard.Description), ROLE_SYSTEM_LISTITEM,
-                                             STATE_SYSTEM_READONLY,          {}};
+                         msaa::Item Spoken{texts::Wide(Heard.Name),        texts::Wide(Heard.Value),
+                                           texts::Wide(Heard.Description), ROLE_SYSTEM_LISTITEM,
+                                           STATE_SYSTEM_READONLY,          {}};
                          if (Rows[static_cast<std::size_t>(LineNo - 1)].Current)
                              Spoken.State |= STATE_SYSTEM_SELECTED;
                          Spoken.Where = RowRect(LineNo);
@@ -351,20 +351,20 @@ void TForm1::BuildScreen()
                       WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
                       WS_EX_CLIENTEDGE, Demo, 2, Instance);
     Controls.push_back({Screen.Name, mOut});
-    PageAccess = access::Make(
+    PageAccess = msaa::Make(
         Demo, {[] { return static_cast<long>(layout::ValuePanels().size() + 1); },
                [this](long Child) {
                    const auto Panels = layout::ValuePanels();
                    if (Child > static_cast<long>(Panels.size()))
                        // The step's sentence, as the last event told it.
-                       return access::Item{Said, {}, {}, ROLE_SYSTEM_STATICTEXT, STATE_SYSTEM_READONLY, {}};
+                       return msaa::Item{Said, {}, {}, ROLE_SYSTEM_STATICTEXT, STATE_SYSTEM_READONLY, {}};
                    const view::Place& Shows = Panels[static_cast<std::size_t>(Child - 1)].Shows;
                    const view::Heard Heard = view::HeardOf(Lesson.Shown(), Shows, &texts::Translated);
                    RECT Where = PanelRect(Shows);
                    MapWindowPoints(Form1, Demo, reinterpret_cast<POINT*>(&Where), 2);
-                   return access::Item{texts::Wide(Heard.Name),        texts::Wide(Heard.Value),
-                                       texts::Wide(Heard.Description), ROLE_SYSTEM_STATICTEXT,
-                                       STATE_SYSTEM_READONLY,          Where};
+                   return msaa::Item{texts::Wide(Heard.Name),        texts::Wide(Heard.Value),
+                                     texts::Wide(Heard.Description), ROLE_SYSTEM_STATICTEXT,
+                                     STATE_SYSTEM_READONLY,          Where};
                }});
 }
 
@@ -623,9 +623,9 @@ void TForm1::ShowLine(int LineNo)
     // Where the rows are taller than the scroll box, keep the current one in view.
     if (Look.Current)
         KeepRowInView(LineNo);
-    access::Notify(ScrollBox1, EVENT_OBJECT_DESCRIPTIONCHANGE, LineNo);
+    msaa::Notify(ScrollBox1, EVENT_OBJECT_DESCRIPTIONCHANGE, LineNo);
     if (Look.Current && !WasCurrent)
-        access::Notify(ScrollBox1, EVENT_OBJECT_SELECTION, LineNo);
+        msaa::Notify(ScrollBox1, EVENT_OBJECT_SELECTION, LineNo);
 }
 
 void TForm1::ShowValue(std::size_t Panel)
@@ -640,9 +640,9 @@ void TForm1::ShowValue(std::size_t Panel)
     InvalidateRect(Demo, &Where, FALSE);
     const long Child = static_cast<long>(Panel) + 1;
     if (NewText)
-        access::Notify(Demo, EVENT_OBJECT_VALUECHANGE, Child);
+        msaa::Notify(Demo, EVENT_OBJECT_VALUECHANGE, Child);
     if (NewFill)
-        access::Notify(Demo, EVENT_OBJECT_DESCRIPTIONCHANGE, Child);
+        msaa::Notify(Demo, EVENT_OBJECT_DESCRIPTIONCHANGE, Child);
 }
 
 void TForm1::ShowScreen(int)
@@ -697,6 +697,7 @@ void TForm1::ShowFullScreen(bool On)
         return;
     Full = On;
     if (On) {
+        Windowed.length = sizeof Windowed;
         GetWindowPlacement(Form1, &Windowed);
         MONITORINFO Info{};
         Info.cbSize = sizeof Info;
@@ -807,7 +808,7 @@ void TForm1::Render(const view::Update& Update)
     ArmTimer(Update.TickIn);
     if (!Update.Sentence.empty()) {
         Said = texts::Wide(Update.Sentence);
-        access::Notify(Demo, EVENT_OBJECT_NAMECHANGE, static_cast<long>(Panels.size()) + 1);
+        msaa::Notify(Demo, EVENT_OBJECT_NAMECHANGE, static_cast<long>(Panels.size()) + 1);
     }
     if (Update.Page)
         ShowPage(*Update.Page);
@@ -1176,8 +1177,8 @@ LRESULT TForm1::FormMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
         return 0;
     case WM_DESTROY:
         KillTimer(Window, Timer1);
-        access::Forget(PageAccess);
-        access::Forget(ListingAccess);
+        msaa::Forget(PageAccess);
+        msaa::Forget(ListingAccess);
         if (Asked.QuitOnClose)
             PostQuitMessage(0);
         break;
@@ -1204,6 +1205,10 @@ LRESULT TForm1::PageMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
         return 0;
     }
     case WM_ERASEBKGND: return 1;
+    case WM_CLOSE:
+        // A multi-line text box sends its parent WM_CLOSE on Escape, as a
+        // dialog's would; a page is never closed.
+        return 0;
     case WM_CTLCOLORSTATIC:
         // Read-only text boxes: the screen is cream, the copy page a text box's white.
         if (reinterpret_cast<HWND>(L) == mOut) {
@@ -1233,7 +1238,7 @@ LRESULT TForm1::PageMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
     }
     case WM_GETOBJECT:
         if (Window == Demo)
-            if (const LRESULT Answered = access::Answer(PageAccess, W, L))
+            if (const LRESULT Answered = msaa::Answer(PageAccess, W, L))
                 return Answered;
         break;
     default: break;
@@ -1277,7 +1282,7 @@ LRESULT TForm1::ListingMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
         return 0;
     case WM_SIZE: ScrollListing(Scroll); break;
     case WM_GETOBJECT:
-        if (const LRESULT Answered = access::Answer(ListingAccess, W, L))
+        if (const LRESULT Answered = msaa::Answer(ListingAccess, W, L))
             return Answered;
         break;
     default: break;

@@ -173,7 +173,7 @@ private:
     WINDOWPLACEMENT Windowed{};  // the window's place before full screen
     UINT Dpi = 96;
 
-    access::Accessible* PageAccess = nullptr;
-    access::Accessible* ListingAccess = nullptr;
+    msaa::Accessible* PageAccess = nullptr;
+    msaa::Accessible* ListingAccess = nullptr;
     std::vector<ControlRef> Controls;
 };

@@ -4,7 +4,10 @@
 
 #include <utility>
 
-namespace access {
+namespace msaa {
+
+// The interfaces by the ids their declarations carry: MinGW's import library
+// for oleacc resolves IID_IAccessible to a function's stub, not to the id.
 
 namespace {
 
@@ -24,7 +27,8 @@ public:
         : Window(Owner)
         , Items(std::move(Of))
     {
-        CreateStdAccessibleObject(Window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&Standard));
+        CreateStdAccessibleObject(Window, OBJID_CLIENT, __uuidof(IAccessible),
+                                  reinterpret_cast<void**>(&Standard));
     }
 
     void Detach()
@@ -41,8 +45,8 @@ public:
     {
         if (!Out)
             return E_POINTER;
-        if (IsEqualIID(Id, IID_IUnknown) || IsEqualIID(Id, IID_IDispatch)
-            || IsEqualIID(Id, IID_IAccessible)) {
+        if (IsEqualIID(Id, __uuidof(IUnknown)) || IsEqualIID(Id, __uuidof(IDispatch))
+            || IsEqualIID(Id, __uuidof(IAccessible))) {
             *Out = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -282,7 +286,7 @@ LRESULT Answer(Accessible* Object, WPARAM Flags, LPARAM Id)
 {
     if (!Object || static_cast<long>(Id) != OBJID_CLIENT)
         return 0;
-    return LresultFromObject(IID_IAccessible, Flags, static_cast<IAccessible*>(Object));
+    return LresultFromObject(__uuidof(IAccessible), Flags, static_cast<IAccessible*>(Object));
 }
 
 void Forget(Accessible*& Object)
@@ -299,4 +303,4 @@ void Notify(HWND Window, DWORD Event, long Child)
     NotifyWinEvent(Event, Window, OBJID_CLIENT, Child);
 }
 
-}  // namespace access
+}  // namespace msaa

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-namespace access {
+namespace msaa {
 
 struct Item {
     std::wstring Name;
@@ -39,4 +39,4 @@ void Forget(Accessible*& Object);
 // Tells a screen reader that item Child of Window changed (EVENT_OBJECT_*).
 void Notify(HWND Window, DWORD Event, long Child);
 
-}  // namespace access
+}  // namespace msaa

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <ole2.h>
 #include <shellapi.h>
 
 #include <string>
@@ -76,6 +77,8 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int Show)
     // The language asked for, else the user's where the lesson comes in it.
     texts::SetLanguage(Options.Language.empty() ? options::LanguageFor(texts::PreferredLanguages())
                                                 : std::string_view(Options.Language));
+    // A screen reader's requests for the window's items are answered through COM.
+    OleInitialize(nullptr);
     TForm1 Form1(Instance, view::SteadyClock(), {Options.Scale, Options.FitScale, true});
     if (Options.Interval)
         Form1.SetInterval(*Options.Interval);
