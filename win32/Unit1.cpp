@@ -936,10 +936,13 @@ void TForm1::PaintDemo(HDC Target, const RECT& Dirty)
 {
     RECT Client{};
     GetClientRect(Demo, &Client);
+    // A bitmap as large as the part to paint, which the page is drawn into
+    // at its own coordinates.
     HDC Dc = CreateCompatibleDC(Target);
-    HBITMAP Canvas = CreateCompatibleBitmap(Target, Client.right, Client.bottom);
+    HBITMAP Canvas = CreateCompatibleBitmap(Target, std::max<LONG>(1, Dirty.right - Dirty.left),
+                                            std::max<LONG>(1, Dirty.bottom - Dirty.top));
     HGDIOBJ Before = SelectObject(Dc, Canvas);
-    IntersectClipRect(Dc, Dirty.left, Dirty.top, Dirty.right, Dirty.bottom);
+    SetViewportOrgEx(Dc, -Dirty.left, -Dirty.top, nullptr);
     const gdi::Scaler OnPage{Sized.Scale, {0, 0}};
     const COLORREF Face = gdi::Ref(display::clBtnFace, Desktop);
     gdi::Fill(Dc, Client, Face);
@@ -968,8 +971,9 @@ void TForm1::PaintDemo(HDC Target, const RECT& Dirty)
     }
     for (std::size_t Panel = 0; Panel < Values.size(); ++Panel)
         PaintValue(Dc, Panel);
-    BitBlt(Target, Dirty.left, Dirty.top, Dirty.right - Dirty.left, Dirty.bottom - Dirty.top, Dc, Dirty.left,
-           Dirty.top, SRCCOPY);
+    SetViewportOrgEx(Dc, 0, 0, nullptr);
+    BitBlt(Target, Dirty.left, Dirty.top, Dirty.right - Dirty.left, Dirty.bottom - Dirty.top, Dc, 0, 0,
+           SRCCOPY);
     SelectObject(Dc, Before);
     DeleteObject(Canvas);
     DeleteDC(Dc);
@@ -1005,8 +1009,10 @@ void TForm1::PaintListing(HDC Target, const RECT& Dirty)
     RECT Client{};
     GetClientRect(ScrollBox1, &Client);
     HDC Dc = CreateCompatibleDC(Target);
-    HBITMAP Canvas = CreateCompatibleBitmap(Target, Client.right, std::max<LONG>(Client.bottom, 1));
+    HBITMAP Canvas = CreateCompatibleBitmap(Target, std::max<LONG>(1, Dirty.right - Dirty.left),
+                                            std::max<LONG>(1, Dirty.bottom - Dirty.top));
     HGDIOBJ Before = SelectObject(Dc, Canvas);
+    SetViewportOrgEx(Dc, -Dirty.left, -Dirty.top, nullptr);
     const layout::ListingLayout& Listing = layout::Listing();
     const int Height = static_cast<int>(Rows.size()) * RowPixels + Sized(Listing.PanelMargin);
     gdi::Fill(Dc, Client, gdi::Ref(display::clBtnFace, Desktop));
@@ -1036,8 +1042,9 @@ void TForm1::PaintListing(HDC Target, const RECT& Dirty)
         DrawTextW(Dc, Number.c_str(), static_cast<int>(Number.size()), &Gutter,
                   DT_NOPREFIX | DT_SINGLELINE | DT_RIGHT | DT_TOP | DT_NOCLIP);
     }
-    BitBlt(Target, Dirty.left, Dirty.top, Dirty.right - Dirty.left, Dirty.bottom - Dirty.top, Dc, Dirty.left,
-           Dirty.top, SRCCOPY);
+    SetViewportOrgEx(Dc, 0, 0, nullptr);
+    BitBlt(Target, Dirty.left, Dirty.top, Dirty.right - Dirty.left, Dirty.bottom - Dirty.top, Dc, 0, 0,
+           SRCCOPY);
     SelectObject(Dc, Before);
     DeleteObject(Canvas);
     DeleteDC(Dc);
