@@ -35,4 +35,7 @@ if(WIN32)
     # The lesson's Windows program, in plain Win32, and its tests under Wine.
     add_subdirectory(win32)
     add_subdirectory(tests/win32)
+    if(LESSON_BENCHMARKS)
+        add_subdirectory(bench/win32)
+    endif()
 endif()

@@ -261,12 +261,21 @@ TForm1::~TForm1()
     Help.reset();
     if (Form1)
         DestroyWindow(Form1);
-    for (HIMAGELIST List : Glyphs)
-        if (List)
-            ImageList_Destroy(List);
-    for (HFONT* Made : {&Font.Form, &Font.Heading, &Font.Name, &Font.Number, &Font.Value, &Font.Screen,
-                        &Font.Listing, &Font.CopyPage})
-        DeleteObject(*Made);
+    for (AtScale& Made : Scales) {
+        for (HIMAGELIST List : Made.Glyphs)
+            if (List)
+                ImageList_Destroy(List);
+        for (HFONT Shape : {Made.Font.Form, Made.Font.Heading, Made.Font.Name, Made.Font.Number,
+                            Made.Font.Value, Made.Font.Screen, Made.Font.Listing, Made.Font.CopyPage})
+            DeleteObject(Shape);
+    }
+    for (Buffer& Kept : Buffers)
+        if (Kept.Dc) {
+            SelectObject(Kept.Dc, Kept.Before);
+            DeleteObject(Kept.Bits);
+            DeleteDC(Kept.Dc);
+        }
+    DeleteObject(RingBrush);
     DeleteObject(Cream);
 }
 
@@ -298,6 +307,7 @@ void TForm1::BuildPages()
     PageControl1 =
         NewControl(WC_TABCONTROLW, WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, Form1, 1, Instance);
     Controls.front().Window = PageControl1;
+    TabsPainted.Attach(PageControl1);
     int Index = 0;
     for (const layout::PageRow& Row : layout::Pages()) {
         std::wstring Text = Caption(Row.Caption);
@@ -393,38 +403,61 @@ void TForm1::BuildCopyPage()
     SetWindowTextW(Memo1, texts::Wide(Text).c_str());
 }
 
-void TForm1::MakeFonts()
+void TForm1::UseScale()
 {
-    for (HFONT* Made : {&Font.Form, &Font.Heading, &Font.Name, &Font.Number, &Font.Value, &Font.Screen,
-                        &Font.Listing, &Font.CopyPage})
-        DeleteObject(*Made);
-    const auto Of = [this](layout::Look Which) {
-        return gdi::MakeFont(layout::LookOf(Which).Face, Sized.Scale);
-    };
-    Font.Form = Of(layout::Look::Form);
-    Font.Heading = Of(layout::Look::Heading);
-    Font.Name = Of(layout::Look::Name);
-    Font.Number = Of(layout::Look::Number);
-    Font.Value = Of(layout::Look::Value);
-    Font.Screen = Of(layout::Look::Screen);
-    Font.Listing = Of(layout::Look::Listing);
-    Font.CopyPage = Of(layout::Look::CopyPage);
-    HDC Dc = GetDC(ScrollBox1);
-    SelectObject(Dc, Font.Listing);
-    TEXTMETRICW Metrics{};
-    GetTextMetricsW(Dc, &Metrics);
-    ReleaseDC(ScrollBox1, Dc);
-    RowPixels = Metrics.tmHeight;
+    const auto Known = std::find_if(Scales.begin(), Scales.end(),
+                                    [this](const AtScale& Made) { return Made.Scale == Sized.Scale; });
+    if (Known != Scales.end()) {
+        std::rotate(Scales.begin(), Known, Known + 1);
+    } else {
+        // Windowed, full screen, and a monitor of another DPI: a few at most.
+        constexpr std::size_t MostScales = 4;
+        if (Scales.size() == MostScales) {
+            const AtScale& Oldest = Scales.back();
+            for (HIMAGELIST List : Oldest.Glyphs)
+                if (List)
+                    ImageList_Destroy(List);
+            for (HFONT Shape :
+                 {Oldest.Font.Form, Oldest.Font.Heading, Oldest.Font.Name, Oldest.Font.Number,
+                  Oldest.Font.Value, Oldest.Font.Screen, Oldest.Font.Listing, Oldest.Font.CopyPage})
+                DeleteObject(Shape);
+            Scales.pop_back();
+        }
+        const auto Of = [this](layout::Look Which) {
+            return gdi::MakeFont(layout::LookOf(Which).Face, Sized.Scale);
+        };
+        AtScale Made{Sized.Scale,
+                     {Of(layout::Look::Form), Of(layout::Look::Heading), Of(layout::Look::Name),
+                      Of(layout::Look::Number), Of(layout::Look::Value), Of(layout::Look::Screen),
+                      Of(layout::Look::Listing), Of(layout::Look::CopyPage)},
+                     {},
+                     0};
+        const int Glyph = gdi::Scaler{Sized.Scale, {0, 0}}(layout::GlyphSize);
+        for (const layout::ButtonRow& Row : layout::Buttons())
+            Made.Glyphs[lesson::IndexOf(Row.Which)] = ButtonGlyphs(Instance, Row.Glyph, Glyph);
+        HDC Dc = GetDC(ScrollBox1);
+        HGDIOBJ Before = SelectObject(Dc, Made.Font.Listing);
+        TEXTMETRICW Metrics{};
+        GetTextMetricsW(Dc, &Metrics);
+        SelectObject(Dc, Before);
+        ReleaseDC(ScrollBox1, Dc);
+        Made.RowPixels = Metrics.tmHeight;
+        Scales.insert(Scales.begin(), Made);
+    }
+    Font = Scales.front().Font;
+    Glyphs = Scales.front().Glyphs;
+    RowPixels = Scales.front().RowPixels;
 }
 
 void TForm1::Arrange(double NewScale, SIZE Client, POINT At)
 {
     Sized = {NewScale, At};
-    MakeFonts();
+    UseScale();
     const gdi::Scaler OnPage{NewScale, {0, 0}};
+    // Moved without drawing: the whole window is drawn once at the end.
     const auto Place = [](HWND Window, const RECT& Where) {
         SetWindowPos(Window, nullptr, Where.left, Where.top, Where.right - Where.left,
-                     Where.bottom - Where.top, SWP_NOZORDER | SWP_NOACTIVATE);
+                     Where.bottom - Where.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS);
     };
     (void)Client;
     SendMessageW(PageControl1, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Form), FALSE);
@@ -432,8 +465,11 @@ void TForm1::Arrange(double NewScale, SIZE Client, POINT At)
     for (HWND Page : {Demo, TabSheet2}) {
         Place(Page, Sized.Rect(layout::PageArea));
         // In front of the tab control, which would otherwise paint over them.
-        SetWindowPos(Page, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(Page, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
     }
+    RECT Covered = Sized.Rect(layout::PageArea);
+    OffsetRect(&Covered, -Sized.Origin.x, -Sized.Origin.y);
+    TabsPainted.SetCovered(Covered);
     Place(ScrollBox1, OnPage.Rect(layout::Listing().Where));
     const layout::ScreenLayout& Screen = layout::Screen();
     SendMessageW(mOut, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Screen), FALSE);
@@ -446,9 +482,6 @@ void TForm1::Arrange(double NewScale, SIZE Client, POINT At)
         const RECT Where = OnPage.Rect(OnPageDesign(
             layout::ButtonParent, {Row.Left, layout::ButtonTop, Row.Width, layout::ButtonHeight}));
         Place(Button, Where);
-        if (Glyphs[Index])
-            ImageList_Destroy(Glyphs[Index]);
-        Glyphs[Index] = ButtonGlyphs(Instance, Row.Glyph, Glyph);
         // The image and the caption side by side, the pair centred: the image
         // goes at the left margin, and the caption is centred in what is left.
         wchar_t Text[64] = {};
@@ -467,7 +500,6 @@ void TForm1::Arrange(double NewScale, SIZE Client, POINT At)
     SendMessageW(Memo1, WM_SETFONT, reinterpret_cast<WPARAM>(Font.CopyPage), FALSE);
     Place(Memo1, OnPage.Rect(layout::CopyText().Where));
     ScrollListing(Scroll);
-    InvalidateRect(Form1, nullptr, TRUE);
     RedrawWindow(Form1, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -915,6 +947,10 @@ void TForm1::ScrollListing(int Pixels)
     Info.nMax = std::max(0, Height - 1);
     Info.nPage = static_cast<UINT>(Client.bottom);
     Info.nPos = Scroll;
+    // Nothing moved: nothing to draw.
+    if (Info.nMax == ScrollShown.nMax && Info.nPage == ScrollShown.nPage && Info.nPos == ScrollShown.nPos)
+        return;
+    ScrollShown = Info;
     SetScrollInfo(ScrollBox1, SB_VERT, &Info, TRUE);
     InvalidateRect(ScrollBox1, nullptr, FALSE);
 }
@@ -936,24 +972,36 @@ void TForm1::PaintDemo(HDC Target, const RECT& Dirty)
 {
     RECT Client{};
     GetClientRect(Demo, &Client);
-    // A bitmap as large as the part to paint, which the page is drawn into
-    // at its own coordinates.
-    HDC Dc = CreateCompatibleDC(Target);
-    HBITMAP Canvas = CreateCompatibleBitmap(Target, std::max<LONG>(1, Dirty.right - Dirty.left),
-                                            std::max<LONG>(1, Dirty.bottom - Dirty.top));
-    HGDIOBJ Before = SelectObject(Dc, Canvas);
-    SetViewportOrgEx(Dc, -Dirty.left, -Dirty.top, nullptr);
+    // Only what a step changed is drawn: the rest of the page is left out,
+    // and what is drawn is clipped to the part to paint.
+    HDC Dc = BackBuffer(Demo, Target);
+    IntersectClipRect(Dc, Dirty.left, Dirty.top, Dirty.right, Dirty.bottom);
+    const auto Touches = [&Dirty](const RECT& Where) {
+        RECT Common{};
+        return IntersectRect(&Common, &Where, &Dirty) != FALSE;
+    };
     const gdi::Scaler OnPage{Sized.Scale, {0, 0}};
     const COLORREF Face = gdi::Ref(display::clBtnFace, Desktop);
-    gdi::Fill(Dc, Client, Face);
+    gdi::Fill(Dc, Dirty, Face);
     for (const layout::PanelRow& Row : layout::Panels()) {
         RECT Where = OnPage.Rect(OnPageDesign(Row.Parent, Row.Where));
+        if (!Touches(Where))
+            continue;
         if (Row.Outer == layout::Bevel::Raised)
             gdi::RaisedBevel(Dc, Where);
         gdi::Fill(Dc, Where, Face);
     }
     SetBkMode(Dc, TRANSPARENT);
-    for (const layout::LabelRow& Row : layout::Labels()) {
+    if (LabelTexts.empty())
+        for (const layout::LabelRow& Row : layout::Labels())
+            LabelTexts.push_back(Row.Translated ? Caption(Row.Caption) : texts::Wide(Row.Caption));
+    for (std::size_t Label = 0; Label < LabelTexts.size(); ++Label) {
+        const layout::LabelRow& Row = layout::Labels()[Label];
+        // A label is sized to its text: it is never clipped at its designed
+        // width, and may reach to the page's right edge and a line lower.
+        RECT Where = OnPage.Rect(OnPageDesign(Row.Parent, Row.Where));
+        if (!Touches({Where.left, Where.top, Client.right, Where.bottom + (Where.bottom - Where.top)}))
+            continue;
         const layout::LookRow Look = layout::LookOf(Row.Style);
         const HFONT Shape = Row.Style == layout::Look::Heading  ? Font.Heading
                             : Row.Style == layout::Look::Name   ? Font.Name
@@ -962,21 +1010,42 @@ void TForm1::PaintDemo(HDC Target, const RECT& Dirty)
         SelectObject(Dc, Shape);
         SetTextColor(Dc, gdi::Ref(view::looks::ReadableAgainst(
                              Look.Color, view::looks::Decode(display::clBtnFace, Desktop), Desktop)));
-        const std::wstring Text = Row.Translated ? Caption(Row.Caption) : texts::Wide(Row.Caption);
-        // A label is sized to its text: it is never clipped at its designed width.
-        RECT Where = OnPage.Rect(OnPageDesign(Row.Parent, Row.Where));
+        const std::wstring& Text = LabelTexts[Label];
         const UINT Centred = Row.Alignment == layout::Align::TopCentre ? DT_CENTER : DT_LEFT | DT_NOCLIP;
         DrawTextW(Dc, Text.c_str(), static_cast<int>(Text.size()), &Where,
                   DT_NOPREFIX | DT_SINGLELINE | DT_TOP | Centred);
     }
-    for (std::size_t Panel = 0; Panel < Values.size(); ++Panel)
-        PaintValue(Dc, Panel);
-    SetViewportOrgEx(Dc, 0, 0, nullptr);
-    BitBlt(Target, Dirty.left, Dirty.top, Dirty.right - Dirty.left, Dirty.bottom - Dirty.top, Dc, 0, 0,
-           SRCCOPY);
-    SelectObject(Dc, Before);
-    DeleteObject(Canvas);
-    DeleteDC(Dc);
+    for (std::size_t Panel = 0; Panel < Values.size(); ++Panel) {
+        // Its value is centred and unclipped: a panel's width to either side.
+        RECT Where = OnPage.Rect(ValueDesign(layout::ValuePanels()[Panel]));
+        InflateRect(&Where, Where.right - Where.left, 0);
+        if (Touches(Where))
+            PaintValue(Dc, Panel);
+    }
+    SelectClipRgn(Dc, nullptr);
+    BitBlt(Target, Dirty.left, Dirty.top, Dirty.right - Dirty.left, Dirty.bottom - Dirty.top, Dc, Dirty.left,
+           Dirty.top, SRCCOPY);
+}
+
+HDC TForm1::BackBuffer(HWND Window, HDC Target)
+{
+    RECT Client{};
+    GetClientRect(Window, &Client);
+    const SIZE Size{std::max<LONG>(1, Client.right), std::max<LONG>(1, Client.bottom)};
+    Buffer& Kept = Window == Demo ? Buffers[0] : Buffers[1];
+    if (Kept.Dc && (Kept.Size.cx != Size.cx || Kept.Size.cy != Size.cy)) {
+        SelectObject(Kept.Dc, Kept.Before);
+        DeleteObject(Kept.Bits);
+        DeleteDC(Kept.Dc);
+        Kept.Dc = nullptr;
+    }
+    if (!Kept.Dc) {
+        Kept.Dc = CreateCompatibleDC(Target);
+        Kept.Bits = CreateCompatibleBitmap(Target, Size.cx, Size.cy);
+        Kept.Before = SelectObject(Kept.Dc, Kept.Bits);
+        Kept.Size = Size;
+    }
+    return Kept.Dc;
 }
 
 // A box or cell: a sunken edge, a raised bevel, the mark and the value.
@@ -1008,11 +1077,8 @@ void TForm1::PaintListing(HDC Target, const RECT& Dirty)
 {
     RECT Client{};
     GetClientRect(ScrollBox1, &Client);
-    HDC Dc = CreateCompatibleDC(Target);
-    HBITMAP Canvas = CreateCompatibleBitmap(Target, std::max<LONG>(1, Dirty.right - Dirty.left),
-                                            std::max<LONG>(1, Dirty.bottom - Dirty.top));
-    HGDIOBJ Before = SelectObject(Dc, Canvas);
-    SetViewportOrgEx(Dc, -Dirty.left, -Dirty.top, nullptr);
+    HDC Dc = BackBuffer(ScrollBox1, Target);
+    IntersectClipRect(Dc, Dirty.left, Dirty.top, Dirty.right, Dirty.bottom);
     const layout::ListingLayout& Listing = layout::Listing();
     const int Height = static_cast<int>(Rows.size()) * RowPixels + Sized(Listing.PanelMargin);
     gdi::Fill(Dc, Client, gdi::Ref(display::clBtnFace, Desktop));
@@ -1042,12 +1108,9 @@ void TForm1::PaintListing(HDC Target, const RECT& Dirty)
         DrawTextW(Dc, Number.c_str(), static_cast<int>(Number.size()), &Gutter,
                   DT_NOPREFIX | DT_SINGLELINE | DT_RIGHT | DT_TOP | DT_NOCLIP);
     }
-    SetViewportOrgEx(Dc, 0, 0, nullptr);
-    BitBlt(Target, Dirty.left, Dirty.top, Dirty.right - Dirty.left, Dirty.bottom - Dirty.top, Dc, 0, 0,
-           SRCCOPY);
-    SelectObject(Dc, Before);
-    DeleteObject(Canvas);
-    DeleteDC(Dc);
+    SelectClipRgn(Dc, nullptr);
+    BitBlt(Target, Dirty.left, Dirty.top, Dirty.right - Dirty.left, Dirty.bottom - Dirty.top, Dc, Dirty.left,
+           Dirty.top, SRCCOPY);
 }
 
 // The buttons' focus ring, which a class sees on a projector where the
@@ -1063,12 +1126,15 @@ LRESULT TForm1::CustomDraw(NMCUSTOMDRAW& Draw)
         const int Width = std::max(1, Sized(view::looks::FocusRingWidth));
         RECT Where = Draw.rc;
         InflateRect(&Where, -Sized(3), -Sized(3));
-        HBRUSH Brush = CreateSolidBrush(gdi::Ref(Ring));
+        if (!RingBrush || RingColour != gdi::Ref(Ring)) {
+            DeleteObject(RingBrush);
+            RingColour = gdi::Ref(Ring);
+            RingBrush = CreateSolidBrush(RingColour);
+        }
         for (int n = 0; n < Width; ++n) {
-            FrameRect(Draw.hdc, &Where, Brush);
+            FrameRect(Draw.hdc, &Where, RingBrush);
             InflateRect(&Where, -1, -1);
         }
-        DeleteObject(Brush);
     }
     return CDRF_DODEFAULT;
 }
@@ -1173,6 +1239,7 @@ LRESULT TForm1::FormMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
         Desktop = gdi::DesktopColours();
         DeleteObject(Cream);
         Cream = CreateSolidBrush(gdi::Ref(layout::Screen().Background, Desktop));
+        TabsPainted.Forget();
         RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         break;
     case WM_CLOSE:
@@ -1287,7 +1354,10 @@ LRESULT TForm1::ListingMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
     case WM_MOUSEWHEEL:
         ScrollListing(Scroll - GET_WHEEL_DELTA_WPARAM(W) * RowPixels * 3 / WHEEL_DELTA);
         return 0;
-    case WM_SIZE: ScrollListing(Scroll); break;
+    case WM_SIZE:
+        ScrollListing(Scroll);
+        InvalidateRect(Window, nullptr, FALSE);  // the panel's right edge moved
+        break;
     case WM_GETOBJECT:
         if (const LRESULT Answered = msaa::Answer(ListingAccess, W, L))
             return Answered;

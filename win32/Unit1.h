@@ -23,6 +23,7 @@
 #include "view/session.h"
 #include "win32/accessible.h"
 #include "win32/gdi.h"
+#include "win32/tabcopies.h"
 
 class HelpWindow;
 
@@ -115,7 +116,9 @@ private:
     // Sizes and places everything at Scale; the window's client area is
     // Client (the design's, scaled, or a whole monitor full screen).
     void Arrange(double NewScale, SIZE Client, POINT At);
-    void MakeFonts();
+    // The fonts and button images at the scale asked for: made once for
+    // each scale the window takes, so that full screen and back remake nothing.
+    void UseScale();
     double WantedScale(HMONITOR Monitor) const;
     RECT WindowRectFor(SIZE Client, UINT Dpi) const;
     void FitToWorkArea();
@@ -134,6 +137,8 @@ private:
     void PaintDemo(HDC Dc, const RECT& Dirty);
     void PaintListing(HDC Dc, const RECT& Dirty);
     void PaintValue(HDC Dc, std::size_t Panel);
+    // A bitmap of Window's size to paint into, kept from one paint to the next.
+    HDC BackBuffer(HWND Window, HDC Target);
 
     HINSTANCE Instance;
     view::Session Lesson;
@@ -148,7 +153,7 @@ private:
     HWND mOut = nullptr;
     HWND Memo1 = nullptr;
     std::array<HWND, lesson::ButtonCount> Buttons{};  // in the order of lesson::AllButtons
-    std::array<HIMAGELIST, lesson::ButtonCount> Glyphs{};
+    TabCopies TabsPainted;
     std::unique_ptr<HelpWindow> Help;
 
     // What the window shows, as it last showed it: a row per listing line, a
@@ -165,9 +170,30 @@ private:
     struct Fonts {
         HFONT Form = nullptr, Heading = nullptr, Name = nullptr, Number = nullptr, Value = nullptr,
               Screen = nullptr, Listing = nullptr, CopyPage = nullptr;
-    } Font;
+    };
+    struct AtScale {
+        double Scale;
+        Fonts Font;
+        std::array<HIMAGELIST, lesson::ButtonCount> Glyphs;  // in the order of lesson::AllButtons
+        int RowPixels;
+    };
+    std::vector<AtScale> Scales;  // the most recent first
+    // The current scale's, from Scales.
+    Fonts Font;
+    std::array<HIMAGELIST, lesson::ButtonCount> Glyphs{};
     int RowPixels = 0;  // a listing row's height in device pixels
-    int Scroll = 0;     // the listing's offset
+    struct Buffer {
+        SIZE Size{};
+        HDC Dc = nullptr;
+        HBITMAP Bits = nullptr;
+        HGDIOBJ Before = nullptr;
+    };
+    std::array<Buffer, 2> Buffers;         // the first page's and the listing's
+    std::vector<std::wstring> LabelTexts;  // in the order of layout::Labels()
+    HBRUSH RingBrush = nullptr;
+    COLORREF RingColour = 0;
+    int Scroll = 0;            // the listing's offset
+    SCROLLINFO ScrollShown{};  // the listing's scroll bar as last set
     HBRUSH Cream = nullptr;
     bool Full = false;
     WINDOWPLACEMENT Windowed{};  // the window's place before full screen

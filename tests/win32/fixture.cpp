@@ -63,7 +63,9 @@ bool Shot::Save(const char* Path) const
 
 Shot Capture(HWND Window)
 {
-    RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // What is waiting to be painted is painted, and nothing more: a part the
+    // window failed to repaint after a change shows as it was.
+    RedrawWindow(Window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     RECT Client{};
     GetClientRect(Window, &Client);
     Shot Taken;
