@@ -78,9 +78,12 @@ TabCopies::Look TabCopies::Now() const
 {
     RECT Client{};
     GetClientRect(Tabs, &Client);
-    return {SendMessageW(Tabs, TCM_GETCURSEL, 0, 0), GetFocus() == Tabs,
-            SendMessageW(Tabs, WM_QUERYUISTATE, 0, 0),  Client.right,
-            Client.bottom,                              SendMessageW(Tabs, WM_GETFONT, 0, 0)};
+    return {SendMessageW(Tabs, TCM_GETCURSEL, 0, 0),
+            GetFocus() == Tabs,
+            SendMessageW(Tabs, WM_QUERYUISTATE, 0, 0),
+            Client.right,
+            Client.bottom,
+            SendMessageW(Tabs, WM_GETFONT, 0, 0)};
 }
 
 TabCopies::Copy TabCopies::Draw(const Look& Of)
@@ -89,7 +92,8 @@ TabCopies::Copy TabCopies::Draw(const Look& Of)
     // its background, then the rest.
     HDC Screen = GetDC(Tabs);
     HDC Whole = CreateCompatibleDC(Screen);
-    HBITMAP Canvas = CreateCompatibleBitmap(Screen, std::max<LONG>(1, Of.Width), std::max<LONG>(1, Of.Height));
+    HBITMAP Canvas =
+        CreateCompatibleBitmap(Screen, std::max<LONG>(1, Of.Width), std::max<LONG>(1, Of.Height));
     HGDIOBJ Before = SelectObject(Whole, Canvas);
     DefSubclassProc(Tabs, WM_ERASEBKGND, reinterpret_cast<WPARAM>(Whole), 0);
     DefSubclassProc(Tabs, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(Whole), PRF_CLIENT);

@@ -48,7 +48,8 @@ void Key(WPARAM Code, bool Ctrl = false)
     State[VK_CONTROL] = Ctrl ? 0x80 : 0;
     SetKeyboardState(State);
     HWND To = GetFocus() ? GetFocus() : Form->Handle();
-    const LPARAM Flags = 1 | static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(Code), MAPVK_VK_TO_VSC) << 16);
+    const LPARAM Flags =
+        1 | static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(Code), MAPVK_VK_TO_VSC) << 16);
     PostMessageW(To, WM_KEYDOWN, Code, Flags);
     PostMessageW(To, WM_KEYUP, Code, Flags | (1 << 30) | (1u << 31));
     Pump();
@@ -59,7 +60,8 @@ void Key(WPARAM Code, bool Ctrl = false)
 void Report(const char* What, std::vector<double> Ms)
 {
     std::sort(Ms.begin(), Ms.end());
-    std::printf("%-34s median %7.2f ms  worst %7.2f ms  (%zu)\n", What, Ms[Ms.size() / 2], Ms.back(), Ms.size());
+    std::printf("%-34s median %7.2f ms  worst %7.2f ms  (%zu)\n", What, Ms[Ms.size() / 2], Ms.back(),
+                Ms.size());
 }
 
 // Times Event Rounds times; Undo, untimed, puts the window back between them.
@@ -84,7 +86,8 @@ int main(int argc, char** argv)
     const int Rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     OleInitialize(nullptr);
     double Clock = 0;
-    TForm1 Window(GetModuleHandleW(nullptr), [&Clock] { return Clock; }, TForm1::Start{std::nullopt, false, false});
+    TForm1 Window(
+        GetModuleHandleW(nullptr), [&Clock] { return Clock; }, TForm1::Start{std::nullopt, false, false});
     Form = &Window;
     Window.Show(SW_SHOW);
     SetForegroundWindow(Window.Handle());
@@ -106,9 +109,13 @@ int main(int argc, char** argv)
     Key(VK_NEXT);  // started
     Measure("step (PageDown)", Rounds, [] { Key(VK_NEXT); });
     Measure("step back (PageUp)", Rounds, [] { Key(VK_PRIOR); });
-    Measure("Home / End (jumps)", Rounds, [] { Key(VK_END); }, [] { Key(VK_HOME); });
+    Measure(
+        "Home / End (jumps)", Rounds, [] { Key(VK_END); }, [] { Key(VK_HOME); });
     Measure("page switch (Ctrl+Tab)", Rounds, [] { Key(VK_TAB, true); });
-    Measure("help (F1, open and close)", Rounds, [] { Key(VK_F1); Key(VK_ESCAPE); });
+    Measure("help (F1, open and close)", Rounds, [] {
+        Key(VK_F1);
+        Key(VK_ESCAPE);
+    });
     // On and off in turn: an even count leaves the window as it was.
     Measure("full screen (F11, on or off)", Rounds * 2, [] { Key(VK_F11); });
     Form = nullptr;

@@ -107,8 +107,8 @@ void Paint(HDC Dc)
         const layout::LookRow Look = layout::LookOf(Row.Style);
         Text(Dc, Row.Translated ? Caption(Row.Caption) : texts::Wide(Row.Caption), On(Row.Parent, Row.Where),
              Row.Style,
-             gdi::Ref(view::looks::ReadableAgainst(Look.Color, view::looks::Decode(display::clBtnFace, Desktop),
-                                                   Desktop)),
+             gdi::Ref(view::looks::ReadableAgainst(
+                 Look.Color, view::looks::Decode(display::clBtnFace, Desktop), Desktop)),
              DT_TOP | (Row.Alignment == layout::Align::TopCentre ? DT_CENTER : DT_LEFT | DT_NOCLIP));
     }
     // The listing: the program, the task's lines in their colour.
@@ -133,12 +133,14 @@ void Paint(HDC Dc)
              gdi::Ref(view::looks::GutterNumber, Desktop), DT_RIGHT | DT_TOP);
         RECT Code{Gutter.right + Listing.SpacerWidth, Top, Box.right, Top + Metrics.tmHeight};
         Text(Dc, texts::Wide(Words.Program[static_cast<std::size_t>(Line - 1)]), Code, layout::Look::Listing,
-             lesson::InitialLines.test(static_cast<std::size_t>(Line)) ? Chosen : RGB(0, 0, 0), DT_LEFT | DT_TOP);
+             lesson::InitialLines.test(static_cast<std::size_t>(Line)) ? Chosen : RGB(0, 0, 0),
+             DT_LEFT | DT_TOP);
     }
     // The boxes and cells, unknown.
     const COLORREF Maroon = gdi::Ref(view::looks::Decode(layout::LookOf(layout::Look::Value).Color, Desktop));
     for (const layout::ValueRow& Row : layout::ValuePanels()) {
-        RECT Where = On(layout::ValueParent, {Row.Left, Row.Top, layout::ValueSize.Width, layout::ValueSize.Height});
+        RECT Where =
+            On(layout::ValueParent, {Row.Left, Row.Top, layout::ValueSize.Width, layout::ValueSize.Height});
         const RECT Whole = Where;
         gdi::SunkenEdge(Dc, Where);
         gdi::RaisedBevel(Dc, Where);
@@ -159,15 +161,16 @@ void Paint(HDC Dc)
         const bool Enabled = Row.Which == lesson::Button::Start || Row.Which == lesson::Button::Auto;
         auto* Image = static_cast<HBITMAP>(
             LoadImageW(GetModuleHandleW(nullptr), texts::Wide(Row.Glyph).c_str(), IMAGE_BITMAP, 0, 0, 0));
-        HIMAGELIST Glyph = ImageList_Create(layout::GlyphSize, layout::GlyphSize, ILC_COLOR24 | ILC_MASK, 1, 0);
+        HIMAGELIST Glyph =
+            ImageList_Create(layout::GlyphSize, layout::GlyphSize, ILC_COLOR24 | ILC_MASK, 1, 0);
         ImageList_AddMasked(Glyph, Image, RGB(255, 0, 255));
         ImageList_DrawEx(Glyph, 0, Dc, Where.left + 8, Where.top + 8, 0, 0, CLR_NONE, CLR_NONE,
                          Enabled ? ILD_NORMAL : ILD_BLEND50);
         ImageList_Destroy(Glyph);
         DeleteObject(Image);
         RECT Label{Where.left + 8 + layout::GlyphSize, Where.top, Where.right, Where.bottom};
-        Text(Dc, Caption(Row.Caption), Label, layout::Look::Form,
-             Enabled ? Ink : GetSysColor(COLOR_GRAYTEXT), DT_CENTER | DT_VCENTER);
+        Text(Dc, Caption(Row.Caption), Label, layout::Look::Form, Enabled ? Ink : GetSysColor(COLOR_GRAYTEXT),
+             DT_CENTER | DT_VCENTER);
     }
 }
 
@@ -207,9 +210,9 @@ int main()
     RECT Outer{0, 0, layout::ClientSize.Width, layout::ClientSize.Height};
     AdjustWindowRectEx(&Outer, Style, FALSE, ExStyle);
     const std::wstring Title = Caption(layout::Title);
-    HWND Window = CreateWindowExW(ExStyle, Class.lpszClassName, Title.c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  Outer.right - Outer.left, Outer.bottom - Outer.top, nullptr, nullptr, Instance,
-                                  nullptr);
+    HWND Window = CreateWindowExW(ExStyle, Class.lpszClassName, Title.c_str(), Style, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, Outer.right - Outer.left, Outer.bottom - Outer.top, nullptr,
+                                  nullptr, Instance, nullptr);
     ShowWindow(Window, SW_SHOWNORMAL);
     UpdateWindow(Window);
     return firstframe::Report();
