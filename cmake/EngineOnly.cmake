@@ -32,4 +32,10 @@ if(WIN32)
     # .rc fails this build.
     enable_language(RC)
     add_library(windows_resources OBJECT ${PROJECT_SOURCE_DIR}/resources/windows/array-lesson.rc)
+    # The lesson's Windows program, in plain Win32, and its tests under Wine.
+    add_subdirectory(win32)
+    add_subdirectory(tests/win32)
+    if(LESSON_BENCHMARKS)
+        add_subdirectory(bench/win32)
+    endif()
 endif()

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The Qt-free core on Windows: cross-compiles the engine, the view, their
-# tests and the Windows resources with MinGW-w64 in build-windows/, then runs
-# lesson_tests.exe and view_tests.exe under Wine. Part of CI (test.sh with
-# CI=true); the window is not built, as no Qt for Windows can be installed here.
+# The lesson on Windows: cross-compiles the engine, the view, their tests, the
+# Windows resources and the Win32 program with its tests with MinGW-w64 in
+# build-windows/, then runs lesson_tests.exe and view_tests.exe under Wine,
+# the Win32 window's tests with Wine's null graphics driver, and the program
+# itself once under Xvfb with real clicks and keys (tests/win32/smoke.sh).
+# Part of CI (test.sh with CI=true).
 #
 # usage: tools/windows_engine.sh [REFERENCE_DIR [CMAKE_OPTION...]]
 #   REFERENCE_DIR: the Linux build's folder of lesson_tests and view_tests.
@@ -66,7 +68,7 @@ fail() {
 # run_tests NAME: runs NAME.exe under Wine and compares what passed with the
 # tests the Linux build's NAME lists.
 run_tests() {
-    local name=$1 status=0 passed expected missing
+    local name=$1 compare=${2:-compare} status=0 passed expected missing
     timeout 300 "$wine" "build-windows/$name.exe" >"$log" 2>&1 || status=$?
     # A Windows program ends its lines with CR LF.
     output=$(tr -d '\r' <"$log")
@@ -74,7 +76,7 @@ run_tests() {
     [ "$status" -eq 0 ] || fail "$name.exe exited with $status under Wine"
     passed=$(printf '%s\n' "$output" | sed -n 's/^\[       OK \] \([^ ]*\) .*/\1/p' | sort)
     [ -n "$passed" ] || fail "$name.exe ran no tests"
-    if [ -n "$reference" ]; then
+    if [ -n "$reference" ] && [ "$compare" = compare ]; then
         # --gtest_list_tests prints each suite, then its tests indented, some
         # followed by a comment on their parameter.
         [ -x "$reference/$name" ] || fail "no test program $reference/$name to compare with"
@@ -91,3 +93,28 @@ $missing"
 output=""
 run_tests lesson_tests
 run_tests view_tests
+
+# The window: Tahoma (Wine looks for it only in the prefix's Fonts; its bold
+# is left out, as fonts-wine's draws regular strokes and Wine makes a bolder
+# one from the regular face) and Marlett for the title bar's buttons; windows
+# that need no window manager (no 2-s wait when one closes); and the null
+# graphics driver, with which the window draws into memory that BitBlt reads,
+# no X server needed. The driver is read when Wine starts its desktop, so
+# the server is restarted.
+cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+settings() {
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Managed"="N"\n\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Drivers]\n"Graphics"="%s"\n' "$1"
+}
+graphics() {
+    settings "$1" >"$scratch/settings.reg"
+    "$wine" regedit /S "$(winepath_of "$scratch/settings.reg")" >>"$log" 2>&1
+    "$wineserver" -k 2>/dev/null || :
+}
+winepath_of() { printf 'Z:%s' "${1//\//\\}"; }
+graphics null
+run_tests win32_tests alone
+
+# The program itself under an X server, clicked and keyed as a user does.
+graphics x11
+timeout 120 tests/win32/smoke.sh "$wine" build-windows/array-lesson.exe

@@ -1,0 +1,118 @@
+// What a screen reader reads of the window through MSAA, as Wine answers it:
+// the value panels, the listing's rows and the step's sentence are the
+// window's own items; the buttons are the system's, with their names and
+// their disabled state.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include <string>
+
+#include "tests/win32/fixture.h"
+#include "win32/texts.h"
+
+namespace win32test {
+namespace {
+
+class Accessible {
+public:
+    explicit Accessible(HWND Window)
+    {
+        AccessibleObjectFromWindow(Window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&Object));
+    }
+    ~Accessible()
+    {
+        if (Object)
+            Object->Release();
+    }
+    Accessible(const Accessible&) = delete;
+    Accessible& operator=(const Accessible&) = delete;
+
+    bool Valid() const { return Object != nullptr; }
+    long Children() const
+    {
+        long Count = 0;
+        Object->get_accChildCount(&Count);
+        return Count;
+    }
+    std::string Name(long Child = CHILDID_SELF) const { return Text(&IAccessible::get_accName, Child); }
+    std::string Value(long Child) const { return Text(&IAccessible::get_accValue, Child); }
+    std::string Description(long Child) const { return Text(&IAccessible::get_accDescription, Child); }
+    long State(long Child = CHILDID_SELF) const
+    {
+        VARIANT Out;
+        VariantInit(&Out);
+        Object->get_accState(Of(Child), &Out);
+        return Out.vt == VT_I4 ? Out.lVal : -1;
+    }
+
+private:
+    static VARIANT Of(long Child)
+    {
+        VARIANT Which;
+        VariantInit(&Which);
+        Which.vt = VT_I4;
+        Which.lVal = Child;
+        return Which;
+    }
+    std::string Text(HRESULT (STDMETHODCALLTYPE IAccessible::*Get)(VARIANT, BSTR*), long Child) const
+    {
+        BSTR Out = nullptr;
+        if ((Object->*Get)(Of(Child), &Out) != S_OK || !Out)
+            return {};
+        std::string Said = texts::Utf8(std::wstring_view(Out, SysStringLen(Out)));
+        SysFreeString(Out);
+        return Said;
+    }
+
+    IAccessible* Object = nullptr;
+};
+
+constexpr long Za11 = 2;           // the second panel, behind z_i
+constexpr long StepSentence = 19;  // after the 18 panels
+
+TEST_F(LessonWindow, screenReadersHearThePanelsTheRowsAndTheStep)
+{
+    const Accessible Page(Control("Демонстрация"));
+    ASSERT_TRUE(Page.Valid());
+    EXPECT_EQ(Page.Children(), 19);
+    EXPECT_EQ(Page.Name(1), "i");
+    EXPECT_EQ(Page.Name(Za11), "A[1, 1]");
+    EXPECT_EQ(Page.Value(Za11), "не задано");
+    EXPECT_EQ(Page.Description(Za11), "");
+
+    const Accessible Listing(Control("ScrollBox1"));
+    ASSERT_TRUE(Listing.Valid());
+    EXPECT_EQ(Listing.Children(), 22);
+    EXPECT_EQ(Listing.Name(9), "9: A[i, j] := i + j;");
+
+    // Start, then the steps up to the first write of A[1, 1].
+    Click("bbStart");
+    while (Form->Core().Shown().Value(view::CellPlace{1, 1}).Text == "?!")
+        Click("bbNext");
+    EXPECT_EQ(Page.Value(Za11), "2");
+    EXPECT_EQ(Page.Description(Za11), "записано");
+    EXPECT_TRUE(Listing.State(9) & STATE_SYSTEM_SELECTED);  // the current line
+    EXPECT_FALSE(Listing.State(8) & STATE_SYSTEM_SELECTED);
+    EXPECT_NE(Listing.Description(9).find("текущая строка"), std::string::npos);
+    EXPECT_EQ(Page.Name(StepSentence), texts::Utf8(Form->Sentence()));
+    EXPECT_NE(Page.Name(StepSentence).find("A[1, 1] := 2"), std::string::npos);
+
+    // The buttons as the system's own objects tell them: their captions, and
+    // the focus on the one clicked last. (Wine 8 tells no disabled state on a
+    // button's client object; Windows does, from the window's own state.)
+    const Accessible Next(Control("bbNext"));
+    const Accessible Pause(Control("bbPauseAuto"));
+    ASSERT_TRUE(Next.Valid() && Pause.Valid());
+    EXPECT_EQ(Next.Name(), "Next");
+    EXPECT_EQ(Pause.Name(), "Pause");
+    EXPECT_TRUE(Next.State() & STATE_SYSTEM_FOCUSED);
+    EXPECT_FALSE(Pause.State() & STATE_SYSTEM_FOCUSED);
+}
+
+}  // namespace
+}  // namespace win32test

@@ -1,0 +1,306 @@
+#include "win32/accessible.h"
+
+#include <oleacc.h>
+
+#include <utility>
+
+namespace msaa {
+
+// The interfaces by the ids their declarations carry: MinGW's import library
+// for oleacc resolves IID_IAccessible to a function's stub, not to the id.
+
+namespace {
+
+BSTR Bstr(const std::wstring& Text)
+{
+    return SysAllocStringLen(Text.data(), static_cast<UINT>(Text.size()));
+}
+
+}  // namespace
+
+// The client object of one window: its own part (the role, the window's
+// place, its parent) comes from the system's standard object; its children
+// are simple items, which have no object of their own.
+class Accessible final : public IAccessible {
+public:
+    Accessible(HWND Owner, Source Of)
+        : Window(Owner)
+        , Items(std::move(Of))
+    {
+        CreateStdAccessibleObject(Window, OBJID_CLIENT, __uuidof(IAccessible),
+                                  reinterpret_cast<void**>(&Standard));
+    }
+
+    void Detach()
+    {
+        Window = nullptr;
+        if (Standard) {
+            Standard->Release();
+            Standard = nullptr;
+        }
+    }
+
+    // IUnknown
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID Id, void** Out) override
+    {
+        if (!Out)
+            return E_POINTER;
+        if (IsEqualIID(Id, __uuidof(IUnknown)) || IsEqualIID(Id, __uuidof(IDispatch))
+            || IsEqualIID(Id, __uuidof(IAccessible))) {
+            *Out = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *Out = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override
+    {
+        return static_cast<ULONG>(InterlockedIncrement(&References));
+    }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const LONG Left = InterlockedDecrement(&References);
+        if (Left == 0)
+            delete this;
+        return static_cast<ULONG>(Left);
+    }
+
+    // IDispatch: screen readers call IAccessible directly.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* Count) override
+    {
+        if (Count)
+            *Count = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                     UINT*) override
+    {
+        return E_NOTIMPL;
+    }
+
+    // IAccessible
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** Parent) override
+    {
+        return Standard ? Standard->get_accParent(Parent) : RPC_E_DISCONNECTED;
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* Count) override
+    {
+        if (!Window)
+            return RPC_E_DISCONNECTED;
+        *Count = Items.Count();
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT Child, IDispatch** Out) override
+    {
+        *Out = nullptr;
+        if (!Window)
+            return RPC_E_DISCONNECTED;
+        return IsItem(Child) ? S_FALSE : E_INVALIDARG;  // a simple item: no object of its own
+    }
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Out) override
+    {
+        return Text(Child, Out, &Item::Name,
+                    [&](BSTR* Self) { return Standard->get_accName(Self0(), Self); });
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT Child, BSTR* Out) override
+    {
+        return Text(Child, Out, &Item::Value,
+                    [&](BSTR* Self) { return Standard->get_accValue(Self0(), Self); });
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT Child, BSTR* Out) override
+    {
+        return Text(Child, Out, &Item::Description,
+                    [&](BSTR* Self) { return Standard->get_accDescription(Self0(), Self); });
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Out) override
+    {
+        if (!Window)
+            return RPC_E_DISCONNECTED;
+        if (IsSelf(Child))
+            return Standard->get_accRole(Child, Out);
+        if (!IsItem(Child))
+            return E_INVALIDARG;
+        Out->vt = VT_I4;
+        Out->lVal = Items.ItemAt(Child.lVal).Role;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT Child, VARIANT* Out) override
+    {
+        if (!Window)
+            return RPC_E_DISCONNECTED;
+        if (IsSelf(Child))
+            return Standard->get_accState(Child, Out);
+        if (!IsItem(Child))
+            return E_INVALIDARG;
+        Out->vt = VT_I4;
+        Out->lVal = Items.ItemAt(Child.lVal).State;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* Out) override
+    {
+        *Out = nullptr;
+        return S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* File, VARIANT, long* Topic) override
+    {
+        *File = nullptr;
+        *Topic = 0;
+        return S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR* Out) override
+    {
+        *Out = nullptr;
+        return S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* Out) override
+    {
+        return Standard ? Standard->get_accFocus(Out) : RPC_E_DISCONNECTED;
+    }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* Out) override
+    {
+        Out->vt = VT_EMPTY;
+        return S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT, BSTR* Out) override
+    {
+        *Out = nullptr;
+        return S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(long, VARIANT) override { return S_FALSE; }
+    HRESULT STDMETHODCALLTYPE accLocation(long* Left, long* Top, long* Width, long* Height,
+                                          VARIANT Child) override
+    {
+        if (!Window)
+            return RPC_E_DISCONNECTED;
+        if (IsSelf(Child))
+            return Standard->accLocation(Left, Top, Width, Height, Child);
+        if (!IsItem(Child))
+            return E_INVALIDARG;
+        RECT Where = Items.ItemAt(Child.lVal).Where;
+        MapWindowPoints(Window, nullptr, reinterpret_cast<POINT*>(&Where), 2);
+        *Left = Where.left;
+        *Top = Where.top;
+        *Width = Where.right - Where.left;
+        *Height = Where.bottom - Where.top;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long Direction, VARIANT Start, VARIANT* Out) override
+    {
+        Out->vt = VT_EMPTY;
+        if (!Window)
+            return RPC_E_DISCONNECTED;
+        long Next = 0;
+        const long Count = Items.Count();
+        if (IsSelf(Start)) {
+            if (Direction == NAVDIR_FIRSTCHILD)
+                Next = 1;
+            else if (Direction == NAVDIR_LASTCHILD)
+                Next = Count;
+            else
+                return Standard->accNavigate(Direction, Start, Out);
+        } else if (IsItem(Start)) {
+            if (Direction == NAVDIR_NEXT || Direction == NAVDIR_DOWN)
+                Next = Start.lVal + 1;
+            else if (Direction == NAVDIR_PREVIOUS || Direction == NAVDIR_UP)
+                Next = Start.lVal - 1;
+        } else {
+            return E_INVALIDARG;
+        }
+        if (Next < 1 || Next > Count)
+            return S_FALSE;
+        Out->vt = VT_I4;
+        Out->lVal = Next;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(long X, long Y, VARIANT* Out) override
+    {
+        Out->vt = VT_EMPTY;
+        if (!Window)
+            return RPC_E_DISCONNECTED;
+        POINT At{X, Y};
+        ScreenToClient(Window, &At);
+        // The items later in the list lie in front.
+        for (long Child = Items.Count(); Child >= 1; --Child)
+            if (const RECT Where = Items.ItemAt(Child).Where; PtInRect(&Where, At)) {
+                Out->vt = VT_I4;
+                Out->lVal = Child;
+                return S_OK;
+            }
+        return Standard->accHitTest(X, Y, Out);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT) override { return DISP_E_MEMBERNOTFOUND; }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+
+private:
+    ~Accessible() = default;
+
+    static VARIANT Self0()
+    {
+        VARIANT Self;
+        Self.vt = VT_I4;
+        Self.lVal = CHILDID_SELF;
+        return Self;
+    }
+    static bool IsSelf(const VARIANT& Child) { return Child.vt == VT_I4 && Child.lVal == CHILDID_SELF; }
+    bool IsItem(const VARIANT& Child) const
+    {
+        return Child.vt == VT_I4 && Child.lVal >= 1 && Child.lVal <= Items.Count();
+    }
+
+    template <typename Own>
+    HRESULT Text(const VARIANT& Child, BSTR* Out, std::wstring Item::*Field, Own FromStandard)
+    {
+        *Out = nullptr;
+        if (!Window)
+            return RPC_E_DISCONNECTED;
+        if (IsSelf(Child))
+            return FromStandard(Out);
+        if (!IsItem(Child))
+            return E_INVALIDARG;
+        const std::wstring Said = Items.ItemAt(Child.lVal).*Field;
+        if (Said.empty())
+            return S_FALSE;
+        *Out = Bstr(Said);
+        return S_OK;
+    }
+
+    LONG References = 1;
+    HWND Window;
+    Source Items;
+    IAccessible* Standard = nullptr;
+};
+
+Accessible* Make(HWND Window, Source Items)
+{
+    return new Accessible(Window, std::move(Items));
+}
+
+LRESULT Answer(Accessible* Object, WPARAM Flags, LPARAM Id)
+{
+    if (!Object || static_cast<long>(Id) != OBJID_CLIENT)
+        return 0;
+    return LresultFromObject(__uuidof(IAccessible), Flags, static_cast<IAccessible*>(Object));
+}
+
+void Forget(Accessible*& Object)
+{
+    if (!Object)
+        return;
+    Object->Detach();
+    Object->Release();
+    Object = nullptr;
+}
+
+void Notify(HWND Window, DWORD Event, long Child)
+{
+    NotifyWinEvent(Event, Window, OBJID_CLIENT, Child);
+}
+
+}  // namespace msaa

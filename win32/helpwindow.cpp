@@ -1,0 +1,199 @@
+#include "win32/helpwindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "view/help.h"
+#include "view/keys.h"
+#include "win32/gdi.h"
+#include "win32/texts.h"
+
+namespace {
+
+constexpr const wchar_t* ClassName = L"TLessonHelp";
+// The text's height at the window's scale of one, and the least it shrinks
+// to where a small screen needs it.
+constexpr int ReadablePixels = 18;
+constexpr int SmallestPixels = 9;
+
+}  // namespace
+
+HelpWindow::HelpWindow(HINSTANCE Instance, HWND Owner, const view::Translate& Tr,
+                       std::function<void()> OnClose)
+    : Closed(std::move(OnClose))
+{
+    namespace help = view::help;
+    Title = texts::Wide(Tr(help::Context, help::Title));
+    Lines.push_back({texts::Wide(Tr(help::Context, help::KeysHeading)), {}, Line::Heading});
+    for (const view::KeyLine& Key : view::KeyLines(Tr, true))
+        Lines.push_back({texts::Wide(Key.Keys), texts::Wide(Key.Meaning), Line::Key});
+    Lines.push_back({{}, {}, Line::Gap});
+    Lines.push_back({texts::Wide(Tr(help::Context, help::LegendHeading)), {}, Line::Heading});
+    for (const help::LegendRow& Row : help::Legend()) {
+        const help::Sample Shown = help::SampleOf(Row);
+        Lines.push_back({texts::Wide(Shown.Text), texts::Wide(Tr(help::Context, Row.Meaning)), Line::Legend,
+                         Shown.Background, Shown.Font});
+    }
+
+    static bool Registered = false;
+    if (!Registered) {
+        WNDCLASSEXW Class{};
+        Class.cbSize = sizeof Class;
+        Class.lpfnWndProc = Proc;
+        Class.hInstance = Instance;
+        Class.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        Class.lpszClassName = ClassName;
+        RegisterClassExW(&Class);
+        Registered = true;
+    }
+    // Owned by the lesson's window: always in front of it, and gone with it.
+    Window =
+        CreateWindowExW(WS_EX_DLGMODALFRAME, ClassName, Title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                        CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, Owner, nullptr, Instance, this);
+}
+
+HelpWindow::~HelpWindow()
+{
+    if (Window)
+        DestroyWindow(Window);
+    DeleteObject(Plain);
+    DeleteObject(Bold);
+}
+
+void HelpWindow::MakeFonts(int NewPixels)
+{
+    if (NewPixels == Pixels)
+        return;
+    DeleteObject(Plain);
+    DeleteObject(Bold);
+    Pixels = NewPixels;
+    Plain = gdi::MakeFont({view::layout::Tahoma, Pixels, false}, 1);
+    Bold = gdi::MakeFont({view::layout::Tahoma, Pixels, true}, 1);
+}
+
+// The client area the lines need at a text of Pixels; the left column's width
+// is kept for painting.
+SIZE HelpWindow::Measure(int NewPixels)
+{
+    MakeFonts(NewPixels);
+    HDC Dc = GetDC(Window);
+    const int Margin = Pixels * 3 / 4;
+    int Left = 0;
+    int Right = 0;
+    int Height = 0;
+    for (const Line& Shown : Lines) {
+        SIZE Text{};
+        SelectObject(Dc, Bold);
+        GetTextExtentPoint32W(Dc, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()), &Text);
+        if (Shown.What == Line::Key || Shown.What == Line::Legend)
+            Left = std::max<int>(Left, Text.cx + (Shown.What == Line::Legend ? Pixels / 2 : 0));
+        SIZE Meaning{};
+        SelectObject(Dc, Plain);
+        GetTextExtentPoint32W(Dc, Shown.Right.c_str(), static_cast<int>(Shown.Right.size()), &Meaning);
+        Right = std::max<int>(Right, Meaning.cx);
+        if (Shown.What == Line::Heading)
+            Right = std::max<int>(Right, Text.cx - Left);
+        Height += Shown.What == Line::Gap ? Pixels / 2 : Text.cy + Pixels / 4;
+    }
+    ReleaseDC(Window, Dc);
+    LeftColumn = Left;
+    return {Margin * 2 + Left + Pixels + Right, Margin * 2 + Height};
+}
+
+void HelpWindow::ShowOver(HWND Over, double Scale, const view::looks::SystemColours& Colours)
+{
+    Desktop = Colours;
+    MONITORINFO Monitor{};
+    Monitor.cbSize = sizeof Monitor;
+    GetMonitorInfoW(MonitorFromWindow(Over, MONITOR_DEFAULTTONEAREST), &Monitor);
+    const RECT Area = Monitor.rcWork;
+    const DWORD Style = static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE));
+    const DWORD ExStyle = static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE));
+    // The largest text, up to the readable size at the lesson's scale, with
+    // which the whole help fits the work area.
+    RECT Outer{};
+    for (int Size = static_cast<int>(std::lround(ReadablePixels * std::max(Scale, 0.5)));; --Size) {
+        const SIZE Client = Measure(Size);
+        Outer = {0, 0, Client.cx, Client.cy};
+        AdjustWindowRectEx(&Outer, Style, FALSE, ExStyle);
+        if ((Outer.right - Outer.left <= Area.right - Area.left
+             && Outer.bottom - Outer.top <= Area.bottom - Area.top)
+            || Size <= SmallestPixels)
+            break;
+    }
+    const int Width = Outer.right - Outer.left;
+    const int Height = Outer.bottom - Outer.top;
+    RECT Lesson{};
+    GetWindowRect(Over, &Lesson);
+    int Left = (Lesson.left + Lesson.right) / 2 - Width / 2;
+    int Top = (Lesson.top + Lesson.bottom) / 2 - Height / 2;
+    Left = std::max<int>(Area.left, std::min<int>(Left, Area.right - Width));
+    Top = std::max<int>(Area.top, std::min<int>(Top, Area.bottom - Height));
+    SetWindowPos(Window, HWND_TOP, Left, Top, Width, Height, SWP_SHOWWINDOW);
+    InvalidateRect(Window, nullptr, TRUE);
+}
+
+void HelpWindow::Hide()
+{
+    ShowWindow(Window, SW_HIDE);
+}
+
+void HelpWindow::Paint(HDC Dc)
+{
+    const int Margin = Pixels * 3 / 4;
+    int Top = Margin;
+    SetBkMode(Dc, TRANSPARENT);
+    SetTextColor(Dc, GetSysColor(COLOR_WINDOWTEXT));
+    for (const Line& Shown : Lines) {
+        if (Shown.What == Line::Gap) {
+            Top += Pixels / 2;
+            continue;
+        }
+        SIZE Text{};
+        SelectObject(Dc, Bold);
+        GetTextExtentPoint32W(Dc, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()), &Text);
+        if (Shown.What == Line::Legend) {
+            // The sample in the colours the lesson shows it in.
+            const RECT Sample{Margin, Top, Margin + Text.cx + Pixels / 2, Top + Text.cy};
+            gdi::Fill(Dc, Sample, gdi::Ref(Shown.Background, Desktop));
+            SetBkMode(Dc, TRANSPARENT);
+            SetTextColor(Dc, gdi::Ref(Shown.Font, Desktop));
+            TextOutW(Dc, Margin + Pixels / 4, Top, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()));
+            SetTextColor(Dc, GetSysColor(COLOR_WINDOWTEXT));
+        } else {
+            TextOutW(Dc, Margin, Top, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()));
+        }
+        SelectObject(Dc, Plain);
+        TextOutW(Dc, Margin + LeftColumn + Pixels, Top, Shown.Right.c_str(),
+                 static_cast<int>(Shown.Right.size()));
+        Top += Text.cy + Pixels / 4;
+    }
+}
+
+LRESULT CALLBACK HelpWindow::Proc(HWND Window, UINT Message, WPARAM W, LPARAM L)
+{
+    if (Message == WM_NCCREATE)
+        SetWindowLongPtrW(Window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(L)->lpCreateParams));
+    auto* Help = reinterpret_cast<HelpWindow*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    switch (Message) {
+    case WM_CLOSE:
+        // Hidden, not destroyed: the lesson says when the help is shown.
+        if (Help && Help->Closed)
+            Help->Closed();
+        return 0;
+    case WM_PAINT:
+        if (Help) {
+            PAINTSTRUCT Paint;
+            HDC Dc = BeginPaint(Window, &Paint);
+            Help->Paint(Dc);
+            EndPaint(Window, &Paint);
+            return 0;
+        }
+        break;
+    case WM_NCDESTROY: SetWindowLongPtrW(Window, GWLP_USERDATA, 0); break;
+    default: break;
+    }
+    return DefWindowProcW(Window, Message, W, L);
+}
