@@ -431,6 +431,7 @@ void TForm1::UseScale()
                       Of(layout::Look::Number), Of(layout::Look::Value), Of(layout::Look::Screen),
                       Of(layout::Look::Listing), Of(layout::Look::CopyPage)},
                      {},
+                     0,
                      0};
         const int Glyph = gdi::Scaler{Sized.Scale, {0, 0}}(layout::GlyphSize);
         for (const layout::ButtonRow& Row : layout::Buttons())
@@ -441,12 +442,18 @@ void TForm1::UseScale()
         GetTextMetricsW(Dc, &Metrics);
         SelectObject(Dc, Before);
         ReleaseDC(ScrollBox1, Dc);
-        Made.RowPixels = Metrics.tmHeight;
+        // A row is the font's pixel height, its character height without the
+        // internal leading, as the lesson's window stacks its rows: GDI's line
+        // of Tahoma at 24 pixels is 29, and 22 such lines would not fit the box.
+        // The leading goes above the row.
+        Made.RowPixels = Metrics.tmHeight - Metrics.tmInternalLeading;
+        Made.RowLead = Metrics.tmInternalLeading;
         Scales.insert(Scales.begin(), Made);
     }
     Font = Scales.front().Font;
     Glyphs = Scales.front().Glyphs;
     RowPixels = Scales.front().RowPixels;
+    RowLead = Scales.front().RowLead;
 }
 
 void TForm1::Arrange(double NewScale, SIZE Client, POINT At)
@@ -1090,21 +1097,27 @@ void TForm1::PaintListing(HDC Target, const RECT& Dirty)
     const int CodeLeft = GutterRight + Sized(Listing.SpacerWidth);
     SelectObject(Dc, Font.Listing);
     SetBkMode(Dc, TRANSPARENT);
+    // The rows' ink reaches a pixel or two past their rows (ascenders above,
+    // descenders below), so every background is filled before any text.
     for (std::size_t n = 0; n < Rows.size(); ++n) {
         const int Top = Panel8.top + static_cast<int>(n) * RowPixels;
         if (Top + RowPixels < Dirty.top || Top > Dirty.bottom)
             continue;
-        const view::LineLook& Look = Rows[n];
         const RECT Code{CodeLeft, Top, Panel8.right, Top + RowPixels};
-        gdi::Fill(Dc, Code, gdi::Ref(view::looks::LineBackground(Look), Desktop));
+        gdi::Fill(Dc, Code, gdi::Ref(view::looks::LineBackground(Rows[n]), Desktop));
+    }
+    for (std::size_t n = 0; n < Rows.size(); ++n) {
+        const int Top = Panel8.top + static_cast<int>(n) * RowPixels;
+        if (Top + RowPixels < Dirty.top || Top > Dirty.bottom)
+            continue;
         const std::wstring Text = texts::Wide(Lesson.Words().Program[n]);
-        SetTextColor(Dc, gdi::Ref(Look.Font, Desktop));
-        RECT Line = Code;
+        SetTextColor(Dc, gdi::Ref(Rows[n].Font, Desktop));
+        RECT Line{CodeLeft, Top - RowLead, Panel8.right, Top + RowPixels + RowLead};
         DrawTextW(Dc, Text.c_str(), static_cast<int>(Text.size()), &Line,
                   DT_NOPREFIX | DT_SINGLELINE | DT_LEFT | DT_TOP);
         SetTextColor(Dc, gdi::Ref(view::looks::GutterNumber, Desktop));
         const std::wstring Number = std::to_wstring(n + 1);
-        RECT Gutter{Panel8.left, Top, GutterRight, Top + RowPixels};
+        RECT Gutter{Panel8.left, Top - RowLead, GutterRight, Top + RowPixels};
         DrawTextW(Dc, Number.c_str(), static_cast<int>(Number.size()), &Gutter,
                   DT_NOPREFIX | DT_SINGLELINE | DT_RIGHT | DT_TOP | DT_NOCLIP);
     }

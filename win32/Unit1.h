@@ -176,12 +176,14 @@ private:
         Fonts Font;
         std::array<HIMAGELIST, lesson::ButtonCount> Glyphs;  // in the order of lesson::AllButtons
         int RowPixels;
+        int RowLead;
     };
     std::vector<AtScale> Scales;  // the most recent first
     // The current scale's, from Scales.
     Fonts Font;
     std::array<HIMAGELIST, lesson::ButtonCount> Glyphs{};
     int RowPixels = 0;  // a listing row's height in device pixels
+    int RowLead = 0;    // the listing font's internal leading, drawn above its row
     struct Buffer {
         SIZE Size{};
         HDC Dc = nullptr;

@@ -60,6 +60,6 @@ protected:
 // Where the design puts things in the client area, at 96 dots per inch.
 RECT DesignOnPage(int Left, int Top, int Width, int Height);  // a rectangle of the first page
 RECT ListingRow(int LineNo, int Scrolled = 0);                // the code column of a listing row
-inline constexpr int DesignRowHeight = 29;                    // a line of Tahoma bold at 24 pixels
+inline constexpr int DesignRowHeight = 24;                    // Tahoma bold at 24 pixels, leading aside
 
 }  // namespace win32test

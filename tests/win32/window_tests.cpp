@@ -116,7 +116,16 @@ TEST_F(LessonWindow, opensAsDesignedWithItsTitleSizeAndFirstState)
     const LONG_PTR Style = GetWindowLongPtrW(Form->Handle(), GWL_STYLE);
     EXPECT_FALSE(Style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
 
+    // The listing's 22 rows fit its box whole, as in the lesson's window: it
+    // has nothing to scroll, and its last row is in view.
+    SCROLLINFO Info{sizeof Info, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
+    const HWND Box = Control("ScrollBox1");
+    const bool Scrolls = (GetWindowLongPtrW(Box, GWL_STYLE) & WS_VSCROLL)
+                         && GetScrollInfo(Box, SB_VERT, &Info) && Info.nMax >= static_cast<int>(Info.nPage);
+    EXPECT_FALSE(Scrolls);
+
     const Shot Taken = Capture(Form->Handle());
+    EXPECT_GT(Taken.Count(ListingRow(22), RGB(0, 0, 0), 16), 20) << "the last row, \"end.\", in view";
     for (const PanelAt& Panel : Panels) {
         const POINT At = MarkPoint(Panel);
         EXPECT_EQ(Taken.At(At.x, At.y), GetSysColor(COLOR_INFOBK)) << view::PlaceName(Panel.Shows);
@@ -129,10 +138,12 @@ TEST_F(LessonWindow, opensAsDesignedWithItsTitleSizeAndFirstState)
     for (int LineNo = 1; LineNo <= 19; ++LineNo) {
         const bool Chosen = LineNo == 4 || (LineNo >= 7 && LineNo <= 9) || (LineNo >= 16 && LineNo <= 19);
         const RECT Row = ListingRow(LineNo);
+        // A row's ink reaches a pixel or two into its neighbours' rows.
+        const RECT Within{Row.left, Row.top + 2, Row.right, Row.bottom - 2};
         if (Chosen)
             EXPECT_GT(Taken.Count(Row, Blue, 16), 20) << "line " << LineNo;
         else
-            EXPECT_EQ(Taken.Count(Row, Blue, 16), 0) << "line " << LineNo;
+            EXPECT_EQ(Taken.Count(Within, Blue, 16), 0) << "line " << LineNo;
         EXPECT_GT(Taken.Count({4 + 3, Row.top, 4 + 3 + 30, Row.bottom}, GutterGrey, 4), 5)
             << "line " << LineNo;
     }
