@@ -41,7 +41,7 @@ pixel() {
     import -window root -crop "1x1+$((left + $1))+$((top + $2))" -depth 8 txt:- | sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p'
 }
 # Listing row N: its middle, right of its text, in the client area.
-row_y() { echo $((24 + 27 + 3 + ($1 - 1) * 29 + 14)); }
+row_y() { echo $((24 + 27 + 3 + ($1 - 1) * 24 + 12)); }
 highlighted() {
     local colour
     for _ in $(seq 30); do
