@@ -171,11 +171,11 @@ private:
             Target->setFocus(Qt::OtherFocusReason);
     }
 
-    bool Key(QString Spec)
+    bool Key(QString Written)
     {
-        const bool Held = Spec.endsWith(QLatin1String(" held"));
+        const bool Held = Written.endsWith(QLatin1String(" held"));
         if (Held)
-            Spec.chop(5);
+            Written.chop(5);
         Qt::KeyboardModifiers With;
         for (bool Found = true; Found;) {
             Found = false;
@@ -183,15 +183,15 @@ private:
                                                    {"Ctrl+", Qt::ControlModifier},
                                                    {"Alt+", Qt::AltModifier},
                                                    {"Meta+", Qt::MetaModifier}})
-                if (Spec.startsWith(QLatin1String(Prefix))
-                    && Spec.size() > static_cast<qsizetype>(std::strlen(Prefix))) {
+                if (Written.startsWith(QLatin1String(Prefix))
+                    && Written.size() > static_cast<qsizetype>(std::strlen(Prefix))) {
                     With |= Modifier;
-                    Spec.remove(0, static_cast<qsizetype>(std::strlen(Prefix)));
+                    Written.remove(0, static_cast<qsizetype>(std::strlen(Prefix)));
                     Found = true;
                 }
         }
         for (const KeyName& Known : KeyNames) {
-            if (Spec != QLatin1String(Known.Name))
+            if (Written != QLatin1String(Known.Name))
                 continue;
             Qt::Key QtKey = Known.QtKey;
             if (QtKey == Qt::Key_Tab && With.testFlag(Qt::ShiftModifier))
@@ -230,21 +230,7 @@ private:
         const QWidget* Focused = QApplication::focusWidget();
         if (Focused && Focused->window() != &Form && Focused->window() != Help())
             Focused = Form.focusWidget();
-        if (!Focused)
-            return view::Focusable::None;
-        if (Help() && Focused->window() == Help())
-            return view::Focusable::Help;
-        if (Focused == W.PageControl1->tabBar())
-            return view::Focusable::Tabs;
-        if (Focused == W.mOut || W.mOut->isAncestorOf(Focused))
-            return view::Focusable::Screen;
-        for (lesson::Button Which : lesson::AllButtons)
-            if (Focused == W.Buttons[lesson::IndexOf(Which)])
-                return view::FocusableOf(Which);
-        if (const QWidget* Memo1 = Form.findChild<QWidget*>(QStringLiteral("Memo1"));
-            Memo1 && (Focused == Memo1 || Memo1->isAncestorOf(Focused)))
-            return view::Focusable::CopyText;
-        return view::Focusable::None;
+        return W.FocusableOf(Focused, Help());
     }
 
     TForm1 Form{nullptr, support::TestClock()};

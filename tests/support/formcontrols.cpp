@@ -1,5 +1,7 @@
 #include "tests/support/formcontrols.h"
 
+#include <QTabBar>
+
 #include <algorithm>
 #include <optional>
 
@@ -76,6 +78,25 @@ display::CodeRow* FormControls::Row(int LineNo) const
     if (LineNo < 1 || LineNo > static_cast<int>(CodeRows.size()))
         return nullptr;
     return CodeRows[static_cast<std::size_t>(LineNo - 1)];
+}
+
+view::Focusable FormControls::FocusableOf(const QWidget* Focused, const QWidget* Help) const
+{
+    if (!Focused)
+        return view::Focusable::None;
+    if (Help && Focused->window() == Help)
+        return view::Focusable::Help;
+    if (Focused == PageControl1->tabBar())
+        return view::Focusable::Tabs;
+    if (Focused == mOut || mOut->isAncestorOf(Focused))
+        return view::Focusable::Screen;
+    for (lesson::Button Which : lesson::AllButtons)
+        if (Focused == Buttons[lesson::IndexOf(Which)])
+            return view::FocusableOf(Which);
+    if (const QWidget* Memo1 = PageControl1->findChild<QWidget*>(QStringLiteral("Memo1"));
+        Memo1 && (Focused == Memo1 || Memo1->isAncestorOf(Focused)))
+        return view::Focusable::CopyText;
+    return view::Focusable::None;
 }
 
 namespace support {

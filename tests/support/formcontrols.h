@@ -21,6 +21,7 @@
 #include "desktop/widgets/valuepanel.h"
 #include "lesson/display.h"
 #include "lesson/lesson.h"
+#include "view/commands.h"
 
 struct FormControls {
     explicit FormControls(const TForm1& Form);
@@ -45,6 +46,10 @@ struct FormControls {
     // The screen's lines as shown, each without its line break; none before
     // the first text.
     QStringList ScreenLines() const;
+
+    // The control Focused, in the session's words: the help (given as Help,
+    // which may be none), the tab row, the screen, a button or the copy page.
+    view::Focusable FocusableOf(const QWidget* Focused, const QWidget* Help) const;
 
     // The listing's code row of a line (1 to lesson::LineCount), nullptr for
     // any other number.

@@ -300,21 +300,7 @@ protected:
         // A view gives the focus on to the control it shows.
         if (Focused && Focused->window() != &Form && Focused->window() == Shown())
             Focused = Form.focusWidget();
-        if (!Focused)
-            return view::Focusable::None;
-        if (Help() && Focused->window() == Help())
-            return view::Focusable::Help;
-        if (Focused == W.PageControl1->tabBar())
-            return view::Focusable::Tabs;
-        if (Focused == W.mOut || W.mOut->isAncestorOf(Focused))
-            return view::Focusable::Screen;
-        for (lesson::Button Which : lesson::AllButtons)
-            if (Focused == W.Buttons[lesson::IndexOf(Which)])
-                return view::FocusableOf(Which);
-        if (const QWidget* Memo1 = Form.findChild<QWidget*>(QStringLiteral("Memo1"));
-            Memo1 && (Focused == Memo1 || Memo1->isAncestorOf(Focused)))
-            return view::Focusable::CopyText;
-        return view::Focusable::None;
+        return W.FocusableOf(Focused, Help());
     }
 
     // The invariants of the run states, and the window against its session

@@ -749,9 +749,9 @@
             press: (command) => event('lesson_do', command, 0),
             // A key on the focused control, through the page's own handling:
             // "PageDown", "Ctrl+PageDown", "Shift+=", "NumpadEnter", "Space held".
-            key: (spec) => {
+            key: (written) => {
                 const target = document.activeElement || document.body;
-                const pressed = new KeyboardEvent('keydown', { ...keyEvent(spec), bubbles: true, cancelable: true });
+                const pressed = new KeyboardEvent('keydown', { ...keyEvent(written), bubbles: true, cancelable: true });
                 const ours = !target.dispatchEvent(pressed);
                 return { ours, update: lesson.lastUpdate };
             },
@@ -806,9 +806,9 @@
     }
 
     // A key as a test names it, as the browser would send it.
-    function keyEvent(spec) {
-        const held = / held$/.test(spec);
-        let rest = spec.replace(/ held$/, '');
+    function keyEvent(written) {
+        const held = / held$/.test(written);
+        let rest = written.replace(/ held$/, '');
         const init = { repeat: held };
         const flags = { 'Shift+': 'shiftKey', 'Ctrl+': 'ctrlKey', 'Alt+': 'altKey', 'Meta+': 'metaKey' };
         for (let prefix = ''; prefix !== undefined;) {

@@ -77,9 +77,9 @@ export function readActions(text) {
         else if (verb === 'tick' && !argument) actions.push({ line, kind: 'tick' });
         else if (verb === 'key' && argument) {
             const held = / held$/.test(argument);
-            const spec = argument.replace(/ held$/, '');
-            if (!/^((Shift|Ctrl|Alt|Meta)\+)*(.|\w+)$/.test(spec)) throw bad();
-            actions.push({ line, kind: 'key', spec, held });
+            const written = argument.replace(/ held$/, '');
+            if (!/^((Shift|Ctrl|Alt|Meta)\+)*(.|\w+)$/.test(written)) throw bad();
+            actions.push({ line, kind: 'key', written, held });
         } else throw bad();
     });
     return actions;
@@ -89,7 +89,7 @@ export function readActions(text) {
 // the focus, Space and Enter click the focused button, whatever the
 // modifiers), or that must come with a user's key (F11, for full screen).
 const BrowserKeys = /(^|\+)(Tab|F11|Space|Enter|NumpadEnter)$/;
-const throughBrowser = (action, real) => real || (action.kind === 'key' && BrowserKeys.test(action.spec));
+const throughBrowser = (action, real) => real || (action.kind === 'key' && BrowserKeys.test(action.written));
 
 // Runs in the page: the actions of a batch, the record after each.
 async function inPage(batch) {
@@ -123,8 +123,8 @@ async function inPage(batch) {
         } else if (action.kind === 'tick') {
             lesson.tick();
         } else if (action.kind === 'key') {
-            lesson.key(action.spec);
-            if (action.held) lesson.key(action.spec + ' held');
+            lesson.key(action.written);
+            if (action.held) lesson.key(action.written + ' held');
         }
         records.push(await window.parityRecord());
     }
@@ -160,9 +160,9 @@ function setUp() {
 }
 
 // A key's modifiers and name: "Ctrl+PageDown", "Shift++".
-function splitKey(spec) {
+function splitKey(written) {
     const modifiers = [];
-    let rest = spec;
+    let rest = written;
     for (let found = true; found;) {
         found = ['Shift', 'Ctrl', 'Alt', 'Meta'].find((name) => rest.startsWith(name + '+') && rest.length > name.length + 1);
         if (found) {
@@ -178,7 +178,7 @@ async function throughInput(page, action) {
         const point = await page.evaluate((id) => window.parityClickPoint(id), action.id);
         if (point) await page.mouse.click(point.x, point.y);
     } else if (action.kind === 'key') {
-        const { modifiers, key } = splitKey(action.spec);
+        const { modifiers, key } = splitKey(action.written);
         const held = modifiers.map((name) => (name === 'Ctrl' ? 'Control' : name));
         for (const modifier of held) await page.keyboard.down(modifier);
         await page.keyboard.down(key);

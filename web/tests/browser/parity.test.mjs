@@ -33,7 +33,7 @@ test('actions are read as the format says, and a line it does not know is refuse
         'key Shift++ held\nfocus PageControl1\ntick\n');
     assert.deepEqual(actions.map((action) => action.kind), ['click', 'click', 'key', 'key', 'focus', 'tick']);
     assert.equal(actions[1].id, 'tab-1');
-    assert.deepEqual([actions[3].spec, actions[3].held], ['Shift++', true]);
+    assert.deepEqual([actions[3].written, actions[3].held], ['Shift++', true]);
     for (const wrong of ['press bbStart', 'tab one', 'key', 'tick now', 'key Ctrl+Page Down'])
         assert.throws(() => readActions(wrong), /line 1/, wrong);
     assert.equal(readActions(randomActions(5, 300)).length, 300);

@@ -60,7 +60,7 @@ async function walkOn(events) {
         return getComputedStyle(probe).color;
     };
     const dialog = document.getElementById('Help');
-    const key = (spec) => ({ key: spec });
+    const key = (written) => ({ key: written });
     // A click (or a finger's tap), through the browser's own input, in the
     // middle of a control where it is shown, scrolled into view (or anywhere,
     // beside the help, while that is open).
@@ -98,12 +98,12 @@ async function walkOn(events) {
         ...['PageDown', 'PageDown', 'PageUp', 'PageUp', 'Home', 'End', '+', 'NumpadAdd', '=', '-', 'NumpadSubtract',
             'Shift+PageDown', 'Shift+End', 'Shift++', 'Alt+PageDown', 'Ctrl+PageDown', 'Ctrl+PageUp', 'Ctrl+Shift+PageDown',
             'F1', 'F1', 'Escape', 'Escape', 'PageDown held', 'ArrowRight', 'ArrowLeft', 'Meta+PageDown']
-            .map((spec) => ['key ' + spec, () => lesson.key(spec)]),
+            .map((written) => ['key ' + written, () => lesson.key(written)]),
         // Keys the browser acts on itself where they are not the lesson's (Tab
         // moves the focus, Space and Enter click the focused button), and F11,
         // whose full screen needs a user's key: through the browser's input.
         ...['F11', 'Tab', 'Shift+Tab', 'Space', 'Space', 'Enter', 'NumpadEnter', 'Shift+Space', 'Ctrl+Enter',
-            'Space held', 'Enter held'].map((spec) => ['key ' + spec, () => key(spec)]),
+            'Space held', 'Enter held'].map((written) => ['key ' + written, () => key(written)]),
         ['focus a button', focusOn(() => document.getElementById(names[Math.floor(walk.random(names.length))]))],
         ['focus the tabs', focusOn(() => document.querySelector('[role="tab"][aria-selected="true"]'))],
         ['focus the screen', focusOn(() => document.getElementById('mOut'))],
@@ -222,12 +222,12 @@ async function walkOn(events) {
 
 // A key through the browser's own input, modifiers held around it; held,
 // it repeats once.
-async function press(page, spec) {
-    const parts = spec.replace(/ held$/, '').split('+').map((name) => (name === 'Ctrl' ? 'Control' : name));
+async function press(page, written) {
+    const parts = written.replace(/ held$/, '').split('+').map((name) => (name === 'Ctrl' ? 'Control' : name));
     const key = parts.pop();
     for (const modifier of parts) await page.keyboard.down(modifier);
     await page.keyboard.down(key);
-    if (spec.endsWith(' held')) await page.keyboard.down(key);
+    if (written.endsWith(' held')) await page.keyboard.down(key);
     await page.keyboard.up(key);
     for (const modifier of parts.reverse()) await page.keyboard.up(modifier);
 }
