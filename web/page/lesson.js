@@ -541,9 +541,12 @@
         for (const name of ['pointerup', 'pointercancel'])
             window.addEventListener(name, () => (pressedOnNothing = false), true);
         // Off every control, to the page itself; not when the browser's window
-        // as a whole loses the focus, which it gets back where it was.
+        // as a whole loses the focus, which it gets back where it was. That
+        // loss may reach the page late, after the lesson has moved the focus
+        // on, and hasFocus() may still say true while it is told: the control
+        // that stays the active element is the sure sign of it.
         document.addEventListener('focusout', (move) => {
-            if (move.relatedTarget || !document.hasFocus()) return;
+            if (move.relatedTarget || !document.hasFocus() || document.activeElement === move.target) return;
             if (pressedOnNothing) queueMicrotask(() => move.target.focus());
             else focused('None');
         });

@@ -7,7 +7,8 @@
 // focus moved by hand and by the browser's Tab, timer ticks, the page shown
 // again, clicks beside the open help and on its close control, the bar's
 // buttons clicked and tapped, its slider moved and its link clicked, and the
-// browser's window made narrow (a column) or wide again. After each event
+// browser's window made narrow (a column) or wide again, and that window
+// losing the focus. After each event
 // the page must show exactly what the core says: the picture, the page, the
 // help, full screen, the keyboard focus, the timer, the bar and the address;
 // and the core's own invariants must hold. LESSON_RANDOM_SEED and
@@ -112,6 +113,16 @@ async function walkOn(events) {
         ['tick', () => lesson.tick()],
         ['tick', () => lesson.tick()],
         ['shown again', () => document.dispatchEvent(new Event('visibilitychange'))],
+        // The browser's window losing the focus, as Chromium tells the
+        // control that keeps it (it gets it back with the window): that
+        // control stays the active element, and the lesson's focus stays
+        // where it was.
+        ['the window loses the focus', () => {
+            const active = document.activeElement;
+            if (!active || active === document.body) return;
+            active.dispatchEvent(new FocusEvent('blur', { relatedTarget: null }));
+            active.dispatchEvent(new FocusEvent('focusout', { bubbles: true, relatedTarget: null }));
+        }],
     ];
 
     function fault() {
