@@ -2,6 +2,9 @@
 # Start-up of the Windows program under Wine, against its floor: each runs
 # in turn, RUNS times (default 15), in one prefix with Wine's null graphics
 # driver; prints the median of each, their ratio and the programs' sizes.
+# First it checks that the floor paints the lesson's frame: a floor that
+# paints less (it once stopped at a fault half-way) would make any ratio
+# meaningless.
 # Build first: ninja -C build-windows win32_startup_probe win32_startup_floor
 #
 # usage: bench/win32/startup.sh [RUNS]   (WINEPREFIX: a prefix set up as
@@ -14,6 +17,31 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 dir=build-windows/bench/win32
 "$wine" "$dir/win32_startup_floor.exe" >/dev/null  # Wine's server and caches warm
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"' EXIT
+"$wine" "$dir/win32_startup_probe.exe" "$shots/lesson.bmp" >/dev/null
+"$wine" "$dir/win32_startup_floor.exe" "$shots/floor.bmp" >/dev/null
+# The share of pixels that differ by more than a shade: the disabled
+# buttons' images, the tabs' and scroll bar's exact theme parts and the
+# text's last pixel may differ; a missing part would not.
+python3 - "$shots/lesson.bmp" "$shots/floor.bmp" <<'END'
+import struct, sys
+def pixels(path):
+    data = open(path, "rb").read()
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height = struct.unpack_from("<ii", data, 18)
+    return width, abs(height), data[offset:]
+(w, h, a), (w2, h2, b) = pixels(sys.argv[1]), pixels(sys.argv[2])
+if (w, h) != (w2, h2):
+    sys.exit(f"the floor's frame is {w2} x {h2}, the lesson's {w} x {h}")
+stride = (w * 3 + 3) & ~3
+differ = sum(1 for y in range(h) for x in range(w * 3)
+             if abs(a[y * stride + x] - b[y * stride + x]) > 48) // 3
+share = 100 * differ / (w * h)
+print(f"frames: the floor's differs from the lesson's in {share:.1f} % of pixels")
+if share > 3:
+    sys.exit("the floor does not paint the lesson's frame: no ratio")
+END
 lesson=() floor=()
 for ((n = 0; n < runs; n++)); do
     lesson+=("$("$wine" "$dir/win32_startup_probe.exe" | tr -d '\r')")

@@ -2,14 +2,21 @@
 // size, title, icon and manifest that paints the lesson's first frame itself,
 // in one WM_PAINT, straight with GDI: the tabs, the panels and their labels,
 // the numbered listing in its colours, the 18 panels with "?!", the empty
-// screen, the buttons with their images and captions, in the same fonts. It
-// makes no control and no session; it reads the layout's tables and the
-// lesson's texts, which are data. The least a Win32 program can do to show
-// these pixels.
+// screen, the buttons with their images and captions, in the same fonts.
+// Where the desktop has visual styles on (a fresh Wine prefix has its light
+// theme), the tabs, buttons, scroll bar and text box frame are drawn by the
+// theme, as the controls draw themselves. It makes no control and no
+// session; it reads the layout's tables and the lesson's texts, which are
+// data. The least a Win32 program can do to show these pixels.
+//
+// `win32_startup_floor.exe SHOT.bmp` also saves the frame it painted, to be
+// compared with the lesson's (startup.sh does).
 
 #include <windows.h>
 
 #include <commctrl.h>
+#include <uxtheme.h>
+#include <vssym32.h>
 
 #include <cstring>
 #include <string>
@@ -34,10 +41,12 @@ std::wstring Caption(const char* Source)
     return texts::Wide(texts::Translated(layout::Context, Source));
 }
 
+// Where a parent's (0, 0) lies in the window; the page's, for the page and
+// for no parent.
 POINT Origin(const char* Parent)
 {
     for (const layout::PanelRow& Row : layout::Panels())
-        if (std::strcmp(Row.Name, Parent) == 0) {
+        if (Parent && std::strcmp(Row.Name, Parent) == 0) {
             const POINT Above = Origin(Row.Parent);
             return {Above.x + Row.Where.Left, Above.y + Row.Where.Top};
         }
@@ -68,15 +77,38 @@ void Text(HDC Dc, const std::wstring& Words, RECT Where, layout::Look Style, COL
               DT_NOPREFIX | DT_SINGLELINE | Format);
 }
 
+// The visual style's parts, where the desktop has one on; null handles where not.
+struct Themes {
+    HTHEME Tab = nullptr, Button = nullptr, ScrollBar = nullptr, Edit = nullptr;
+} Theme;
+
 void ScrollBar(HDC Dc, const RECT& Inside)
 {
     const int Width = GetSystemMetrics(SM_CXVSCROLL);
     const RECT Bar{Inside.right - Width, Inside.top, Inside.right, Inside.bottom};
-    gdi::Fill(Dc, Bar, GetSysColor(COLOR_SCROLLBAR));
     RECT Up{Bar.left, Bar.top, Bar.right, Bar.top + Width};
     RECT Down{Bar.left, Bar.bottom - Width, Bar.right, Bar.bottom};
+    if (Theme.ScrollBar) {
+        const RECT Track{Bar.left, Up.bottom, Bar.right, Down.top};
+        DrawThemeBackground(Theme.ScrollBar, Dc, SBP_UPPERTRACKVERT, SCRBS_DISABLED, &Track, nullptr);
+        DrawThemeBackground(Theme.ScrollBar, Dc, SBP_ARROWBTN, ABS_UPDISABLED, &Up, nullptr);
+        DrawThemeBackground(Theme.ScrollBar, Dc, SBP_ARROWBTN, ABS_DOWNDISABLED, &Down, nullptr);
+        return;
+    }
+    gdi::Fill(Dc, Bar, GetSysColor(COLOR_SCROLLBAR));
     DrawFrameControl(Dc, &Up, DFC_SCROLL, DFCS_SCROLLUP);
     DrawFrameControl(Dc, &Down, DFC_SCROLL, DFCS_SCROLLDOWN);
+}
+
+// A text box's sunken frame, as its theme or the classic look draws it.
+void TextBoxEdge(HDC Dc, RECT& Where)
+{
+    if (!Theme.Edit) {
+        gdi::SunkenEdge(Dc, Where);
+        return;
+    }
+    DrawThemeBackground(Theme.Edit, Dc, EP_EDITTEXT, ETS_NORMAL, &Where, nullptr);
+    InflateRect(&Where, -2, -2);
 }
 
 void Paint(HDC Dc)
@@ -86,15 +118,29 @@ void Paint(HDC Dc)
     RECT Client{0, 0, layout::ClientSize.Width, layout::ClientSize.Height};
     gdi::Fill(Dc, Client, Face);
     SetBkMode(Dc, TRANSPARENT);
-    // The tabs and the page's frame.
+    // The tabs and the page's frame; the first tab chosen, with the focus.
     RECT Frame{0, layout::PageArea.Top - 2, Client.right, Client.bottom};
-    DrawEdge(Dc, &Frame, EDGE_RAISED, BF_RECT);
+    if (Theme.Tab)
+        DrawThemeBackground(Theme.Tab, Dc, TABP_PANE, 0, &Frame, nullptr);
+    else
+        DrawEdge(Dc, &Frame, EDGE_RAISED, BF_RECT);
     int Left = 2;
+    bool First = true;
     for (const layout::PageRow& Row : layout::Pages()) {
         const std::wstring Words = Caption(Row.Caption);
         RECT Tab{Left, 2, Left + 8 + static_cast<int>(Words.size()) * 6, layout::PageArea.Top - 2};
-        DrawEdge(Dc, &Tab, EDGE_RAISED, BF_LEFT | BF_TOP | BF_RIGHT);
+        if (Theme.Tab)
+            DrawThemeBackground(Theme.Tab, Dc, TABP_TABITEM, First ? TIS_SELECTED : TIS_NORMAL, &Tab,
+                                nullptr);
+        else
+            DrawEdge(Dc, &Tab, EDGE_RAISED, BF_LEFT | BF_TOP | BF_RIGHT);
         Text(Dc, Words, Tab, layout::Look::Form, Ink, DT_CENTER | DT_VCENTER);
+        if (First) {
+            RECT Ring = Tab;
+            InflateRect(&Ring, -2, -2);
+            DrawFocusRect(Dc, &Ring);
+        }
+        First = false;
         Left = Tab.right;
     }
     for (const layout::PanelRow& Row : layout::Panels()) {
@@ -113,10 +159,9 @@ void Paint(HDC Dc)
     }
     // The listing: the program, the task's lines in their colour.
     const layout::ListingLayout& Listing = layout::Listing();
+    // Its 22 rows fit: the scroll box shows no scroll bar.
     RECT Box = On(nullptr, Listing.Where);
     gdi::SunkenEdge(Dc, Box);
-    ScrollBar(Dc, Box);
-    Box.right -= GetSystemMetrics(SM_CXVSCROLL);
     gdi::RaisedBevel(Dc, Box);
     gdi::Fill(Dc, Box, gdi::Ref(view::looks::ListingBackground, Desktop));
     const lesson::Texts Words = view::LessonTexts(&texts::Translated);
@@ -125,7 +170,10 @@ void Paint(HDC Dc)
     GetTextMetricsW(Dc, &Metrics);
     const COLORREF Chosen = gdi::Ref(view::looks::LineFont(view::LineMeaning::Chosen), Desktop);
     for (int Line = 1; Line <= lesson::LineCount; ++Line) {
-        const int Top = Box.top + (Line - 1) * Metrics.tmHeight;
+        // Rows the font's pixel height apart, its leading above each, as the
+        // lesson stacks them.
+        const int Top =
+            Box.top + (Line - 1) * (Metrics.tmHeight - Metrics.tmInternalLeading) - Metrics.tmInternalLeading;
         if (Top >= Box.bottom)
             break;
         RECT Gutter{Box.left, Top, Box.left + Listing.GutterWidth, Top + Metrics.tmHeight};
@@ -150,15 +198,19 @@ void Paint(HDC Dc)
     // The screen, empty.
     const layout::ScreenLayout& Screen = layout::Screen();
     RECT Paper = On(Screen.Parent, Screen.Where);
-    gdi::SunkenEdge(Dc, Paper);
+    TextBoxEdge(Dc, Paper);
     ScrollBar(Dc, Paper);
     Paper.right -= GetSystemMetrics(SM_CXVSCROLL);
     gdi::Fill(Dc, Paper, gdi::Ref(Screen.Background, Desktop));
     // The buttons: Start and Auto enabled, the rest greyed.
     for (const layout::ButtonRow& Row : layout::Buttons()) {
         RECT Where = On(layout::ButtonParent, {Row.Left, layout::ButtonTop, Row.Width, layout::ButtonHeight});
-        DrawFrameControl(Dc, &Where, DFC_BUTTON, DFCS_BUTTONPUSH);
         const bool Enabled = Row.Which == lesson::Button::Start || Row.Which == lesson::Button::Auto;
+        if (Theme.Button)
+            DrawThemeBackground(Theme.Button, Dc, BP_PUSHBUTTON, Enabled ? PBS_NORMAL : PBS_DISABLED, &Where,
+                                nullptr);
+        else
+            DrawFrameControl(Dc, &Where, DFC_BUTTON, DFCS_BUTTONPUSH);
         auto* Image = static_cast<HBITMAP>(
             LoadImageW(GetModuleHandleW(nullptr), texts::Wide(Row.Glyph).c_str(), IMAGE_BITMAP, 0, 0, 0));
         HIMAGELIST Glyph =
@@ -190,7 +242,7 @@ LRESULT CALLBACK Proc(HWND Window, UINT Message, WPARAM W, LPARAM L)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     texts::SetLanguage(options::LanguageFor(texts::PreferredLanguages()));
     INITCOMMONCONTROLSEX Common{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
@@ -213,7 +265,13 @@ int main()
     HWND Window = CreateWindowExW(ExStyle, Class.lpszClassName, Title.c_str(), Style, CW_USEDEFAULT,
                                   CW_USEDEFAULT, Outer.right - Outer.left, Outer.bottom - Outer.top, nullptr,
                                   nullptr, Instance, nullptr);
+    if (IsThemeActive())
+        Theme = {OpenThemeData(Window, L"TAB"), OpenThemeData(Window, L"BUTTON"),
+                 OpenThemeData(Window, L"SCROLLBAR"), OpenThemeData(Window, L"EDIT")};
     ShowWindow(Window, SW_SHOWNORMAL);
     UpdateWindow(Window);
-    return firstframe::Report();
+    const int Reported = firstframe::Report();
+    if (argc > 1)
+        firstframe::SaveShot(Window, argv[1]);
+    return Reported;
 }
