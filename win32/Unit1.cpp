@@ -304,8 +304,13 @@ void TForm1::Show(int How)
 // the tab control's page area, shown while its tab is chosen.
 void TForm1::BuildPages()
 {
+    // Made at the design's size, where both tabs fit: made too small, the
+    // control would make and show a pair of scroll arrows for its tabs, only
+    // to hide them when it is sized, which costs the start a few milliseconds.
     PageControl1 =
-        NewControl(WC_TABCONTROLW, WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, Form1, 1, Instance);
+        CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, 0,
+                        layout::ClientSize.Width, layout::ClientSize.Height, Form1,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(1)), Instance, nullptr);
     Controls.front().Window = PageControl1;
     TabsPainted.Attach(PageControl1);
     int Index = 0;
