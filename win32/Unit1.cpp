@@ -391,6 +391,12 @@ void TForm1::BuildFooter()
         Buttons[At] = NewControl(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, Demo,
                                  FirstButtonId + static_cast<int>(At), Instance, Text.c_str());
         Controls.push_back({Button.Name, Buttons[At]});
+        // The step's sentence is every button's description, so that a screen
+        // reader says what Next did on the button that did it; the name and
+        // the rest are the system's.
+        ButtonAccess[At] = msaa::Make(
+            Buttons[At], {[] { return 0L; }, [](long) { return msaa::Item{}; }, [this] { return Said; }});
+        SetWindowSubclass(Buttons[At], ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this));
     }
 }
 
@@ -853,6 +859,8 @@ void TForm1::Render(const view::Update& Update)
     if (!Update.Sentence.empty()) {
         Said = texts::Wide(Update.Sentence);
         msaa::Notify(Demo, EVENT_OBJECT_NAMECHANGE, static_cast<long>(Panels.size()) + 1);
+        if (const auto On = std::find(Buttons.begin(), Buttons.end(), GetFocus()); On != Buttons.end())
+            msaa::Notify(*On, EVENT_OBJECT_DESCRIPTIONCHANGE, CHILDID_SELF);
     }
     if (Update.Page)
         ShowPage(*Update.Page);
@@ -1205,6 +1213,21 @@ LRESULT CALLBACK TForm1::ListingProc(HWND Window, UINT Message, WPARAM W, LPARAM
     return DefWindowProcW(Window, Message, W, L);
 }
 
+LRESULT CALLBACK TForm1::ButtonProc(HWND Window, UINT Message, WPARAM W, LPARAM L, UINT_PTR, DWORD_PTR Data)
+{
+    auto* Form = reinterpret_cast<TForm1*>(Data);
+    if (Message == WM_GETOBJECT) {
+        const auto At = std::find(Form->Buttons.begin(), Form->Buttons.end(), Window);
+        if (At != Form->Buttons.end())
+            if (const LRESULT Answered = msaa::Answer(
+                    Form->ButtonAccess[static_cast<std::size_t>(At - Form->Buttons.begin())], W, L))
+                return Answered;
+    } else if (Message == WM_NCDESTROY) {
+        RemoveWindowSubclass(Window, ButtonProc, 0);
+    }
+    return DefSubclassProc(Window, Message, W, L);
+}
+
 LRESULT TForm1::FormMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
 {
     switch (Message) {
@@ -1271,6 +1294,8 @@ LRESULT TForm1::FormMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
         KillTimer(Window, Timer1);
         msaa::Forget(PageAccess);
         msaa::Forget(ListingAccess);
+        for (msaa::Accessible*& Object : ButtonAccess)
+            msaa::Forget(Object);
         if (Asked.QuitOnClose)
             PostQuitMessage(0);
         break;

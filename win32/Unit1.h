@@ -129,6 +129,8 @@ private:
     static LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK PageProc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK ListingProc(HWND, UINT, WPARAM, LPARAM);
+    // The buttons are the system's, subclassed only to answer a screen reader.
+    static LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     LRESULT FormMessage(HWND, UINT, WPARAM, LPARAM);
     LRESULT PageMessage(HWND, UINT, WPARAM, LPARAM);
     LRESULT ListingMessage(HWND, UINT, WPARAM, LPARAM);
@@ -203,5 +205,6 @@ private:
 
     msaa::Accessible* PageAccess = nullptr;
     msaa::Accessible* ListingAccess = nullptr;
+    std::array<msaa::Accessible*, lesson::ButtonCount> ButtonAccess{};  // in the order of lesson::AllButtons
     std::vector<ControlRef> Controls;
 };

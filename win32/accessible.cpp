@@ -115,8 +115,13 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT Child, BSTR* Out) override
     {
-        return Text(Child, Out, &Item::Description,
-                    [&](BSTR* Self) { return Standard->get_accDescription(Self0(), Self); });
+        return Text(Child, Out, &Item::Description, [&](BSTR* Self) {
+            if (!Items.Description)
+                return Standard->get_accDescription(Self0(), Self);
+            const std::wstring Said = Items.Description();
+            *Self = Said.empty() ? nullptr : Bstr(Said);
+            return Said.empty() ? S_FALSE : S_OK;
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Out) override
     {

@@ -3,7 +3,9 @@
 // What a screen reader reads of the parts the window paints itself (the value
 // panels, the listing's rows, the step's sentence): MSAA's IAccessible for a
 // window whose client holds a list of simple items. The window itself is
-// answered by the system's own object; only the items are ours.
+// answered by the system's own object; only the items are ours, and, where
+// given, the window's own description (the buttons carry the step's
+// sentence).
 
 #include <windows.h>
 
@@ -27,6 +29,7 @@ class Accessible;
 struct Source {
     std::function<long()> Count;
     std::function<Item(long Child)> ItemAt;
+    std::function<std::wstring()> Description = {};  // the window's own; the system's where not given
 };
 
 // The object of Window, made once and kept until Forget.

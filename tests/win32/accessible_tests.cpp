@@ -1,7 +1,7 @@
 // What a screen reader reads of the window through MSAA, as Wine answers it:
 // the value panels, the listing's rows and the step's sentence are the
 // window's own items; the buttons are the system's, with their names and
-// their disabled state.
+// disabled state, and the window's own description (the step).
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,10 @@ public:
     }
     std::string Name(long Child = CHILDID_SELF) const { return Text(&IAccessible::get_accName, Child); }
     std::string Value(long Child) const { return Text(&IAccessible::get_accValue, Child); }
-    std::string Description(long Child) const { return Text(&IAccessible::get_accDescription, Child); }
+    std::string Description(long Child = CHILDID_SELF) const
+    {
+        return Text(&IAccessible::get_accDescription, Child);
+    }
     long State(long Child = CHILDID_SELF) const
     {
         VARIANT Out;
@@ -102,16 +105,26 @@ TEST_F(LessonWindow, screenReadersHearThePanelsTheRowsAndTheStep)
     EXPECT_EQ(Page.Name(StepSentence), texts::Utf8(Form->Sentence()));
     EXPECT_NE(Page.Name(StepSentence).find("A[1, 1] := 2"), std::string::npos);
 
-    // The buttons as the system's own objects tell them: their captions, and
-    // the focus on the one clicked last. (Wine 8 tells no disabled state on a
-    // button's client object; Windows does, from the window's own state.)
+    // The buttons: their captions, the focus and the disabled state as the
+    // system's own objects tell them; the step's sentence as their
+    // description, so that the button pressed says what it did.
+    const Accessible Start(Control("bbStart"));
     const Accessible Next(Control("bbNext"));
     const Accessible Pause(Control("bbPauseAuto"));
-    ASSERT_TRUE(Next.Valid() && Pause.Valid());
+    ASSERT_TRUE(Start.Valid() && Next.Valid() && Pause.Valid());
     EXPECT_EQ(Next.Name(), "Next");
     EXPECT_EQ(Pause.Name(), "Pause");
     EXPECT_TRUE(Next.State() & STATE_SYSTEM_FOCUSED);
     EXPECT_FALSE(Pause.State() & STATE_SYSTEM_FOCUSED);
+    EXPECT_EQ(Next.Description(), texts::Utf8(Form->Sentence()));
+    EXPECT_EQ(Pause.Description(), Next.Description());
+    EXPECT_TRUE(Start.State() & STATE_SYSTEM_UNAVAILABLE);
+    EXPECT_FALSE(Next.State() & STATE_SYSTEM_UNAVAILABLE);
+    Click("bbNext");
+    EXPECT_EQ(Next.Description(), texts::Utf8(Form->Sentence()));
+    Click("bbStop");
+    EXPECT_FALSE(Start.State() & STATE_SYSTEM_UNAVAILABLE);
+    EXPECT_TRUE(Next.State() & STATE_SYSTEM_UNAVAILABLE);
 }
 
 }  // namespace
