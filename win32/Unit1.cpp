@@ -107,10 +107,13 @@ bool IsOrIn(HWND Window, HWND Parent)
     return Window && Parent && (Window == Parent || IsChild(Parent, Window));
 }
 
+// A control made where it goes: moving it there afterwards would cost every
+// control a round of size and move messages at start.
 HWND NewControl(const wchar_t* Class, DWORD Style, DWORD ExStyle, HWND Parent, int Id, HINSTANCE Instance,
-                const wchar_t* Text = L"")
+                const RECT& Where, const wchar_t* Text = L"")
 {
-    return CreateWindowExW(ExStyle, Class, Text, WS_CHILD | Style, 0, 0, 0, 0, Parent,
+    return CreateWindowExW(ExStyle, Class, Text, WS_CHILD | Style, Where.left, Where.top,
+                           Where.right - Where.left, Where.bottom - Where.top, Parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)), Instance, nullptr);
 }
 
@@ -236,12 +239,16 @@ TForm1::TForm1(HINSTANCE Module, view::Clock Now, Start At)
     }
     Cream = CreateSolidBrush(gdi::Ref(layout::Screen().Background, Desktop));
 
-    // On the monitor the window opens on, at the scale it needs there.
+    // On the monitor the window opens on, at the scale it needs there, where
+    // it goes.
     const HMONITOR Monitor = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
     Dpi = MonitorDpi(Monitor);
+    Sized = {WantedScale(Monitor), {0, 0}};
     const std::wstring Title = Caption(layout::Title);
-    Form1 = CreateWindowExW(WindowedExStyle, FormClass, Title.c_str(), WindowedStyle, CW_USEDEFAULT,
-                            CW_USEDEFAULT, 100, 100, nullptr, nullptr, Instance, this);
+    const RECT Outer = FittedRect(Monitor);
+    Form1 =
+        CreateWindowExW(WindowedExStyle, FormClass, Title.c_str(), WindowedStyle, Outer.left, Outer.top,
+                        Outer.right - Outer.left, Outer.bottom - Outer.top, nullptr, nullptr, Instance, this);
     Dpi = WindowDpi(Form1);
     Controls.push_back({layout::PageControl, nullptr});
     BuildPages();
@@ -249,9 +256,7 @@ TForm1::TForm1(HINSTANCE Module, view::Clock Now, Start At)
     BuildScreen();
     BuildFooter();
     BuildCopyPage();
-    const double Scale = WantedScale(Monitor);
-    Arrange(Scale, {Sized(layout::ClientSize.Width), Sized(layout::ClientSize.Height)}, {0, 0});
-    Sized.Scale = Scale;
+    Arrange(Sized.Scale, {Sized(layout::ClientSize.Width), Sized(layout::ClientSize.Height)}, {0, 0});
     FitToWorkArea();
     FormCreate();
 }
@@ -304,13 +309,11 @@ void TForm1::Show(int How)
 // the tab control's page area, shown while its tab is chosen.
 void TForm1::BuildPages()
 {
-    // Made at the design's size, where both tabs fit: made too small, the
-    // control would make and show a pair of scroll arrows for its tabs, only
-    // to hide them when it is sized, which costs the start a few milliseconds.
+    const Places At = PlacesNow();
+    // Made too small, the control would make and show a pair of scroll
+    // arrows for its tabs, only to hide them when it is sized.
     PageControl1 =
-        CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, 0,
-                        layout::ClientSize.Width, layout::ClientSize.Height, Form1,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(1)), Instance, nullptr);
+        NewControl(WC_TABCONTROLW, WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, 0, Form1, 1, Instance, At.Tabs);
     Controls.front().Window = PageControl1;
     TabsPainted.Attach(PageControl1);
     int Index = 0;
@@ -323,7 +326,8 @@ void TForm1::BuildPages()
                      reinterpret_cast<LPARAM>(&Item));
         HWND Page =
             CreateWindowExW(WS_EX_CONTROLPARENT, PageClass, L"", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                            0, 0, 0, 0, Form1, nullptr, Instance, this);
+                            At.Page.left, At.Page.top, At.Page.right - At.Page.left,
+                            At.Page.bottom - At.Page.top, Form1, nullptr, Instance, this);
         Controls.push_back({Row.Name, Page});
         (Index == layout::DemoPage ? Demo : TabSheet2) = Page;
         ++Index;
@@ -336,8 +340,10 @@ void TForm1::BuildPages()
 void TForm1::BuildListing()
 {
     const layout::ListingLayout& Listing = layout::Listing();
-    ScrollBox1 = CreateWindowExW(WS_EX_CLIENTEDGE, ListingClass, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0,
-                                 0, 0, 0, Demo, nullptr, Instance, this);
+    const RECT At = PlacesNow().Listing;
+    ScrollBox1 =
+        CreateWindowExW(WS_EX_CLIENTEDGE, ListingClass, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL, At.left,
+                        At.top, At.right - At.left, At.bottom - At.top, Demo, nullptr, Instance, this);
     Controls.push_back({Listing.ScrollBox, ScrollBox1});
     ListingAccess = msaa::Make(
         ScrollBox1, {[this] { return static_cast<long>(Rows.size()); },
@@ -364,7 +370,7 @@ void TForm1::BuildScreen()
     const layout::ScreenLayout& Screen = layout::Screen();
     mOut = NewControl(L"EDIT",
                       WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
-                      WS_EX_CLIENTEDGE, Demo, 2, Instance);
+                      WS_EX_CLIENTEDGE, Demo, 2, Instance, PlacesNow().Screen);
     Controls.push_back({Screen.Name, mOut});
     PageAccess = msaa::Make(
         Demo, {[] { return static_cast<long>(layout::ValuePanels().size() + 1); },
@@ -385,11 +391,13 @@ void TForm1::BuildScreen()
 
 void TForm1::BuildFooter()
 {
+    const Places Where = PlacesNow();
     for (const layout::ButtonRow& Button : layout::Buttons()) {
         const std::wstring Text = Caption(Button.Caption);
         const std::size_t At = lesson::IndexOf(Button.Which);
-        Buttons[At] = NewControl(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, Demo,
-                                 FirstButtonId + static_cast<int>(At), Instance, Text.c_str());
+        Buttons[At] =
+            NewControl(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, Demo,
+                       FirstButtonId + static_cast<int>(At), Instance, Where.Buttons[At], Text.c_str());
         Controls.push_back({Button.Name, Buttons[At]});
         // The step's sentence is every button's description, so that a screen
         // reader says what Next did on the button that did it; the name and
@@ -406,7 +414,7 @@ void TForm1::BuildCopyPage()
     Memo1 = NewControl(L"EDIT",
                        WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY
                            | ES_AUTOHSCROLL | ES_AUTOVSCROLL,
-                       WS_EX_CLIENTEDGE, TabSheet2, 3, Instance);
+                       WS_EX_CLIENTEDGE, TabSheet2, 3, Instance, PlacesNow().CopyText);
     Controls.push_back({layout::CopyText().Name, Memo1});
     std::string Text;
     for (const std::string& Line : Lesson.Words().Program)
@@ -472,33 +480,38 @@ void TForm1::Arrange(double NewScale, SIZE Client, POINT At)
     Sized = {NewScale, At};
     UseScale();
     const gdi::Scaler OnPage{NewScale, {0, 0}};
-    // Moved without drawing: the whole window is drawn once at the end.
+    const Places Goes = PlacesNow();
+    // Moved without drawing: the whole window is drawn once at the end. A
+    // control already where it goes (as made) is left alone.
     const auto Place = [](HWND Window, const RECT& Where) {
+        RECT Now{};
+        GetWindowRect(Window, &Now);
+        MapWindowPoints(HWND_DESKTOP, GetParent(Window), reinterpret_cast<POINT*>(&Now), 2);
+        if (EqualRect(&Now, &Where))
+            return;
         SetWindowPos(Window, nullptr, Where.left, Where.top, Where.right - Where.left,
                      Where.bottom - Where.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS);
     };
     (void)Client;
     SendMessageW(PageControl1, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Form), FALSE);
-    Place(PageControl1, Sized.Rect({0, 0, layout::ClientSize.Width, layout::ClientSize.Height}));
+    Place(PageControl1, Goes.Tabs);
     for (HWND Page : {Demo, TabSheet2}) {
-        Place(Page, Sized.Rect(layout::PageArea));
+        Place(Page, Goes.Page);
         // In front of the tab control, which would otherwise paint over them.
         SetWindowPos(Page, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
     }
     RECT Covered = Sized.Rect(layout::PageArea);
     OffsetRect(&Covered, -Sized.Origin.x, -Sized.Origin.y);
     TabsPainted.SetCovered(Covered);
-    Place(ScrollBox1, OnPage.Rect(layout::Listing().Where));
-    const layout::ScreenLayout& Screen = layout::Screen();
+    Place(ScrollBox1, Goes.Listing);
     SendMessageW(mOut, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Screen), FALSE);
-    Place(mOut, OnPage.Rect(OnPageDesign(Screen.Parent, Screen.Where)));
+    Place(mOut, Goes.Screen);
     const int Glyph = OnPage(layout::GlyphSize);
     for (const layout::ButtonRow& Row : layout::Buttons()) {
         const std::size_t Index = lesson::IndexOf(Row.Which);
         HWND Button = Buttons[Index];
         SendMessageW(Button, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Form), FALSE);
-        const RECT Where = OnPage.Rect(OnPageDesign(
-            layout::ButtonParent, {Row.Left, layout::ButtonTop, Row.Width, layout::ButtonHeight}));
+        const RECT Where = Goes.Buttons[Index];
         Place(Button, Where);
         // The image and the caption side by side, the pair centred: the image
         // goes at the left margin, and the caption is centred in what is left.
@@ -516,7 +529,7 @@ void TForm1::Arrange(double NewScale, SIZE Client, POINT At)
         SendMessageW(Button, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&Image));
     }
     SendMessageW(Memo1, WM_SETFONT, reinterpret_cast<WPARAM>(Font.CopyPage), FALSE);
-    Place(Memo1, OnPage.Rect(layout::CopyText().Where));
+    Place(Memo1, Goes.CopyText);
     ScrollListing(Scroll);
     RedrawWindow(Form1, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -558,7 +571,7 @@ RECT TForm1::WindowRectFor(SIZE Client, UINT ForDpi) const
 
 // The window at its size, centred in its monitor's work area, never above
 // or left of it.
-void TForm1::FitToWorkArea()
+RECT TForm1::FittedRect(HMONITOR Monitor) const
 {
     const SIZE Client{Sized(layout::ClientSize.Width), Sized(layout::ClientSize.Height)};
     const RECT Outer = WindowRectFor(Client, Dpi);
@@ -566,11 +579,37 @@ void TForm1::FitToWorkArea()
     const int Height = Outer.bottom - Outer.top;
     MONITORINFO Info{};
     Info.cbSize = sizeof Info;
-    GetMonitorInfoW(MonitorFromWindow(Form1, MONITOR_DEFAULTTOPRIMARY), &Info);
+    GetMonitorInfoW(Monitor, &Info);
     const RECT& Area = Info.rcWork;
     const int Left = std::max<int>(Area.left, Area.left + ((Area.right - Area.left) - Width) / 2);
     const int Top = std::max<int>(Area.top, Area.top + ((Area.bottom - Area.top) - Height) / 2);
-    SetWindowPos(Form1, nullptr, Left, Top, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    return {Left, Top, Left + Width, Top + Height};
+}
+
+void TForm1::FitToWorkArea()
+{
+    const RECT Fitted = FittedRect(MonitorFromWindow(Form1, MONITOR_DEFAULTTOPRIMARY));
+    RECT Now{};
+    GetWindowRect(Form1, &Now);
+    if (!EqualRect(&Now, &Fitted))
+        SetWindowPos(Form1, nullptr, Fitted.left, Fitted.top, Fitted.right - Fitted.left,
+                     Fitted.bottom - Fitted.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TForm1::Places TForm1::PlacesNow() const
+{
+    const gdi::Scaler OnPage{Sized.Scale, {0, 0}};
+    const layout::ScreenLayout& Screen = layout::Screen();
+    Places At{Sized.Rect({0, 0, layout::ClientSize.Width, layout::ClientSize.Height}),
+              Sized.Rect(layout::PageArea),
+              OnPage.Rect(layout::Listing().Where),
+              OnPage.Rect(OnPageDesign(Screen.Parent, Screen.Where)),
+              OnPage.Rect(layout::CopyText().Where),
+              {}};
+    for (const layout::ButtonRow& Row : layout::Buttons())
+        At.Buttons[lesson::IndexOf(Row.Which)] = OnPage.Rect(OnPageDesign(
+            layout::ButtonParent, {Row.Left, layout::ButtonTop, Row.Width, layout::ButtonHeight}));
+    return At;
 }
 
 // Builds the listing's rows from the lesson's text and shows the lesson as
@@ -667,12 +706,16 @@ void TForm1::ShowLine(int LineNo)
     const view::LineLook& Look = Lesson.Shown().Line(LineNo);
     const bool WasCurrent = Shown.Current;
     Shown = Look;
-    RECT Where = RowRect(LineNo);
-    MapWindowPoints(Form1, ScrollBox1, reinterpret_cast<POINT*>(&Where), 2);
-    InvalidateRect(ScrollBox1, &Where, FALSE);
     // Where the rows are taller than the scroll box, keep the current one in view.
     if (Look.Current)
         KeepRowInView(LineNo);
+    // Before the window is first shown, there is nothing to repaint and no
+    // one to tell.
+    if (!IsWindowVisible(Form1))
+        return;
+    RECT Where = RowRect(LineNo);
+    MapWindowPoints(Form1, ScrollBox1, reinterpret_cast<POINT*>(&Where), 2);
+    InvalidateRect(ScrollBox1, &Where, FALSE);
     msaa::Notify(ScrollBox1, EVENT_OBJECT_DESCRIPTIONCHANGE, LineNo);
     if (Look.Current && !WasCurrent)
         msaa::Notify(ScrollBox1, EVENT_OBJECT_SELECTION, LineNo);
@@ -685,6 +728,8 @@ void TForm1::ShowValue(std::size_t Panel)
     const bool NewText = Look.Text != Values[Panel].Text || Look.Assigned != Values[Panel].Assigned;
     const bool NewFill = Look.Fill != Values[Panel].Fill;
     Values[Panel] = Look;
+    if (!IsWindowVisible(Form1))
+        return;  // nothing drawn yet, no one to tell
     RECT Where = PanelRect(Row.Shows);
     MapWindowPoints(Form1, Demo, reinterpret_cast<POINT*>(&Where), 2);
     InvalidateRect(Demo, &Where, FALSE);

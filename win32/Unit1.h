@@ -121,7 +121,16 @@ private:
     void UseScale();
     double WantedScale(HMONITOR Monitor) const;
     RECT WindowRectFor(SIZE Client, UINT Dpi) const;
+    // The window at its size, centred in Monitor's work area.
+    RECT FittedRect(HMONITOR Monitor) const;
     void FitToWorkArea();
+    // Where each control lies at the current scale, in its parent: where it
+    // is made, and where Arrange moves it.
+    struct Places {
+        RECT Tabs, Page, Listing, Screen, CopyText;
+        std::array<RECT, lesson::ButtonCount> Buttons;  // in the order of lesson::AllButtons
+    };
+    Places PlacesNow() const;
     void ScrollListing(int Pixels);  // to this offset
     void KeepRowInView(int LineNo);
 
