@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "desktop/adapters/roundtabproxy.h"
+
 FullScreenView::FullScreenView(QWidget* Content)
     : m_Content(Content)
 {
@@ -24,7 +26,9 @@ FullScreenView::FullScreenView(QWidget* Content)
         m_QuitOnClose = Content->testAttribute(Qt::WA_QuitOnClose);
     }
     auto* Scene = new QGraphicsScene(this);
-    m_Proxy = Scene->addWidget(Content, Qt::Widget);
+    m_Proxy = new RoundTabProxy;
+    m_Proxy->setWidget(Content);
+    Scene->addItem(m_Proxy);
     m_Proxy->setPos(0, 0);  // not where the window stood on the screen
     Scene->setSceneRect(QRectF(QPointF(0, 0), Content->size()));
     setScene(Scene);

@@ -8,6 +8,7 @@
 
 #include "desktop/adapters/dialogframe.h"
 #include "desktop/adapters/placement.h"
+#include "desktop/adapters/roundtabproxy.h"
 
 namespace {
 
@@ -26,10 +27,15 @@ ScaledWindow::ScaledWindow(QWidget* Content, double Scale)
     // window shown there before would take its place along.
     Content->move(0, 0);
     auto* Scene = new QGraphicsScene(this);
-    m_Proxy = Scene->addWidget(Content, Qt::Widget);
+    m_Proxy = new RoundTabProxy;
+    m_Proxy->setWidget(Content);
+    Scene->addItem(m_Proxy);
     m_Proxy->setPos(0, 0);
     Scene->setSceneRect(QRectF(QPointF(0, 0), Content->size()));
     setScene(Scene);
+    // Keys go on to the control that had the focus in the window: without a
+    // focus item the scene gives its first Tab to the window's first control.
+    Scene->setFocusItem(m_Proxy);
     setTransform(QTransform::fromScale(Scale, Scale));
 
     setFrameShape(QFrame::NoFrame);

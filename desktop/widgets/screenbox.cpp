@@ -84,10 +84,16 @@ void ScreenBox::resizeEvent(QResizeEvent* Event)
     PlaceScrollBar();
 }
 
+// The focus given to the box (by the lesson, which names the screen, not its
+// text box) goes on to the text box, so that the next Tab leaves the screen
+// rather than stepping into it.
 void ScreenBox::focusInEvent(QFocusEvent* Event)
 {
     QFrame::focusInEvent(Event);
+    const bool Made = Text != nullptr;
     Editor();
+    if (Made)
+        Text->setFocus(Event->reason());
 }
 
 void ScreenBox::mousePressEvent(QMouseEvent* Event)

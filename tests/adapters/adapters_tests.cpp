@@ -5,6 +5,7 @@
 #include "desktop/adapters/dialogframe.h"
 #include "desktop/adapters/fixedpagetabwidget.h"
 #include "desktop/adapters/focusringbutton.h"
+#include "desktop/adapters/fullscreenview.h"
 #include "desktop/adapters/placement.h"
 #include "desktop/adapters/scaledwindow.h"
 #include "desktop/adapters/staticlabel.h"
@@ -32,6 +33,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -63,6 +65,10 @@ void PrintTo(const QString& S, std::ostream* Out)
 
 namespace {
 
+// How long a wait may take before it counts as never: far beyond what it
+// takes, so that a loaded machine makes a test slower, never failed.
+constexpr int Patience = 60000;
+
 // ---------------------------------------------------------------------------------
 // StepTimer
 
@@ -90,7 +96,7 @@ struct Reference {
     }
     bool Wait()
     {
-        return QTest::qWaitFor([this] { return Fired; }, 5000);
+        return QTest::qWaitFor([this] { return Fired; }, Patience);
     }
     QTimer Timer;
     bool Fired = false;
@@ -107,7 +113,7 @@ TEST(StepTimer, ArmedItTicksOnceWhenItsTimeHasCome)
     QObject::connect(&Almost.Timer, &QTimer::timeout, [&] { TickedFirst = Ticks.count() > 0; });
     Timer.ArmIn(Ms);
     EXPECT_TRUE(Timer.Armed());
-    ASSERT_TRUE(Ticks.wait(5000));
+    ASSERT_TRUE(Ticks.wait(Patience));
     EXPECT_TRUE(Almost.Fired) << "ticked before its time";
     EXPECT_FALSE(TickedFirst);
     EXPECT_FALSE(Timer.Armed());
@@ -115,19 +121,44 @@ TEST(StepTimer, ArmedItTicksOnceWhenItsTimeHasCome)
     EXPECT_EQ(Ticks.count(), 1);
 }
 
-// Armed again, the new time replaces the old: the lesson re-arms it after
-// every event with the time its next step is due.
+// Armed again, the new time replaces the old, sooner or later: the lesson
+// re-arms it after every event with the time its next step is due. Told by
+// order alone: a reference between the two times must find the tick already
+// come if the new time is the sooner, and not yet if it is the later; one
+// after both must find exactly one tick, so the replaced arming never fires.
 TEST(StepTimer, ArmingAgainReplacesTheTickUnderWay)
 {
-    StepTimer Timer;
-    QSignalSpy Ticks(&Timer, &StepTimer::Tick);
-    Timer.ArmIn(5000);
-    Timer.ArmIn(20);
-    Reference Later(1000);
-    ASSERT_TRUE(Ticks.wait(5000));
-    EXPECT_FALSE(Later.Fired) << "the first arming held the tick back";
-    ASSERT_TRUE(Later.Wait());
-    EXPECT_EQ(Ticks.count(), 1);
+    const struct {
+        int First, Then;
+    } Cases[] = {{400, 20}, {20, 400}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE("armed in " + std::to_string(Case.First) + " ms, then in " + std::to_string(Case.Then));
+        StepTimer Timer;
+        QSignalSpy Ticks(&Timer, &StepTimer::Tick);
+        int TicksBetween = -1;
+        int TicksAfter = -1;
+        // Each deadline is taken when it is armed: whichever must come first
+        // is armed first, so that no pause between two lines can swap them.
+        const bool Sooner = Case.Then < Case.First;
+        std::unique_ptr<Reference> Between;
+        auto ArmBetween = [&] {
+            Between = std::make_unique<Reference>((Case.First + Case.Then) / 2);
+            QObject::connect(&Between->Timer, &QTimer::timeout,
+                             [&] { TicksBetween = static_cast<int>(Ticks.count()); });
+        };
+        if (!Sooner)
+            ArmBetween();
+        Timer.ArmIn(Case.First);
+        Timer.ArmIn(Case.Then);
+        if (Sooner)
+            ArmBetween();
+        Reference After(2 * std::max(Case.First, Case.Then));
+        QObject::connect(&After.Timer, &QTimer::timeout,
+                         [&] { TicksAfter = static_cast<int>(Ticks.count()); });
+        ASSERT_TRUE(After.Wait());
+        EXPECT_EQ(TicksBetween, Sooner ? 1 : 0) << "the first arming still decided the tick";
+        EXPECT_EQ(TicksAfter, 1);
+    }
 }
 
 // A tick whose time already came while another handler was busy must not be
@@ -149,7 +180,7 @@ TEST(StepTimer, StoppingDropsEvenAnOverdueTick)
     EXPECT_FALSE(Timer.Armed());
 
     Timer.ArmIn(20);
-    EXPECT_TRUE(Ticks.wait(5000));
+    EXPECT_TRUE(Ticks.wait(Patience));
 }
 
 TEST(StepTimer, TicksComeFromTheEventLoopOnTheGuiThread)
@@ -161,7 +192,7 @@ TEST(StepTimer, TicksComeFromTheEventLoopOnTheGuiThread)
     QSignalSpy Ticks(&Timer, &StepTimer::Tick);
     Timer.ArmIn(0);
     EXPECT_EQ(Ticks.count(), 0);
-    EXPECT_TRUE(Ticks.wait(5000));
+    EXPECT_TRUE(Ticks.wait(Patience));
     EXPECT_TRUE(OnGuiThread);
 }
 
@@ -294,7 +325,7 @@ TEST(Placement, PlacedBeforeShowIsCentredOnceShown)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
     ASSERT_NE(Window.frameGeometry().size(), SizeWhenPlaced) << "the show must change the size for this test";
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return IsCentred(Window); }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsCentred(Window); }, Patience))
         << "at " << Window.frameGeometry().x() << "," << Window.frameGeometry().y() << ", expected "
         << ExpectedCentre(Window).x() << "," << ExpectedCentre(Window).y();
 
@@ -329,7 +360,7 @@ TEST(Placement, AWindowShownInAViewIsPlacedByTheView)
     View.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&View));
     EXPECT_EQ(View.size(), QSize(151, 102));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return IsCentred(View); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsCentred(View); }, Patience));
     Settle();
     EXPECT_EQ(Content.pos(), QPoint(0, 0)) << "moved inside the view";
 }
@@ -661,6 +692,55 @@ TEST(StaticLabel, NeverTakesFocus)
     QTest::mouseClick(Window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       Label->mapTo(&Window, Label->rect().center()));
     EXPECT_NE(QApplication::focusWidget(), Label);
+}
+
+// ---------------------------------------------------------------------------------
+// A window shown through a view: smaller, or full screen
+
+// Tab and Shift+Tab go on from the control that had the focus in the window,
+// and round the shown window's controls, past its last one to its first and
+// back, as they do in the window itself.
+TEST(RoundTabProxy, TabGoesRoundAWindowShownInAView)
+{
+    for (bool FullScreen : {false, true}) {
+        SCOPED_TRACE(FullScreen ? "full screen" : "smaller");
+        QWidget Window;
+        auto* Layout = new QVBoxLayout(&Window);
+        std::array<QPushButton*, 3> Buttons{};
+        for (std::size_t n = 0; n < Buttons.size(); ++n)
+            Layout->addWidget(Buttons[n] = new QPushButton(QString::number(n)));
+        Window.resize(300, 200);
+        Window.show();
+        QApplication::setActiveWindow(&Window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+        Buttons[1]->setFocus();
+        std::unique_ptr<QGraphicsView> View;
+        if (FullScreen)
+            View = std::make_unique<FullScreenView>(&Window);
+        else
+            View = std::make_unique<ScaledWindow>(&Window, 0.5);
+        View->show();
+        QApplication::setActiveWindow(View.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(View.get()));
+
+        const struct {
+            Qt::Key Key;
+            Qt::KeyboardModifiers With;
+            std::size_t Then;
+        } Presses[] = {
+            {Qt::Key_Tab, Qt::NoModifier, 2},        {Qt::Key_Tab, Qt::NoModifier, 0},
+            {Qt::Key_Backtab, Qt::ShiftModifier, 2}, {Qt::Key_Backtab, Qt::ShiftModifier, 1},
+            {Qt::Key_Backtab, Qt::ShiftModifier, 0},
+        };
+        for (const auto& P : Presses) {
+            QTest::keyClick(View->viewport(), P.Key, P.With);
+            EXPECT_EQ(Window.focusWidget(), Buttons[P.Then])
+                << (P.Key == Qt::Key_Tab ? "Tab" : "Shift+Tab") << " to button " << P.Then;
+        }
+        if (FullScreen)
+            static_cast<FullScreenView*>(View.get())->Release();
+        View.reset();
+    }
 }
 
 // ---------------------------------------------------------------------------------
