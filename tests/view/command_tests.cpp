@@ -298,19 +298,23 @@ TEST(KeyHelp, ListsEveryKeyOfTheTableOnceInTheUsersLanguage)
     };
     const std::vector<view::KeyLine> Windowed = view::KeyLines(English, true);
     const std::vector<view::KeyLine> Page = view::KeyLines(English, false);
-    std::string All;
-    for (const view::KeyLine& Line : Windowed)
-        All += Line.Keys + " | " + Line.Meaning + "\n";
-    for (const char* Key : {"Tab, Shift+Tab |", "Enter, Space |", "PageDown |", "PageUp |", "Home |", "End |",
-                            "+, =, − |", "Ctrl+PageDown, Ctrl+PageUp, Ctrl+Tab, Ctrl+Shift+Tab |", "←, → |",
-                            "F1 |", "F11 |", "Esc |", "Alt+F4 |"})
-        EXPECT_NE(All.find(Key), std::string::npos) << Key << " in\n" << All;
+    // Whole lines, so that "Tab" is not found in "Ctrl+Tab" nor "PageDown" in
+    // "Ctrl+PageDown"; the translated name of Space is the user's.
+    auto KeysOf = [](const std::vector<view::KeyLine>& Lines) {
+        std::vector<std::string> Keys;
+        for (const view::KeyLine& Line : Lines)
+            Keys.push_back(Line.Keys);
+        return Keys;
+    };
+    const std::vector<std::string> Common = {"Tab, Shift+Tab", "Enter, Space", "PageDown", "PageUp",
+                                             "Home",           "End",          "+, =, −"};
+    std::vector<std::string> InAWindow = Common, InAPage = Common;
     // A page cannot close its browser, and leaves Ctrl+Tab to the browser's tabs.
-    EXPECT_EQ(Page.size() + 1, Windowed.size());
-    for (const view::KeyLine& Line : Page) {
-        EXPECT_EQ(Line.Keys.find("Alt+F4"), std::string::npos);
-        EXPECT_EQ(Line.Keys.find("Ctrl+Tab"), std::string::npos);
-    }
+    InAWindow.insert(InAWindow.end(), {"Ctrl+PageDown, Ctrl+PageUp, Ctrl+Tab, Ctrl+Shift+Tab", "←, →", "F1",
+                                       "F11", "Esc", "Alt+F4"});
+    InAPage.insert(InAPage.end(), {"Ctrl+PageDown, Ctrl+PageUp", "←, →", "F1", "F11", "Esc"});
+    EXPECT_EQ(KeysOf(Windowed), InAWindow);
+    EXPECT_EQ(KeysOf(Page), InAPage);
 }
 
 // The keyboard focus as the core moves it.

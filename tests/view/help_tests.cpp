@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lesson/lesson.h"
 #include "tests/support/timedsession.h"
@@ -113,16 +115,49 @@ TEST_F(Legend, ExplainsEveryColourAndSignAtEveryMomentAndNothingElse)
         EXPECT_TRUE(Used.count(&Row)) << "the legend explains what the window never shows: " << Row.Meaning;
 }
 
-TEST(HelpKeys, NameEveryKeyTheWindowTakes)
+// The help's list of keys as a user reads it, line by line: every key the
+// window takes, with what it does, and nothing a frontend does not take. A
+// page leaves Ctrl+Tab to the browser's tabs and cannot close its browser.
+TEST(HelpKeys, ListEveryKeyTheWindowTakesWithWhatItDoes)
 {
-    std::string Listed;
-    for (const view::KeyLine& Line : view::KeyLines(view::Untranslated, true))
-        Listed += Line.Keys + ", ";
-    for (const char* Key :
-         {"Tab", "Shift+Tab", "Enter", "PageDown", "PageUp", "Home", "End", "+", "=", "−", "Ctrl+PageDown",
-          "Ctrl+PageUp", "Ctrl+Tab", "Ctrl+Shift+Tab", "F1", "F11", "Esc", "Alt+F4"})
-        EXPECT_NE(Listed.find(std::string(Key) + ","), std::string::npos)
-            << Key << " is missing from: " << Listed;
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    const Rows Common = {
+        {"Tab, Shift+Tab", "фокус вперёд или назад"},
+        {"Enter, пробел", "нажать кнопку"},
+        {"PageDown", "следующий шаг; без прогона — начать прогон"},
+        {"PageUp", "шаг назад; после конца — снова последний шаг"},
+        {"Home", "первый шаг прогона"},
+        {"End", "последний шаг прогона, с ответом"},
+        {"+, =, −", "Auto быстрее или медленнее"},
+    };
+    const Rows Rest = {
+        {"←, →", "на вкладках: другая страница"},
+        {"F1", "эта справка"},
+        {"F11", "во весь экран и обратно"},
+        {"Esc", "закрыть справку, иначе выйти из полного экрана"},
+    };
+    auto Joined = [](std::initializer_list<Rows> Parts) {
+        Rows All;
+        for (const Rows& Part : Parts)
+            All.insert(All.end(), Part.begin(), Part.end());
+        return All;
+    };
+    const struct {
+        bool Windowed;
+        Rows Expected;
+    } Cases[] = {
+        {true, Joined({Common,
+                       {{"Ctrl+PageDown, Ctrl+PageUp, Ctrl+Tab, Ctrl+Shift+Tab", "другая страница"}},
+                       Rest,
+                       {{"Alt+F4", "закрыть программу"}}})},
+        {false, Joined({Common, {{"Ctrl+PageDown, Ctrl+PageUp", "другая страница"}}, Rest})},
+    };
+    for (const auto& Case : Cases) {
+        Rows Listed;
+        for (const view::KeyLine& Line : view::KeyLines(view::Untranslated, Case.Windowed))
+            Listed.emplace_back(Line.Keys, Line.Meaning);
+        EXPECT_EQ(Listed, Case.Expected) << (Case.Windowed ? "a window" : "a page");
+    }
 }
 
 }  // namespace

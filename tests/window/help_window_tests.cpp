@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QGraphicsProxyWidget>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QScreen>
 #include <QTest>
@@ -15,6 +17,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/Unit1.h"
@@ -23,6 +27,8 @@
 #include "desktop/startup.h"
 #include "tests/support/closing.h"
 #include "tests/support/formcontrols.h"
+#include "view/help.h"
+#include "view/keys.h"
 
 namespace {
 
@@ -178,6 +184,45 @@ TEST(HelpWindow, FitsEveryScreenWithItsTextAsLargeAsItAllows)
         // Every row whole: the window is as large as its rows ask.
         EXPECT_EQ(Help.size(), Help.layout()->totalSizeHint());
     }
+}
+
+// What F1 shows, row by row as a user reads it: the heading of the keys,
+// every line of the lesson's key list whole (its keys, then what they do), a
+// gap, the heading of the colours, and every row of the legend (its sample,
+// then what it means).
+TEST(HelpWindow, ShowsEveryKeyLineAndEveryLegendRowWhole)
+{
+    TForm1 Form(nullptr, support::TestClock());
+    Form.show();
+    QApplication::setActiveWindow(&Form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    QTest::keyClick(&Form, Qt::Key_F1);
+    ASSERT_TRUE(HelpShown());
+
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    Rows Expected{{view::help::KeysHeading, ""}};
+    for (const view::KeyLine& Line : view::KeyLines(view::Untranslated, true))
+        Expected.emplace_back(Line.Keys, Line.Meaning);
+    Expected.emplace_back("", "");
+    Expected.emplace_back(view::help::LegendHeading, "");
+    for (const view::help::LegendRow& Row : view::help::Legend())
+        Expected.emplace_back(view::help::SampleOf(Row).Text, Row.Meaning);
+
+    const auto* Grid = qobject_cast<const QGridLayout*>(Help()->layout());
+    ASSERT_NE(Grid, nullptr);
+    auto TextAt = [&](int Row, int Column) {
+        const QLayoutItem* Item = Grid->itemAtPosition(Row, Column);
+        const auto* Label = Item ? qobject_cast<const QLabel*>(Item->widget()) : nullptr;
+        // A heading spans both columns: its second cell is the first's.
+        if (!Label || (Column == 1 && Item == Grid->itemAtPosition(Row, 0)))
+            return std::string();
+        EXPECT_TRUE(Label->isVisible()) << Label->text().toStdString();
+        return Label->text().toStdString();
+    };
+    Rows Shown;
+    for (int Row = 0; Row < Grid->rowCount(); ++Row)
+        Shown.emplace_back(TextAt(Row, 0), TextAt(Row, 1));
+    EXPECT_EQ(Shown, Expected);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The lesson window from the keyboard: the tab order, a whole run by keys,
 // Return only on a focused button, the focus moving on from a button its own
-// click disabled, a presenter remote's PageDown and PageUp, and a screen that
-// keeps its text against typing.
+// click disabled, a presenter remote's PageDown and PageUp, a screen that
+// keeps its text against typing, the pages turned by keys, and the copy page
+// copied.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,14 @@
 #include "desktop/widgets/colors.h"
 #include "tests/support/lessonwindow.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
+
+#include <string_view>
+
+#include "lesson/script.h"
 
 using namespace support;
 
@@ -257,4 +263,81 @@ TEST_F(LessonWindow, TheKeyboardsFocusOnTheFooterIsPlainlyVisible)
     QTest::keyClick(Form->windowHandle(), Qt::Key_PageDown);
     EXPECT_EQ(Engine().StepsTaken(), 3);
     EXPECT_TRUE(RingShown(W->bbNext));
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages from wherever the focus is, as a
+// window's tab control does; the focus on a control of the page that went
+// comes to the tab row. The arrows turn them on the tab row only.
+TEST_F(LessonWindow, CtrlTabAndTheArrowsOnTheTabRowTurnThePages)
+{
+    Activate();
+    auto Key = [&](QWidget* Target, Qt::Key Which, Qt::KeyboardModifiers With = Qt::NoModifier) {
+        Target->setFocus();
+        QTest::keyClick(Form->focusWidget(), Which, With);
+        return W->PageControl1->currentIndex();
+    };
+    EXPECT_EQ(Key(W->bbStart, Qt::Key_Tab, Qt::ControlModifier), 1);
+    EXPECT_EQ(QApplication::focusWidget(), W->PageControl1->tabBar()) << "Start went with its page";
+    EXPECT_EQ(Key(W->CopyPage(), Qt::Key_Tab, Qt::ControlModifier), 0) << "round to the first page";
+    // Qt sends Shift+Tab as Backtab.
+    EXPECT_EQ(Key(W->mOut, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), 1);
+    EXPECT_EQ(Key(W->CopyPage(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), 0);
+
+    EXPECT_EQ(Key(W->PageControl1->tabBar(), Qt::Key_Right), 1);
+    EXPECT_EQ(Key(W->PageControl1->tabBar(), Qt::Key_Left), 0);
+    // On the footer an arrow neither turns a page nor moves the focus.
+    for (Qt::Key Arrow : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+        EXPECT_EQ(Key(W->bbStart, Arrow), 0);
+        EXPECT_EQ(QApplication::focusWidget(), W->bbStart);
+    }
+    EXPECT_EQ(Enabled(), Idle) << "no key here takes a step";
+}
+
+// The copy page is there to be copied: everything selected and copied from
+// the keyboard is the lesson's program, line for line with its blanks, and
+// typing, cutting or deleting leaves it as it is.
+TEST_F(LessonWindow, TheCopyPageCopiesTheWholeProgram)
+{
+    Activate();
+    W->bbStart->setFocus();
+    QTest::keyClick(Form->focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(W->PageControl1->currentIndex(), 1);
+    QPlainTextEdit* Memo1 = W->CopyPage();
+    QString Program;
+    for (std::string_view Line : lesson::LessonText)
+        Program += (Program.isEmpty() ? QString() : U("\n")) + QString::fromUtf8(Line.data(), Line.size());
+
+    QApplication::clipboard()->clear();
+    Memo1->setFocus();
+    QTest::keyClick(Memo1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Memo1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), Program);
+
+    QTest::keyClicks(Memo1, "typed");
+    QTest::keyClick(Memo1, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(Memo1, Qt::Key_Delete);
+    EXPECT_EQ(Memo1->toPlainText(), Program);
+}
+
+// The help closed, the focus goes back where it was; on the screen, that is
+// its text box, so the next Tab goes on to Start rather than into the screen.
+TEST_F(LessonWindow, BackFromTheHelpTheNextTabLeavesTheScreen)
+{
+    Activate();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the screen, its text box made
+    ASSERT_EQ(QApplication::focusWidget(), W->ScreenText());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    // The help becomes the active window, as a window manager makes it.
+    QWidget* Help = nullptr;
+    for (QWidget* Window : QApplication::topLevelWidgets())
+        if (Window->objectName() == U("Help") && Window->isVisible())
+            Help = Window;
+    ASSERT_NE(Help, nullptr);
+    QApplication::setActiveWindow(Help);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Help));
+    QTest::keyClick(Help, Qt::Key_Escape);
+    Activate();
+    EXPECT_EQ(QApplication::focusWidget(), W->ScreenText());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), W->bbStart);
 }

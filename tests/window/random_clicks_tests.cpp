@@ -1,17 +1,21 @@
 // Thirty impatient students: long seeded sequences of clicks on any button,
 // enabled or not, and on the tabs; keys on whatever has the focus, with and
-// without Shift and Ctrl, held or pressed once (Space, Return, Enter, Tab, a
-// presenter remote's PageDown and PageUp, Home, End, +, = and - for Auto's
-// pace, F1 for help, F11 and Escape for full screen); keys in the help and
-// closing it by its frame; timer ticks; the screen changing its size, which
-// fits the window again, larger, smaller or as designed; on the real window,
-// as designed and shown smaller through a view (an 800 x 600 projector),
-// where clicks and keys take the view's way in. After every event the window must be in one of its
-// three run states, show exactly what its lesson's session says, with the
-// focus, page, help and full screen the session says, and the session must
-// stand where the core alone, given the same clicks, keys and ticks, stands.
+// without Shift and Ctrl, held or pressed once (Space, Return, Enter, Tab and
+// Shift+Tab, a presenter remote's PageDown and PageUp, Home, End, +, = and -
+// for Auto's pace, F1 for help, F11 and Escape for full screen, Ctrl+PageDown,
+// Ctrl+Tab and their Shift forms for the pages, the four arrows); keys in the
+// help and closing it by its frame; timer ticks; the screen changing its
+// size, which fits the window again, larger, smaller or as designed; on the
+// real window, as designed and shown smaller through a view (an 800 x 600
+// projector), where clicks and keys take the view's way in. After every
+// event the window must be in one of its three run states, show exactly what
+// its lesson's session says, with the focus, page, help and full screen the
+// session says, and the session must stand where the core alone, given the
+// same clicks, keys and ticks, stands. The core alone learns of the focus only
+// what the user did (a click on a button, Tab along the window's tab order),
+// never where the window put it, and must have it where the window shows it.
 //
-// The seed is printed; LESSON_RANDOM_SEED=<n> replays a failure and
+// The seed is printed first; LESSON_RANDOM_SEED=<n> replays a failure and
 // LESSON_RANDOM_EVENTS=<n> makes a longer run by hand.
 
 #include <gtest/gtest.h>
@@ -30,6 +34,7 @@
 #include <iostream>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "desktop/Unit1.h"
 #include "desktop/adapters/fixedpagetabwidget.h"
@@ -85,8 +90,15 @@ enum Event {
     KeyCtrlPageDown,  // the other page
     KeyCtrlPageUp,
     KeyHeldPageDown,  // a repeat of a held key
-    CloseHelp,        // by the help window's frame
-    ScreenChange,     // a new size or work area of the screen
+    KeyShiftTab,      // the focus back
+    KeyCtrlTab,       // the other page, as a tab control takes it
+    KeyCtrlShiftTab,
+    KeyLeft,  // on the tab row, the other page; on the footer, nothing
+    KeyRight,
+    KeyUp,
+    KeyDown,
+    CloseHelp,     // by the help window's frame
+    ScreenChange,  // a new size or work area of the screen
     EventCount
 };
 
@@ -121,6 +133,18 @@ const KeyEvent Keys[] = {
      Qt::NoModifier,
      true,
      {view::Key::PageDown, false, false, false, false, true}},
+    // Qt sends Shift+Tab as Backtab, with Shift held.
+    {KeyShiftTab, Qt::Key_Backtab, Qt::ShiftModifier, false, {view::Key::Tab, true}},
+    {KeyCtrlTab, Qt::Key_Tab, Qt::ControlModifier, false, {view::Key::Tab, false, true}},
+    {KeyCtrlShiftTab,
+     Qt::Key_Backtab,
+     Qt::ControlModifier | Qt::ShiftModifier,
+     false,
+     {view::Key::Tab, true, true}},
+    {KeyLeft, Qt::Key_Left, Qt::NoModifier, false, {view::Key::Left}},
+    {KeyRight, Qt::Key_Right, Qt::NoModifier, false, {view::Key::Right}},
+    {KeyUp, Qt::Key_Up, Qt::NoModifier, false, {view::Key::Up}},
+    {KeyDown, Qt::Key_Down, Qt::NoModifier, false, {view::Key::Down}},
 };
 
 const KeyEvent* KeyOf(Event What)
@@ -228,14 +252,40 @@ protected:
             Target = View()->viewport();
         else
             Target = Form.focusWidget() ? Form.focusWidget() : &Form;
-        // The key goes where the focus is.
-        Model.Focused(FocusOf(Target));
-
-        Model.Key(Key.Press);
+        // Tab and Shift+Tab are the toolkit's: the model moves along the
+        // window's tab order itself, never told where the window put the focus.
+        if (!Model.Key(Key.Press) && Key.Press.Which == view::Key::Tab && !Key.Press.Ctrl)
+            Model.Focused(Tabbed(Key.Press.Shift));
         QKeyEvent Down(QEvent::KeyPress, Key.QtKey, Key.Modifiers, QString(), Key.Repeat);
         QApplication::sendEvent(Target, &Down);
         QKeyEvent Up(QEvent::KeyRelease, Key.QtKey, Key.Modifiers, QString(), Key.Repeat);
         QApplication::sendEvent(Target, &Up);
+    }
+
+    // Where Tab (or Shift+Tab, Back) moves the focus from where the model has
+    // it: the tab row, then the page's controls (the screen and the enabled
+    // buttons in their order, or the copy text), and round again. In the help
+    // the focus stays in the help.
+    view::Focusable Tabbed(bool Back) const
+    {
+        using view::Focusable;
+        const Focusable From = Model.Focus();
+        if (From == Focusable::Help)
+            return From;
+        std::vector<Focusable> Chain{Focusable::Tabs};
+        if (Model.Page() == 0) {
+            Chain.push_back(Focusable::Screen);
+            for (lesson::Button Which : lesson::AllButtons)
+                if (Model.Shown().ButtonEnabled(Which))
+                    Chain.push_back(view::FocusableOf(Which));
+        } else {
+            Chain.push_back(Focusable::CopyText);
+        }
+        const auto At = std::find(Chain.begin(), Chain.end(), From);
+        if (At == Chain.end())
+            return Back ? Chain.back() : Chain.front();
+        const std::size_t N = Chain.size(), Here = static_cast<std::size_t>(At - Chain.begin());
+        return Chain[(Here + (Back ? N - 1 : 1)) % N];
     }
 
     void Apply(Event What)
@@ -281,6 +331,11 @@ protected:
                 WorkAreas[std::uniform_int_distribution<std::size_t>(0, std::size(WorkAreas) - 1)(Random)];
             Fitted->Fit(*WorkArea);
         }
+    }
+
+    // What follows any event, as the window system does it.
+    void AfterEvent()
+    {
         // A view that was left goes once its event is over.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // As a window manager does: the help, once shown, becomes the active
@@ -328,6 +383,13 @@ protected:
         if (QApplication::activeWindow() == Shown() && Core.Focus() != view::Focusable::Help) {
             ASSERT_EQ(view::NameOf(FocusShown()), view::NameOf(Core.Focus())) << Where;
         }
+        // The core alone, told only what the user did, has the focus where the
+        // window shows it: the window's tab order, a click's focus and the
+        // focus rule are what they should be, not what the window says.
+        if (QApplication::activeWindow() == Shown() || HelpActive()) {
+            ASSERT_EQ(view::NameOf(FocusShown()), view::NameOf(Model.Focus()))
+                << Where << " against the model";
+        }
 
         // Page, help and full screen as the session says.
         ASSERT_EQ(W.PageControl1->currentIndex(), Core.Page()) << Where;
@@ -353,7 +415,8 @@ protected:
 
 TEST_P(RandomClicks, AnySequenceKeepsTheWindowConsistent)
 {
-    const std::uint64_t Seed = EnvNumber("LESSON_RANDOM_SEED", std::random_device{}());
+    // A fixed seed unless told one: ./test.sh gives each commit its own.
+    const std::uint64_t Seed = EnvNumber("LESSON_RANDOM_SEED", 20261218);
     const std::uint64_t Events = EnvNumber("LESSON_RANDOM_EVENTS", 5000);
     std::cout << "random clicks: seed " << Seed << ", " << Events << " events (LESSON_RANDOM_SEED=" << Seed
               << " replays it)" << std::endl;
@@ -366,12 +429,13 @@ TEST_P(RandomClicks, AnySequenceKeepsTheWindowConsistent)
     // back less than forward and never jump, so they still end.
     // Weights: Start, Next, Stop, Auto, Pause, Tick, tab, Space, Return, Enter, Tab,
     // PageDown, PageUp, Home, End, +, -, F1, F11, Escape, =, Shift+PageDown,
-    // Ctrl+PageDown, Ctrl+PageUp, held PageDown, help closed, screen changed.
-    std::discrete_distribution<int> Patient(
-        {3, 28, 0, 3, 3, 28, 2, 8, 6, 3, 3, 8, 3, 0, 0, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1});
-    std::discrete_distribution<int> Impatient(
-        {4, 22, 3, 3, 4, 22, 2, 6, 6, 2, 4, 6, 6, 2, 2, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1});
-    static_assert(EventCount == 27);
+    // Ctrl+PageDown, Ctrl+PageUp, held PageDown, Shift+Tab, Ctrl+Tab, Ctrl+Shift+Tab,
+    // the four arrows, help closed, screen changed.
+    std::discrete_distribution<int> Patient({3, 28, 0, 3, 3, 28, 2, 8, 6, 3, 3, 8, 3, 0, 0, 1, 1,
+                                             1, 1,  2, 1, 1, 1,  1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1});
+    std::discrete_distribution<int> Impatient({4, 22, 3, 3, 4, 22, 2, 6, 6, 2, 4, 6, 6, 2, 2, 1, 1,
+                                               1, 1,  2, 1, 1, 1,  1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1});
+    static_assert(EventCount == 34);
     std::bernoulli_distribution Coin(0.5);
     bool Patience = true;
     int Finished = 0;
@@ -382,6 +446,9 @@ TEST_P(RandomClicks, AnySequenceKeepsTheWindowConsistent)
         const auto What = static_cast<Event>(Patience ? Patient(Random) : Impatient(Random));
         const int Before = Form.Core().Engine().NextState();
         Apply(What);
+        AfterEvent();
+        // The model moves its focus where its own rule says, as the window does.
+        Model.Take();
         // Now and then, what the window posted to itself (repaints, layouts,
         // moves) is delivered, as an event loop would: a long run then neither
         // piles it up nor checks only a window that never gets to it. Timers
