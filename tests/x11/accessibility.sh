@@ -47,26 +47,36 @@ if ! xs_poll "$XS_ATTEMPTS" _a11y_bus_up || ! xs_poll "$XS_ATTEMPTS" _registry_u
 fi
 # Qt speaks to the bus only when a screen reader asks for it, or when told so.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# Now and then the bus never brings the program's events to the client at all
-# (the check says so before any step, with status 3): that is the session, not
-# the program, and a new program in the same session is tried, twice at most.
-for attempt in 1 2 3; do
-    xs_start_program "$program" lesson
-    if [ -z "$(xs_find_window)" ]; then
-        echo "FAIL: no visible window titled '$XS_TITLE'"
-        cat "$XS_DIR/lesson.log"
-        exit 1
+
+# check NAME [CHECK-OPTION [PROGRAM-OPTION...]]: starts the program, with the
+# options given, and runs the check on it. Now and then the bus never brings
+# the program's events to the client at all (the check says so before any
+# step, with status 3): that is the session, not the program, and a new
+# program in the same session is tried, twice at most.
+check() {
+    local name=$1 option=${2:-} status
+    for attempt in 1 2 3; do
+        xs_start_program "$program" "$name" "${@:3}"
+        if [ -z "$(xs_find_window)" ]; then
+            echo "FAIL: no visible window titled '$XS_TITLE'"
+            cat "$XS_DIR/$name.log"
+            return 1
+        fi
+        /usr/bin/python3 "$here/accessibility_check.py" array-lesson $option
+        status=$?
+        xs_stop "$XS_PROGRAM_PID"
+        XS_PROGRAM_PID=""
+        [ "$status" -eq 3 ] && [ "$attempt" -lt 3 ] || break
+        echo "the bus brought no event: starting the program again"
+    done
+    if [ "$status" -ne 0 ]; then
+        echo "--- program output ($name) ---"
+        cat "$XS_DIR/$name.log"
+        return 1
     fi
-    /usr/bin/python3 "$here/accessibility_check.py" array-lesson
-    status=$?
-    [ "$status" -eq 3 ] && [ "$attempt" -lt 3 ] || break
-    echo "the bus brought no event: starting the program again"
-    xs_stop "$XS_PROGRAM_PID"
-    XS_PROGRAM_PID=""
-done
-if [ "$status" -ne 0 ]; then
-    echo "--- program output ---"
-    cat "$XS_DIR/lesson.log"
-    exit 1
-fi
+}
+
+check lesson || exit 1
+# The options that put the lesson somewhere at start, through the real program.
+check options --step-40-interval-2 --step 40 --interval 2 || exit 1
 pass "a screen reader can follow the lesson"

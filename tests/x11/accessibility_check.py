@@ -9,7 +9,11 @@ before: every change must have come with the event a screen reader listens for.
 Then it runs on to the first tests of the condition, false and true, and reads
 the lesson there. Run by accessibility.sh, inside a private D-Bus session.
 
-usage: accessibility_check.py [APPLICATION-NAME]
+With --step-40-interval-2, it checks a program started with "--step 40
+--interval 2" instead: it must show what forty steps by hand show, and a
+slower pace must come after two seconds.
+
+usage: accessibility_check.py [APPLICATION-NAME] [--step-40-interval-2]
 """
 
 import subprocess
@@ -19,7 +23,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-APP = sys.argv[1] if len(sys.argv) > 1 else "array-lesson"
+OPTIONS = "--step-40-interval-2" in sys.argv[1:]
+NAMES = [a for a in sys.argv[1:] if not a.startswith("--")]
+APP = NAMES[0] if NAMES else "array-lesson"
 failures = []
 
 
@@ -105,46 +111,15 @@ for a in everything:
     if number.isdigit() and a.getRoleName() == "label":
         rows[int(number)] = a
 
-# Before the first step.
 if sorted(panels) != sorted(["i", "j", "k"] + cells):
     fail(f"value panels by name: {sorted(panels)}")
-for name, panel in panels.items():
-    if text_of(panel) != "не задано":
-        fail(f"{name} reads {text_of(panel)!r} before a run, not 'не задано'")
 if sorted(rows) != list(range(1, 23)):
     fail(f"listing rows by number: {sorted(rows)}")
-elif rows[19].name != "19: if A[i, j] > 5 then" or text_of(rows[19]) != "      if A[i, j] > 5 then  ":
-    fail(f"row 19 is {rows[19].name!r} with the text {text_of(rows[19])!r}")
-if any(selected(row) for row in rows.values()):
-    fail("a row is selected before a run")
 for name in ("Start", "Next", "Stop", "Auto", "Pause"):
     if name not in buttons:
         fail(f"no button {name}")
 if failures:
     sys.exit(1)
-
-# The program sends the events a screen reader listens for only once it has
-# heard of the listeners, which on a busy machine can trail their registration:
-# a run started and stopped must be heard before any step counts.
-events.clear()
-pyatspi_action = buttons["Auto"].queryAction()
-pyatspi_action.doAction([pyatspi_action.getName(i) for i in range(pyatspi_action.nActions)].index("Press"))
-for _ in range(ATTEMPTS):
-    if any(kind == "description" for _, kind in events):
-        break
-    pump(10)
-else:
-    print("FAIL: no accessibility event reached the screen reader after Auto")
-    sys.exit(3)
-stop_action = buttons["Stop"].queryAction()
-stop_action.doAction([stop_action.getName(i) for i in range(stop_action.nActions)].index("Press"))
-for _ in range(ATTEMPTS):
-    if buttons["Start"].getState().contains(pyatspi.STATE_ENABLED):
-        break
-    pump(10)
-pump(20)
-events.clear()
-
 watched = [(f"panel {n}", a) for n, a in panels.items()] + \
           [(f"row {n}", a) for n, a in rows.items()] + [("button Next", buttons["Next"])]
 
@@ -152,6 +127,95 @@ watched = [(f"panel {n}", a) for n, a in panels.items()] + \
 def hear():
     return {name: (text_of(a), a.description, selected(a)) for name, a in watched}
 
+
+def fence():
+    """Delivers every event the program sent before now. The program answers
+    a call after everything it sent before it, in order, on its one
+    connection: once the answer is in, what came with it is pumped through."""
+    text_of(panels["i"])
+    pump()
+
+
+def press_action(name):
+    action = buttons[name].queryAction()
+    action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+
+
+def key(name):
+    """A key, as the user gives it: with no window manager, to the window
+    under the pointer."""
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Обработка"],
+                            capture_output=True, text=True).stdout.split()
+    if not window:
+        fail(f"no window to send {name} to")
+        return
+    subprocess.run(["xdotool", "mousemove", "--window", window[0], "300", "300"], check=True)
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def wait_for(condition):
+    for _ in range(ATTEMPTS):
+        if condition():
+            return True
+        pump(10)
+    return False
+
+
+if OPTIONS:
+    # Started with --step 40 --interval 2: a run by hand at its fortieth
+    # step, Auto's pace two seconds.
+    fence()
+    at_40 = hear()
+    if not buttons["Stop"].getState().contains(pyatspi.STATE_ENABLED):
+        fail("--step 40 started no run by hand: Stop is disabled")
+        sys.exit(1)
+else:
+    # Before the first step.
+    for name, panel in panels.items():
+        if text_of(panel) != "не задано":
+            fail(f"{name} reads {text_of(panel)!r} before a run, not 'не задано'")
+    if rows[19].name != "19: if A[i, j] > 5 then" or text_of(rows[19]) != "      if A[i, j] > 5 then  ":
+        fail(f"row 19 is {rows[19].name!r} with the text {text_of(rows[19])!r}")
+    if any(selected(row) for row in rows.values()):
+        fail("a row is selected before a run")
+    if failures:
+        sys.exit(1)
+
+# The program sends the events a screen reader listens for only once it has
+# heard of the listeners, which on a busy machine can trail their registration:
+# a step taken and the run stopped must be heard before any step counts.
+events.clear()
+press_action("Next" if OPTIONS else "Auto")
+if not wait_for(lambda: any(kind == "description" for _, kind in events)):
+    print("FAIL: no accessibility event reached the screen reader after a step")
+    sys.exit(3)
+press_action("Stop")
+wait_for(lambda: buttons["Start"].getState().contains(pyatspi.STATE_ENABLED))
+fence()
+events.clear()
+
+if OPTIONS:
+    # The same run by hand, Start and 39 Next, must end where the option put it.
+    for number in range(40):
+        sentence = buttons["Next"].description
+        press_action("Start" if number == 0 else "Next")
+        if not wait_for(lambda: buttons["Next"].description != sentence):
+            fail(f"step {number + 1} by hand was never heard")
+            break
+    fence()
+    by_hand = hear()
+    for what in at_40:
+        if at_40[what] != by_hand[what]:
+            fail(f"--step 40: {what} is {at_40[what]}, forty steps by hand: {by_hand[what]}")
+    # One pace slower than two seconds is three, where the default's is one and a half.
+    key("minus")
+    if not wait_for(lambda: buttons["Next"].description.startswith("Авто")):
+        fail("'-' said no new pace")
+    elif buttons["Next"].description != "Авто: шаг раз в 3 с":
+        fail(f"after --interval 2, '-' says {buttons['Next'].description!r}")
+    if not failures:
+        print("PASS: --step 40 shows what forty steps by hand show; --interval 2 is Auto's pace")
+    sys.exit(1 if failures else 0)
 
 def press(name, wait_for_step=True):
     """Presses a button as a screen reader does, and waits for its step."""
@@ -243,45 +307,27 @@ for cell, value, outcome in (("A[1, 1]", "2", "ложно"), ("A[1, 5]", "6", "�
         print(f"PASS: '{said}', and the rows and cells say the same")
 
 
-def settle():
-    """Delivers events until none has come for a fifth of a second (bounded)."""
-    count = -1
-    for _ in range(ATTEMPTS):
-        if count == len(events):
-            return
-        count = len(events)
-        pump(20)
-
-
 # A step back at the run's last step by hand, from a presenter's remote: a
 # screen reader hears no more of it than of the step forward it undoes, the
-# steps the window replays to get there included.
+# steps the window replays to get there included. Each count is taken up to
+# a fence, so that no event of one is missed or counted with the other.
 next_until("Строка 17: i := 4")
-settle()
+fence()
 events.clear()
 press("Next")
-settle()
+fence()
 forward = len(events)
-window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Обработка"],
-                        capture_output=True, text=True).stdout.split()
-if not window:
-    fail("no window to send PageUp to")
+events.clear()
+key("Prior")
+if not wait_for(lambda: buttons["Next"].description.startswith("Шаг назад")):
+    fail("PageUp at step 123 was never heard")
+fence()
+back = len(events)
+if not buttons["Next"].description.startswith("Шаг назад. Строка 17: i := 4"):
+    fail(f"PageUp at step 123 says {buttons['Next'].description!r}")
+elif back > forward:
+    fail(f"PageUp at step 123 sent {back} accessibility events, one step forward {forward}")
 else:
-    events.clear()
-    # No window manager: the key goes where the pointer is.
-    subprocess.run(["xdotool", "mousemove", "--window", window[0], "300", "300"], check=True)
-    subprocess.run(["xdotool", "key", "Prior"], check=True)
-    for _ in range(ATTEMPTS):
-        if buttons["Next"].description.startswith("Шаг назад"):
-            break
-        pump(10)
-    settle()
-    back = len(events)
-    if not buttons["Next"].description.startswith("Шаг назад. Строка 17: i := 4"):
-        fail(f"PageUp at step 123 says {buttons['Next'].description!r}")
-    elif back > forward:
-        fail(f"PageUp at step 123 sent {back} accessibility events, one step forward {forward}")
-    else:
-        print(f"PASS: PageUp at step 123: {back} accessibility events, against {forward} for the step forward")
+    print(f"PASS: PageUp at step 123: {back} accessibility events, against {forward} for the step forward")
 
 sys.exit(1 if failures else 0)

@@ -70,9 +70,39 @@ start_session() {
         [ -n "$down" ] && [ "$across" -gt 100 ] 2>/dev/null &&
             [ $((across * 159 - down * 475)) -le 1000 ] && [ $((down * 475 - across * 159)) -le 1000 ]
     }
-    if ! xs_poll "$XS_ATTEMPTS" boxes_shown; then
-        fail "$name: no lesson window on weston's screen (the value boxes: [$boxes])"
+    # The program may fit its window again once it is shown: the boxes must
+    # stay where they are for a while before a click aims at them.
+    local last="" same=0
+    boxes_at_rest() {
+        boxes_shown || { same=0 last="" && return 1; }
+        if [ "$boxes" = "$last" ]; then
+            same=$((same + 1))
+        else
+            same=0 last=$boxes
+        fi
+        [ "$same" -ge 5 ]
+    }
+    if ! xs_poll "$XS_ATTEMPTS" boxes_at_rest; then
+        fail "$name: no lesson window at rest on weston's screen (the value boxes: [$boxes])"
         grep -v '^\[' "$XS_DIR/$name.log" | tail -20
+        return 1
+    fi
+    # weston follows the X pointer only once its own start-up is over, which
+    # on a busy machine can be after the window shows: until then a click
+    # lands where weston last had the pointer. Wait until weston draws its
+    # pointer where X has it, on the desktop's bottom-left corner (left of
+    # the window), moving it between two spots there.
+    local spot=0
+    pointer_followed() {
+        spot=$((1 - spot))
+        local px=$((8 + spot * 24)) py=$((height - 40)) dark
+        xdotool mousemove --sync "$px" "$py"
+        dark=$(import -window root -crop "12x16+$px+$py" +repage png:- 2>/dev/null |
+            convert png:- -fill white +opaque black -format '%[fx:round((1-mean)*w*h)]' info: 2>/dev/null)
+        [ "${dark:-0}" -ge 8 ]
+    }
+    if ! xs_poll "$XS_ATTEMPTS" pointer_followed; then
+        fail "$name: weston never drew its pointer where the X pointer is"
         return 1
     fi
     local box_x box_y size=${boxes%%+*}
