@@ -5,6 +5,15 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
 
+# Every seeded random walk takes its seed from the commit under test, unless
+# one is given to replay a failure: a run of one commit is the same run again,
+# and each new commit explores new sequences.
+if [ -z "${LESSON_RANDOM_SEED:-}" ] && commit=$(git rev-parse HEAD 2>/dev/null); then
+    LESSON_RANDOM_SEED=$((16#${commit:0:8}))
+    export LESSON_RANDOM_SEED
+    echo "Random walks: LESSON_RANDOM_SEED=$LESSON_RANDOM_SEED (commit ${commit:0:8}); set it to replay one"
+fi
+
 packages="$BUILD_PACKAGES $TEST_PACKAGES"
 [ "${CI:-}" = "true" ] && packages="$packages $CI_PACKAGES"
 ensure_packages $packages

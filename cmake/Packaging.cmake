@@ -21,7 +21,8 @@ endif()
 # Windows one. Its default preprocessor is the MinGW gcc, which is not
 # installed here, so the host compiler preprocesses instead.
 find_program(LESSON_WINDRES x86_64-w64-mingw32-windres)
-lesson_check_tool(LESSON_WINDRES "MinGW's windres (binutils-mingw-w64-x86-64), for the Windows resources")
+lesson_check_tool(LESSON_WINDRES "MinGW's windres (binutils-mingw-w64-x86-64), for the Windows resources"
+    windows_resources_compile)
 # A Windows version record has four numbers; the fourth, a build number, is 0.
 set(LESSON_WINDOWS_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
 if(LESSON_WINDRES)
@@ -49,7 +50,8 @@ foreach(size 16 24 32 48)
 endforeach()
 
 find_program(LESSON_DESKTOP_FILE_VALIDATE desktop-file-validate)
-lesson_check_tool(LESSON_DESKTOP_FILE_VALIDATE "desktop-file-validate (desktop-file-utils), for the menu entry")
+lesson_check_tool(LESSON_DESKTOP_FILE_VALIDATE "desktop-file-validate (desktop-file-utils), for the menu entry"
+    desktop_entry_valid)
 if(LESSON_DESKTOP_FILE_VALIDATE)
     add_test(NAME desktop_entry_valid
         COMMAND ${LESSON_DESKTOP_FILE_VALIDATE}
