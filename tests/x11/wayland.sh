@@ -44,7 +44,8 @@ panel=32
 # client area lies and how large it is drawn. Fails when no window shows.
 start_session() {
     local width=$1 height=$2 name=$3
-    xs_start_server "${width}x$height" || return 1
+    # A strip of X screen right of weston's window, for the pointer to leave it.
+    xs_start_server "$((width + 32))x$height" || return 1
     rm -f "$runtime/$socket"
     xs_start_helper weston env XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so \
         --socket="$socket" --width="$width" --height="$height" --use-pixman --idle-time=0
@@ -87,15 +88,17 @@ start_session() {
         grep -v '^\[' "$XS_DIR/$name.log" | tail -20
         return 1
     fi
-    # weston follows the X pointer only once its own start-up is over, which
-    # on a busy machine can be after the window shows: until then a click
-    # lands where weston last had the pointer. Wait until weston draws its
-    # pointer where X has it, on the desktop's bottom-left corner (left of
-    # the window), moving it between two spots there.
+    # Now and then weston never follows the X pointer that was inside its
+    # window when it started, until the pointer leaves the window and comes
+    # back: a click would land where weston last had it (on its panel's
+    # terminal launcher). The pointer leaves for the strip beside weston's
+    # window and comes back to the desktop's bottom-left corner, left of the
+    # lesson's window, until weston draws its pointer where X has it.
     local spot=0
     pointer_followed() {
         spot=$((1 - spot))
         local px=$((8 + spot * 24)) py=$((height - 40)) dark
+        xdotool mousemove --sync $((width + 16)) "$py"
         xdotool mousemove --sync "$px" "$py"
         dark=$(import -window root -crop "12x16+$px+$py" +repage png:- 2>/dev/null |
             convert png:- -fill white +opaque black -format '%[fx:round((1-mean)*w*h)]' info: 2>/dev/null)
