@@ -62,20 +62,24 @@ test('its policy forbids every connection and every script it does not carry', a
         assert.ok(policy.includes(directive), directive);
     assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|https?:|\*/);
     const blocked = await page.evaluate(async () => {
-        const violations = [];
-        document.addEventListener('securitypolicyviolation', (event) => violations.push(event.effectiveDirective));
+        window.violations = [];
+        document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.effectiveDirective));
         const fetched = await fetch('https://example.org/').then(() => 'fetched', () => 'refused');
         const script = document.createElement('script');
         script.textContent = 'window.injected = true;';
         document.body.appendChild(script);
         const image = new Image();
         image.src = 'https://example.org/pixel.png';
-        await new Promise((resolve) => setTimeout(resolve, 50));
-        return { fetched, injected: window.injected === true, violations };
+        return { fetched, injected: window.injected === true };
     });
     assert.equal(blocked.fetched, 'refused');
     assert.equal(blocked.injected, false);
-    assert.deepEqual(blocked.violations.sort(), ['connect-src', 'img-src', 'script-src-elem']);
+    // The browser tells of each refusal by an event of its own, once it has
+    // refused: all three, however busy it is.
+    const violations = () => page.evaluate(() => [...window.violations].sort());
+    await page.waitForFunction(() => window.violations.length >= 3, { polling: 50, timeout: 20000 })
+        .catch(async () => assert.fail(`only these violations were reported: ${await violations()}`));
+    assert.deepEqual(await violations(), ['connect-src', 'img-src', 'script-src-elem']);
     await page.close();
 });
 
