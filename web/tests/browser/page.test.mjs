@@ -438,14 +438,28 @@ test('F1: the help, a modal dialog with the core\'s keys and colours; Escape or 
             modal: dialog.matches(':modal'),
             title: document.getElementById(dialog.getAttribute('aria-labelledby')).textContent,
             focus: document.activeElement.id,
-            keys: [...dialog.querySelectorAll('.help-keys th')].map((th) => th.textContent),
+            keys: [...dialog.querySelectorAll('.help-keys tr')].map((row) => [...row.cells].map((cell) => cell.textContent)),
             samples: [...dialog.querySelectorAll('.sample')].map((sample) => getComputedStyle(sample).backgroundColor),
         };
     });
     assert.deepEqual([help.open, help.modal, help.title, help.focus], [true, true, 'Как пользоваться', 'Help']);
-    for (const keys of ['Tab, Shift+Tab', 'Enter, пробел', 'PageDown', '+, =, −', 'Ctrl+PageDown, Ctrl+PageUp', 'F1', 'F11', 'Esc'])
-        assert.ok(help.keys.includes(keys), keys);
-    assert.ok(!help.keys.some((keys) => keys.includes('Alt+F4')), 'a page cannot close the browser');
+    // Every key of the lesson a page has, a line for each meaning, whole.
+    // Ctrl+Tab is not among them (a browser keeps it for its own tabs), nor
+    // Alt+F4: a page cannot close the browser.
+    assert.deepEqual(help.keys, [
+        ['Tab, Shift+Tab', 'фокус вперёд или назад'],
+        ['Enter, пробел', 'нажать кнопку'],
+        ['PageDown', 'следующий шаг; без прогона — начать прогон'],
+        ['PageUp', 'шаг назад; после конца — снова последний шаг'],
+        ['Home', 'первый шаг прогона'],
+        ['End', 'последний шаг прогона, с ответом'],
+        ['+, =, −', 'Auto быстрее или медленнее'],
+        ['Ctrl+PageDown, Ctrl+PageUp', 'другая страница'],
+        ['←, →', 'на вкладках: другая страница'],
+        ['F1', 'эта справка'],
+        ['F11', 'во весь экран и обратно'],
+        ['Esc', 'закрыть справку, иначе выйти из полного экрана'],
+    ]);
     // The current line's yellow, the loops' white, the read mark's orange, and
     // the sign of a value not yet assigned on the normal mark.
     assert.deepEqual([help.samples[0], help.samples[1], help.samples[8], help.samples[9]],
