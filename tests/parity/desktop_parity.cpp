@@ -62,9 +62,14 @@ public:
     {
         Form.show();
         QApplication::setActiveWindow(&Form);
-        (void)QTest::qWaitForWindowActive(&Form);
+        if (!QTest::qWaitForWindowActive(&Form))
+            Fault = "the lesson's window did not become the active window";
         Settle();
     }
+
+    // Why the window cannot be driven as a user would, if it cannot: every
+    // record after that would show a window that took no key.
+    const std::string& Failed() const { return Fault; }
 
     // Runs one action; false where the line cannot be read.
     bool Run(const QString& Line)
@@ -114,9 +119,18 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         if (HelpShown() && QApplication::activeWindow() != Help())
-            QApplication::setActiveWindow(Help());
+            Activate(Help(), "the help");
         if (!QApplication::activeWindow() || !QApplication::activeWindow()->isVisible())
-            QApplication::setActiveWindow(Shown());
+            Activate(Shown(), "the lesson's window");
+    }
+
+    // Window made the active one, as a window manager does, and waited for
+    // (bounded) until it is; the keys go to the active window's focus.
+    void Activate(QWidget* Window, const char* Which)
+    {
+        QApplication::setActiveWindow(Window);
+        if (!QTest::qWaitFor([Window] { return QApplication::activeWindow() == Window; }) && Fault.empty())
+            Fault = std::string(Which) + " did not become the active window";
     }
 
     // The window on the screen that shows the lesson: the full-screen view,
@@ -235,6 +249,7 @@ private:
 
     TForm1 Form{nullptr, support::TestClock()};
     FormControls W;
+    std::string Fault;
 };
 
 }  // namespace
@@ -260,6 +275,10 @@ int main(int argc, char* argv[])
     }
     SetUpApplication(Application, Language);
     Driver Lesson;
+    if (!Lesson.Failed().empty()) {
+        std::fprintf(stderr, "desktop_parity: on opening, %s\n", Lesson.Failed().c_str());
+        return 1;
+    }
     std::string Out = "# action 0: open\n" + Lesson.Record() + "\n";
     int N = 0;
     int LineNo = 0;
@@ -272,6 +291,12 @@ int main(int argc, char* argv[])
         if (!Lesson.Run(Line)) {
             std::fprintf(stderr, "line %d: cannot read \"%s\"\n", LineNo, qPrintable(Raw));
             return 2;
+        }
+        if (!Lesson.Failed().empty()) {
+            std::fputs(Out.c_str(), stdout);
+            std::fprintf(stderr, "desktop_parity: after line %d (%s), %s\n", LineNo, qPrintable(Line),
+                         Lesson.Failed().c_str());
+            return 1;
         }
         Out += "# action " + std::to_string(++N) + ": " + Line.toStdString() + "\n" + Lesson.Record() + "\n";
         if (Out.size() > (1 << 20)) {
