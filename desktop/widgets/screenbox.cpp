@@ -84,10 +84,14 @@ void ScreenBox::resizeEvent(QResizeEvent* Event)
     PlaceScrollBar();
 }
 
+// The text box takes the keys. The box itself takes the focus by Tab only
+// until the text box is made, but the window gives the focus to the box
+// whenever the lesson asks for the screen (back from the help, say): it goes
+// on to the text box, as if there were no box around it.
 void ScreenBox::focusInEvent(QFocusEvent* Event)
 {
     QFrame::focusInEvent(Event);
-    Editor();
+    Editor()->setFocus(Event->reason());
 }
 
 void ScreenBox::mousePressEvent(QMouseEvent* Event)

@@ -70,6 +70,8 @@ test('a teacher\'s sequence: each record says what the page and its core show', 
         [texts[14], 'shown focus', 'Start'],
         [texts[17], 'shown page', '1'], // Ctrl+PageDown
         [texts[18], 'steps', '1'], // PageDown on the copy page is not the lesson's
+        [after('click mOut'), 'shown focus', 'Screen'],
+        [after('key Tab'), 'shown focus', 'Next'], // back from the help, Tab goes on from the screen
         [after('focus Memo1'), 'shown focus', 'CopyText'],
         [after('key Ctrl+PageUp'), 'shown page', '0'],
         [after('key ='), 'interval', '750'],
