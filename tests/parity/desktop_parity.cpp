@@ -74,6 +74,7 @@ public:
     // Runs one action; false where the line cannot be read.
     bool Run(const QString& Line)
     {
+        Skipped.clear();
         const QString Verb = Line.section(QLatin1Char(' '), 0, 0);
         const QString Argument = Line.section(QLatin1Char(' '), 1).trimmed();
         if (Verb == QLatin1String("click"))
@@ -98,7 +99,8 @@ public:
                + "shown page: " + std::to_string(W.PageControl1->currentIndex())
                + "\nshown help: " + (HelpShown() ? "shown" : "hidden")
                + "\nshown full screen: " + (Form.IsFullScreen() ? "on" : "off")
-               + "\nshown focus: " + std::string(view::NameOf(FocusShown())) + "\n";
+               + "\nshown focus: " + std::string(view::NameOf(FocusShown())) + "\n"
+               + (Skipped.empty() ? "" : "skipped: " + Skipped + "\n");
     }
 
 private:
@@ -208,8 +210,15 @@ private:
             if (Written != QLatin1String(Known.Name))
                 continue;
             Qt::Key QtKey = Known.QtKey;
-            if (QtKey == Qt::Key_Tab && With.testFlag(Qt::ShiftModifier))
+            const bool Back = With.testFlag(Qt::ShiftModifier);
+            if (QtKey == Qt::Key_Tab && Back)
                 QtKey = Qt::Key_Backtab;
+            // Tab and Shift+Tab where a window and a page part are left out
+            // on both sides, and said so.
+            if (Known.QtKey == Qt::Key_Tab && !(With & ~Qt::ShiftModifier))
+                Skipped = TabLeftOut(!Back, Held ? 2 : 1);
+            if (!Skipped.empty())
+                return true;
             Send(QtKey, With | Known.Keypad, Held);
             Settle();
             return true;
@@ -237,6 +246,58 @@ private:
         }
     }
 
+    // Why Presses of Tab (Next) or of Shift+Tab are left out, if they are
+    // (web/tests/browser/parity.mjs says why): in the help, or where they
+    // would take the focus round the window's keyboard order, from its last
+    // control to its first or back. Qt moves the focus along the window's
+    // focus chain to the next control that takes it by Tab, and goes round
+    // where the chain passes the window itself
+    // (QApplicationPrivate::focusNextPrevChild_helper, here with public calls).
+    std::string TabLeftOut(bool Next, int Presses) const
+    {
+        if (FocusShown() == view::Focusable::Help)
+            return "in the help";
+        if (GoesRound(QApplication::focusWidget(), Next, Presses))
+            return Next ? "past the end of the keyboard order" : "past the start of the keyboard order";
+        return {};
+    }
+
+    bool GoesRound(const QWidget* From, bool Next, int Presses) const
+    {
+        if (From && From->window() != &Form)
+            From = Form.focusWidget();  // shown through the full-screen view
+        for (; From && Presses > 0; --Presses) {
+            const QWidget* To = From;
+            bool AfterWindow = false;
+            bool SeenWindow = false;
+            for (const QWidget* Test = From->nextInFocusChain(); Test && Test != From;
+                 Test = Test->nextInFocusChain()) {
+                if (Test->isWindow())
+                    SeenWindow = true;
+                const QWidget* Proxy = Test->focusProxy();
+                while (Proxy && Proxy->focusProxy())
+                    Proxy = Proxy->focusProxy();
+                const QWidget* Taker = Proxy ? Proxy : Test;
+                const bool TakesTab =
+                    Taker->isEnabled() && (Taker->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+                // A compound control is tabbed into and out of, never round inside.
+                const bool Compound = Proxy && (Next ? Proxy->isAncestorOf(Test) : Test->isAncestorOf(Proxy));
+                if (TakesTab && !Compound && Test->isVisibleTo(&Form) && Test->isEnabled() && From != Proxy) {
+                    To = Test;
+                    AfterWindow = SeenWindow;
+                    if (Next)
+                        break;
+                }
+            }
+            if (To == From)
+                return false;  // nowhere else to go
+            if (Next ? AfterWindow : !AfterWindow)
+                return true;
+            From = To;
+        }
+        return false;
+    }
+
     // Where the keyboard focus is, in the session's words; a view that shows
     // the window full screen gives it on to the control it shows.
     view::Focusable FocusShown() const
@@ -250,6 +311,7 @@ private:
     TForm1 Form{nullptr, support::TestClock()};
     FormControls W;
     std::string Fault;
+    std::string Skipped;  // why the last action was left out, if it was
 };
 
 }  // namespace
