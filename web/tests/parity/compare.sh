@@ -5,8 +5,11 @@
 # help, full screen and the focus), notes aside.
 #
 # usage: compare.sh DESKTOP_PARITY ACTIONS_FILE
-#        compare.sh DESKTOP_PARITY --random SEED COUNT
+#        compare.sh DESKTOP_PARITY --random COUNT
 #   DESKTOP_PARITY: the desktop's side (tests/parity/desktop_parity)
+#   LESSON_RANDOM_SEED: the random actions' seed, a number from 0 to
+#   4294967295; without it, a fixed one. It is printed first, to replay a
+#   failure with.
 #   LESSON_NODE, LESSON_PAGE, LESSON_NODE_MODULES, LESSON_CHROMIUM: as for the
 #   page's other tests
 #
@@ -31,8 +34,13 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/lesson-parity.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
 if [ "$1" = "--random" ]; then
-    "$node" "$here/../browser/parity.mjs" --random "$2" "$3" >"$scratch/actions"
-    echo "parity: $3 random actions of seed $2"
+    seed=${LESSON_RANDOM_SEED:-20261215}
+    if ! [[ $seed =~ ^[0-9]{1,10}$ ]] || [ "$seed" -gt 4294967295 ]; then
+        echo "compare.sh: LESSON_RANDOM_SEED must be a number from 0 to 4294967295, not '$seed'" >&2
+        exit 2
+    fi
+    echo "parity: LESSON_RANDOM_SEED=$seed, $2 random actions"
+    "$node" "$here/../browser/parity.mjs" --random "$seed" "$2" >"$scratch/actions"
 else
     cp "$1" "$scratch/actions"
     echo "parity: $(grep -c -v -E '^\s*(#|$)' "$scratch/actions") actions of $1"
