@@ -36,8 +36,8 @@
 // compared:
 // - at the edge of the keyboard order: a Tab that would take the focus past
 //   the last control of the order, or a Shift+Tab past the first. There a
-//   window goes round to the other end and a page hands the focus to the
-//   browser. Each side finds the edge in its own order (the window's focus
+//   window keeps the focus (it goes round to the other end, or, full screen,
+//   stays) and a page hands it to the browser. Each side finds the edge in its own order (the window's focus
 //   chain, the page's focusable elements), so the records also say that the
 //   two orders end at the same controls;
 // - in the help, whose controls are each frontend's own: the page's dialog

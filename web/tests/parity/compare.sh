@@ -15,9 +15,10 @@
 #
 # Tab and Shift+Tab are actions like any other, but at the edge of the
 # keyboard order: a Tab from the last control of the order (a Shift+Tab from
-# the first) takes a window's focus round to the other end and hands a page's
-# to the browser, each as it should; and in the help, whose controls are each
-# frontend's own. Both sides leave such a Tab out and record "skipped:"
+# the first) keeps a window's focus in the window (it goes round to the
+# other end, or, full screen, stays) and hands a page's to the browser, each
+# as it should; and in the help, whose controls are each frontend's own.
+# Both sides leave such a Tab out and record "skipped:"
 # (web/tests/browser/parity.mjs says how each finds the edge), so that the
 # records still compare, and say that both orders end at the same controls.
 # Ctrl+Tab and Ctrl+Shift+Tab are in. A browser keeps them for its own tabs,
