@@ -84,16 +84,14 @@ void ScreenBox::resizeEvent(QResizeEvent* Event)
     PlaceScrollBar();
 }
 
-// The focus given to the box (by the lesson, which names the screen, not its
-// text box) goes on to the text box, so that the next Tab leaves the screen
-// rather than stepping into it.
+// The text box takes the keys. The box itself takes the focus by Tab only
+// until the text box is made, but the window gives the focus to the box
+// whenever the lesson asks for the screen (back from the help, say): it goes
+// on to the text box, as if there were no box around it.
 void ScreenBox::focusInEvent(QFocusEvent* Event)
 {
     QFrame::focusInEvent(Event);
-    const bool Made = Text != nullptr;
-    Editor();
-    if (Made)
-        Text->setFocus(Event->reason());
+    Editor()->setFocus(Event->reason());
 }
 
 void ScreenBox::mousePressEvent(QMouseEvent* Event)

@@ -62,13 +62,19 @@ public:
     {
         Form.show();
         QApplication::setActiveWindow(&Form);
-        (void)QTest::qWaitForWindowActive(&Form);
+        if (!QTest::qWaitForWindowActive(&Form))
+            Fault = "the lesson's window did not become the active window";
         Settle();
     }
+
+    // Why the window cannot be driven as a user would, if it cannot: every
+    // record after that would show a window that took no key.
+    const std::string& Failed() const { return Fault; }
 
     // Runs one action; false where the line cannot be read.
     bool Run(const QString& Line)
     {
+        Skipped.clear();
         const QString Verb = Line.section(QLatin1Char(' '), 0, 0);
         const QString Argument = Line.section(QLatin1Char(' '), 1).trimmed();
         if (Verb == QLatin1String("click"))
@@ -93,7 +99,8 @@ public:
                + "shown page: " + std::to_string(W.PageControl1->currentIndex())
                + "\nshown help: " + (HelpShown() ? "shown" : "hidden")
                + "\nshown full screen: " + (Form.IsFullScreen() ? "on" : "off")
-               + "\nshown focus: " + std::string(view::NameOf(FocusShown())) + "\n";
+               + "\nshown focus: " + std::string(view::NameOf(FocusShown())) + "\n"
+               + (Skipped.empty() ? "" : "skipped: " + Skipped + "\n");
     }
 
 private:
@@ -114,9 +121,18 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         if (HelpShown() && QApplication::activeWindow() != Help())
-            QApplication::setActiveWindow(Help());
+            Activate(Help(), "the help");
         if (!QApplication::activeWindow() || !QApplication::activeWindow()->isVisible())
-            QApplication::setActiveWindow(Shown());
+            Activate(Shown(), "the lesson's window");
+    }
+
+    // Window made the active one, as a window manager does, and waited for
+    // (bounded) until it is; the keys go to the active window's focus.
+    void Activate(QWidget* Window, const char* Which)
+    {
+        QApplication::setActiveWindow(Window);
+        if (!QTest::qWaitFor([Window] { return QApplication::activeWindow() == Window; }) && Fault.empty())
+            Fault = std::string(Which) + " did not become the active window";
     }
 
     // The window on the screen that shows the lesson: the full-screen view,
@@ -194,8 +210,15 @@ private:
             if (Written != QLatin1String(Known.Name))
                 continue;
             Qt::Key QtKey = Known.QtKey;
-            if (QtKey == Qt::Key_Tab && With.testFlag(Qt::ShiftModifier))
+            const bool Back = With.testFlag(Qt::ShiftModifier);
+            if (QtKey == Qt::Key_Tab && Back)
                 QtKey = Qt::Key_Backtab;
+            // Tab and Shift+Tab where a window and a page part are left out
+            // on both sides, and said so.
+            if (Known.QtKey == Qt::Key_Tab && !(With & ~Qt::ShiftModifier))
+                Skipped = TabLeftOut(!Back, Held ? 2 : 1);
+            if (!Skipped.empty())
+                return true;
             Send(QtKey, With | Known.Keypad, Held);
             Settle();
             return true;
@@ -223,6 +246,58 @@ private:
         }
     }
 
+    // Why Presses of Tab (Next) or of Shift+Tab are left out, if they are
+    // (web/tests/browser/parity.mjs says why): in the help, or where they
+    // would take the focus round the window's keyboard order, from its last
+    // control to its first or back. Qt moves the focus along the window's
+    // focus chain to the next control that takes it by Tab, and goes round
+    // where the chain passes the window itself
+    // (QApplicationPrivate::focusNextPrevChild_helper, here with public calls).
+    std::string TabLeftOut(bool Next, int Presses) const
+    {
+        if (FocusShown() == view::Focusable::Help)
+            return "in the help";
+        if (GoesRound(QApplication::focusWidget(), Next, Presses))
+            return Next ? "past the end of the keyboard order" : "past the start of the keyboard order";
+        return {};
+    }
+
+    bool GoesRound(const QWidget* From, bool Next, int Presses) const
+    {
+        if (From && From->window() != &Form)
+            From = Form.focusWidget();  // shown through the full-screen view
+        for (; From && Presses > 0; --Presses) {
+            const QWidget* To = From;
+            bool AfterWindow = false;
+            bool SeenWindow = false;
+            for (const QWidget* Test = From->nextInFocusChain(); Test && Test != From;
+                 Test = Test->nextInFocusChain()) {
+                if (Test->isWindow())
+                    SeenWindow = true;
+                const QWidget* Proxy = Test->focusProxy();
+                while (Proxy && Proxy->focusProxy())
+                    Proxy = Proxy->focusProxy();
+                const QWidget* Taker = Proxy ? Proxy : Test;
+                const bool TakesTab =
+                    Taker->isEnabled() && (Taker->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+                // A compound control is tabbed into and out of, never round inside.
+                const bool Compound = Proxy && (Next ? Proxy->isAncestorOf(Test) : Test->isAncestorOf(Proxy));
+                if (TakesTab && !Compound && Test->isVisibleTo(&Form) && Test->isEnabled() && From != Proxy) {
+                    To = Test;
+                    AfterWindow = SeenWindow;
+                    if (Next)
+                        break;
+                }
+            }
+            if (To == From)
+                return false;  // nowhere else to go
+            if (Next ? AfterWindow : !AfterWindow)
+                return true;
+            From = To;
+        }
+        return false;
+    }
+
     // Where the keyboard focus is, in the session's words; a view that shows
     // the window full screen gives it on to the control it shows.
     view::Focusable FocusShown() const
@@ -235,6 +310,8 @@ private:
 
     TForm1 Form{nullptr, support::TestClock()};
     FormControls W;
+    std::string Fault;
+    std::string Skipped;  // why the last action was left out, if it was
 };
 
 }  // namespace
@@ -260,6 +337,10 @@ int main(int argc, char* argv[])
     }
     SetUpApplication(Application, Language);
     Driver Lesson;
+    if (!Lesson.Failed().empty()) {
+        std::fprintf(stderr, "desktop_parity: on opening, %s\n", Lesson.Failed().c_str());
+        return 1;
+    }
     std::string Out = "# action 0: open\n" + Lesson.Record() + "\n";
     int N = 0;
     int LineNo = 0;
@@ -272,6 +353,12 @@ int main(int argc, char* argv[])
         if (!Lesson.Run(Line)) {
             std::fprintf(stderr, "line %d: cannot read \"%s\"\n", LineNo, qPrintable(Raw));
             return 2;
+        }
+        if (!Lesson.Failed().empty()) {
+            std::fputs(Out.c_str(), stdout);
+            std::fprintf(stderr, "desktop_parity: after line %d (%s), %s\n", LineNo, qPrintable(Line),
+                         Lesson.Failed().c_str());
+            return 1;
         }
         Out += "# action " + std::to_string(++N) + ": " + Line.toStdString() + "\n" + Lesson.Record() + "\n";
         if (Out.size() > (1 << 20)) {

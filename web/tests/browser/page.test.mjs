@@ -62,20 +62,24 @@ test('its policy forbids every connection and every script it does not carry', a
         assert.ok(policy.includes(directive), directive);
     assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|https?:|\*/);
     const blocked = await page.evaluate(async () => {
-        const violations = [];
-        document.addEventListener('securitypolicyviolation', (event) => violations.push(event.effectiveDirective));
+        window.violations = [];
+        document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.effectiveDirective));
         const fetched = await fetch('https://example.org/').then(() => 'fetched', () => 'refused');
         const script = document.createElement('script');
         script.textContent = 'window.injected = true;';
         document.body.appendChild(script);
         const image = new Image();
         image.src = 'https://example.org/pixel.png';
-        await new Promise((resolve) => setTimeout(resolve, 50));
-        return { fetched, injected: window.injected === true, violations };
+        return { fetched, injected: window.injected === true };
     });
     assert.equal(blocked.fetched, 'refused');
     assert.equal(blocked.injected, false);
-    assert.deepEqual(blocked.violations.sort(), ['connect-src', 'img-src', 'script-src-elem']);
+    // The browser tells of each refusal by an event of its own, once it has
+    // refused: all three, however busy it is.
+    const violations = () => page.evaluate(() => [...window.violations].sort());
+    await page.waitForFunction(() => window.violations.length >= 3, { polling: 50, timeout: 20000 })
+        .catch(async () => assert.fail(`only these violations were reported: ${await violations()}`));
+    assert.deepEqual(await violations(), ['connect-src', 'img-src', 'script-src-elem']);
     await page.close();
 });
 
@@ -434,14 +438,28 @@ test('F1: the help, a modal dialog with the core\'s keys and colours; Escape or 
             modal: dialog.matches(':modal'),
             title: document.getElementById(dialog.getAttribute('aria-labelledby')).textContent,
             focus: document.activeElement.id,
-            keys: [...dialog.querySelectorAll('.help-keys th')].map((th) => th.textContent),
+            keys: [...dialog.querySelectorAll('.help-keys tr')].map((row) => [...row.cells].map((cell) => cell.textContent)),
             samples: [...dialog.querySelectorAll('.sample')].map((sample) => getComputedStyle(sample).backgroundColor),
         };
     });
     assert.deepEqual([help.open, help.modal, help.title, help.focus], [true, true, 'Как пользоваться', 'Help']);
-    for (const keys of ['Tab, Shift+Tab', 'Enter, пробел', 'PageDown', '+, =, −', 'Ctrl+PageDown, Ctrl+PageUp', 'F1', 'F11', 'Esc'])
-        assert.ok(help.keys.includes(keys), keys);
-    assert.ok(!help.keys.some((keys) => keys.includes('Alt+F4')), 'a page cannot close the browser');
+    // Every key of the lesson a page has, a line for each meaning, whole.
+    // Ctrl+Tab is not among them (a browser keeps it for its own tabs), nor
+    // Alt+F4: a page cannot close the browser.
+    assert.deepEqual(help.keys, [
+        ['Tab, Shift+Tab', 'фокус вперёд или назад'],
+        ['Enter, пробел', 'нажать кнопку'],
+        ['PageDown', 'следующий шаг; без прогона — начать прогон'],
+        ['PageUp', 'шаг назад; после конца — снова последний шаг'],
+        ['Home', 'первый шаг прогона'],
+        ['End', 'последний шаг прогона, с ответом'],
+        ['+, =, −', 'Auto быстрее или медленнее'],
+        ['Ctrl+PageDown, Ctrl+PageUp', 'другая страница'],
+        ['←, →', 'на вкладках: другая страница'],
+        ['F1', 'эта справка'],
+        ['F11', 'во весь экран и обратно'],
+        ['Esc', 'закрыть справку, иначе выйти из полного экрана'],
+    ]);
     // The current line's yellow, the loops' white, the read mark's orange, and
     // the sign of a value not yet assigned on the normal mark.
     assert.deepEqual([help.samples[0], help.samples[1], help.samples[8], help.samples[9]],

@@ -31,6 +31,19 @@
 //   tick           Auto's timer runs out just when its step is due (with no
 //                  step due, the core's tick does nothing)
 //
+// Tab and Shift+Tab (held or not) are left out, on both sides, where the
+// two frontends part, each as it should, so that no later record could be
+// compared:
+// - at the edge of the keyboard order: a Tab that would take the focus past
+//   the last control of the order, or a Shift+Tab past the first. There a
+//   window goes round to the other end (shown smaller or full screen too)
+//   and a page hands the focus to the browser. Each side finds the edge in
+//   its own order (the window's focus chain, the page's focusable elements),
+//   so the records also say that the two orders end at the same controls;
+// - in the help, whose controls are each frontend's own: the page's dialog
+//   has a close button that Tab reaches (and Space then presses), the
+//   window's help is closed by its frame.
+//
 // RECORDS: one after opening and one after each action, each ending in an
 // empty line:
 //   # action N: ACTION            (N from 1; "# action 0: open" first)
@@ -43,6 +56,9 @@
 //   shown focus: NAME             the core's name for the control that has the
 //                                 keyboard focus (None, Tabs, Screen, Start, Next,
 //                                 Stop, Auto, Pause, CopyText, Help)
+//   skipped: WHY                  a Tab or Shift+Tab left out, as said above:
+//                                 "past the end of the keyboard order", "past
+//                                 the start of the keyboard order", "in the help"
 //   note: ...                     any number of remarks, not compared: the
 //                                 focused element's id, a full screen the
 //                                 browser refused
@@ -142,7 +158,23 @@ function setUp() {
         if (r.width > 0) return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
         return null;
     };
-    window.parityRecord = async () => {
+    // Why `presses` of Tab (back: of Shift+Tab) are left out, if they are:
+    // in the help, or where they would take the focus past an end of the
+    // page's keyboard order, its controls that Tab reaches in the order of
+    // the document (no control of the page is given its place by a tabindex
+    // above 0).
+    window.parityTabLeftOut = (back, presses) => {
+        const active = document.activeElement;
+        if (active && document.getElementById('Help').contains(active)) return 'in the help';
+        const order = [...document.querySelectorAll('a[href], button, input, select, textarea, [tabindex]')]
+            .filter((node) => node.tabIndex >= 0 && !node.disabled && !node.closest('[inert]') &&
+                node.getClientRects().length > 0 && getComputedStyle(node).visibility !== 'hidden');
+        const at = order.indexOf(active);
+        if (at < 0) return null;
+        if (back) return at - presses < 0 ? 'past the start of the keyboard order' : null;
+        return at + presses >= order.length ? 'past the end of the keyboard order' : null;
+    };
+    window.parityRecord = async (skipped) => {
         const lesson = window.arrayLesson;
         await lesson.settled();
         const shown = lesson.shown();
@@ -152,6 +184,7 @@ function setUp() {
             `shown help: ${shown.help ? 'shown' : 'hidden'}`,
             `shown full screen: ${shown.fullScreen ? 'on' : 'off'}`,
             `shown focus: ${shown.focus}`,
+            ...(skipped ? [`skipped: ${skipped}`] : []),
             `note: focus on #${shown.focusId}`,
         ];
         if (lesson.fullScreenRefused()) lines.push('note: the browser refused full screen');
@@ -190,6 +223,13 @@ async function throughInput(page, action) {
     }
 }
 
+// Why a Tab or Shift+Tab is left out, if it is; null for any other action.
+async function leftOut(page, action) {
+    if (action.kind !== 'key' || !/^(Shift\+)?Tab$/.test(action.written)) return null;
+    return page.evaluate((...args) => window.parityTabLeftOut(...args), action.written.startsWith('Shift+'),
+        action.held ? 2 : 1);
+}
+
 // Drives a page opened in browser with the actions; calls record(text) with
 // each record, the first after opening.
 export async function drive(browser, actions, { real = false, lang = 'ru', record, batch = 500 }) {
@@ -204,8 +244,9 @@ export async function drive(browser, actions, { real = false, lang = 'ru', recor
     let n = 0;
     while (n < actions.length) {
         if (throughBrowser(actions[n], real)) {
-            await throughInput(page, actions[n]);
-            const text = await page.evaluate(() => window.parityRecord());
+            const skipped = await leftOut(page, actions[n]);
+            if (!skipped) await throughInput(page, actions[n]);
+            const text = await page.evaluate((why) => window.parityRecord(why), skipped);
             ++n;
             record(`# action ${n}: ${actions[n - 1].line}\n${text}\n\n`);
             continue;
@@ -251,7 +292,8 @@ export function randomActions(seed, count) {
         ...['PageDown', 'PageDown', 'PageDown', 'PageUp', 'PageUp', 'Home', 'End', '+', '-', '=', 'NumpadAdd',
             'NumpadSubtract', 'Shift+PageDown', 'Shift+End', 'Ctrl+PageDown', 'Ctrl+PageUp', 'Alt+PageDown',
             'Meta+PageDown', 'F1', 'F11', 'Escape', 'Escape', 'Space', 'Space', 'Enter', 'NumpadEnter', 'Shift+Space',
-            'Tab', 'Shift+Tab', 'ArrowRight', 'ArrowLeft', 'PageDown held', 'Space held'].map((key) => 'key ' + key),
+            'Tab', 'Tab', 'Shift+Tab', 'Tab held', 'Ctrl+Tab', 'Ctrl+Shift+Tab', 'ArrowRight', 'ArrowLeft',
+            'PageDown held', 'Space held'].map((key) => 'key ' + key),
         ...['bbStart', 'bbNext', 'bbAuto', 'bbPauseAuto', 'bbStop', 'mOut', 'Memo1', 'PageControl1'].map((id) => 'focus ' + id),
         'tick', 'tick', 'tick',
     ];

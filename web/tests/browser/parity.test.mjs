@@ -70,11 +70,24 @@ test('a teacher\'s sequence: each record says what the page and its core show', 
         [texts[14], 'shown focus', 'Start'],
         [texts[17], 'shown page', '1'], // Ctrl+PageDown
         [texts[18], 'steps', '1'], // PageDown on the copy page is not the lesson's
+        [after('click mOut'), 'shown focus', 'Screen'],
+        [after('key Tab'), 'shown focus', 'Next'], // back from the help, Tab goes on from the screen
         [after('focus Memo1'), 'shown focus', 'CopyText'],
         [after('key Ctrl+PageUp'), 'shown page', '0'],
         [after('key ='), 'interval', '750'],
         [after('key NumpadAdd'), 'interval', '500'],
         [after('key -'), 'interval', '750'],
+        [after('key Ctrl+Tab'), 'shown page', '1'],
+        [after('key Ctrl+Shift+Tab'), 'shown page', '0'],
+        // Round the keyboard order: Shift+Tab on the tab row, its first
+        // control, and Tab on Auto, its last while the run is stopped, are
+        // left out; the Tabs between them are taken.
+        [texts[texts.length - 8], 'skipped', 'past the start of the keyboard order'],
+        [texts[texts.length - 8], 'shown focus', 'Tabs'],
+        [texts[texts.length - 5], 'skipped', undefined],
+        [texts[texts.length - 5], 'shown focus', 'Auto'],
+        [texts[texts.length - 4], 'skipped', 'past the end of the keyboard order'],
+        [texts[texts.length - 4], 'shown focus', 'Auto'],
         [texts[texts.length - 3], 'shown full screen', 'off'], // Escape leaves full screen
         [texts[texts.length - 2], 'shown full screen', 'on'], // F11 again
         [texts[texts.length - 1], 'shown full screen', 'off'],
@@ -89,10 +102,8 @@ test('a teacher\'s sequence: each record says what the page and its core show', 
 });
 
 test('driven in batches, the page gives the records the browser\'s own mouse and keyboard give', async () => {
-    // Tab past the first or the last control leaves the page for the
-    // browser, which then comes back to the page in its own way: left out.
-    const random = randomActions(20261, 400).split('\n').filter((line) => !/Tab$/.test(line)).join('\n');
-    for (const sequence of [Teacher, random]) {
+    // Tab and Shift+Tab among them, but at the edge of the keyboard order.
+    for (const sequence of [Teacher, randomActions(20261, 400)]) {
         const actions = readActions(sequence);
         assert.deepEqual(await records(actions, false), await records(actions, true));
     }

@@ -11,15 +11,24 @@
 // losing the focus. After each event
 // the page must show exactly what the core says: the picture, the page, the
 // help, full screen, the keyboard focus, the timer, the bar and the address;
-// and the core's own invariants must hold. LESSON_RANDOM_SEED and
-// LESSON_RANDOM_EVENTS choose the walk.
+// and the core's own invariants must hold. LESSON_RANDOM_SEED (a number from
+// 0 to 4294967295; without it, a fixed one) and LESSON_RANDOM_EVENTS choose
+// the walk; both are printed first, to replay a failure with.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { fileUrl, launch, openLesson, PagePath } from './chromium.mjs';
 
-const Seed = Number(process.env.LESSON_RANDOM_SEED || 20260);
-const Events = Number(process.env.LESSON_RANDOM_EVENTS || 3000);
+function fromEnvironment(name, fallback, largest) {
+    const text = process.env[name];
+    if (text === undefined || text === '') return fallback;
+    if (!/^\d{1,10}$/.test(text) || Number(text) > largest)
+        throw new Error(`${name} must be a number from 0 to ${largest}, not '${text}'`);
+    return Number(text);
+}
+const Seed = fromEnvironment('LESSON_RANDOM_SEED', 20260, 0xffffffff);
+const Events = fromEnvironment('LESSON_RANDOM_EVENTS', 3000, Number.MAX_SAFE_INTEGER);
+console.log(`LESSON_RANDOM_SEED=${Seed} LESSON_RANDOM_EVENTS=${Events}`);
 
 let browser;
 before(async () => {
