@@ -457,7 +457,7 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
     if (Event->type() == QEvent::FocusIn && IsOurs(Watched)) {
         const view::Focusable Where = FocusableOf(static_cast<QWidget*>(Watched));
         if (Where != view::Focusable::None || static_cast<QWidget*>(Watched)->window() == this)
-            Lesson.Focused(Where);
+            Shell.Focused(Where);
     }
     if (Event->type() != QEvent::KeyPress || !IsOurs(Watched))
         return QWidget::eventFilter(Watched, Event);
@@ -472,10 +472,9 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
     const bool ThroughView = Target->window() != this && !(Help && Target->window() == Help.get());
     if (const QWidget* Focused = ThroughView ? focusWidget() : Target)
         if (const view::Focusable Where = FocusableOf(Focused); Where != view::Focusable::None)
-            Lesson.Focused(Where);
-    if (!Lesson.Key(PressOf(*Which, *Key)))
+            Shell.Focused(Where);
+    if (!Shell.Key(PressOf(*Which, *Key)))
         return QWidget::eventFilter(Watched, Event);
-    Render(Lesson.Take());
     return true;
 }
 
@@ -488,60 +487,55 @@ void TForm1::FormCreate()
     for (int LineNo = 1; LineNo <= CodeRows.LineCount(); ++LineNo)
         CodeRows.CodeLabel(LineNo)->setAccessibleName(Text(HeardOfLine(LineNo).Name));
     Panel8->setFixedHeight(CodeRows.PanelHeight(layout::Listing().PanelMargin));
-    Render(Lesson.Open());
+    Shell.Open();
 }
 
 void TForm1::Run(view::Command What, int N)
 {
-    Lesson.Do(What, N);
-    Render(Lesson.Take());
+    Shell.Do(What, N);
 }
 
 // A click on a button gave it the focus, also where a view shows the window
 // and the focus moved inside it without the view being told.
-void TForm1::Click(view::Command What)
+void TForm1::Click(lesson::Button Which)
 {
-    if (const QWidget* Focused = focusWidget())
-        if (const view::Focusable Where = FocusableOf(Focused); Where != view::Focusable::None)
-            Lesson.Focused(Where);
-    Run(What);
+    const QWidget* Focused = focusWidget();
+    Shell.Click(Which, Focused ? std::optional(FocusableOf(Focused)) : std::nullopt);
 }
 
 void TForm1::bbStartClick()
 {
-    Click(view::Command::Start);
+    Click(lesson::Button::Start);
 }
 
 void TForm1::bbNextClick()
 {
-    Click(view::Command::Next);
+    Click(lesson::Button::Next);
 }
 
 void TForm1::bbStopClick()
 {
-    Click(view::Command::Stop);
+    Click(lesson::Button::Stop);
 }
 
 void TForm1::bbAutoClick()
 {
-    Click(view::Command::Auto);
+    Click(lesson::Button::Auto);
 }
 
 void TForm1::bbPauseAutoClick()
 {
-    Click(view::Command::Pause);
+    Click(lesson::Button::PauseAuto);
 }
 
 void TForm1::Timer1Timer()
 {
-    Lesson.Tick();
-    Render(Lesson.Take());
+    Shell.Tick();
 }
 
 void TForm1::SetInterval(int Ms)
 {
-    Lesson.SetInterval(Ms);
-    Render(Lesson.Take());
+    Shell.SetInterval(Ms);
 }
 
 void TForm1::GoToStep(int N)
@@ -699,34 +693,31 @@ void TForm1::ShowValue(const view::Place& Where)
     PanelOf(Where)->Show(Text(Look.Text), Look.Fill, Text(Heard.Value), Text(Heard.Description));
 }
 
-void TForm1::Render(const view::Update& Update)
+void TForm1::ShowScreen(int From)
 {
-    const view::Changes& Changed = Update.Changed;
-    const view::Picture& Shown = Lesson.Shown();
-    for (int LineNo : Changed.Lines)
-        ShowLine(LineNo);
-    for (display::Box Panel : Changed.Boxes)
-        ShowValue(Panel);
-    for (view::CellPlace Cell : Changed.Cells)
-        ShowValue(Cell);
-    if (Changed.ScreenFrom >= 0)
-        Out.Show(Shown.Screen(), Changed.ScreenFrom);
-    for (lesson::Button Which : Changed.Buttons)
-        Buttons[lesson::IndexOf(Which)]->setEnabled(Shown.ButtonEnabled(Which));
-    Timer1->ArmIn(Update.TickIn);
-    // The step becomes the footer's accessible description, which a screen
-    // reader speaks for the focused button.
-    if (!Update.Sentence.empty()) {
-        const QString Step = Text(Update.Sentence);
-        for (QPushButton* Button : Buttons)
-            Button->setAccessibleDescription(Step);
-    }
-    if (Update.Page)
-        PageControl1->setCurrentIndex(*Update.Page);
-    if (Update.FullScreen)
-        ShowFullScreen(*Update.FullScreen);
-    if (Update.Help)
-        ShowHelp(*Update.Help);
-    if (Update.Focus)
-        MoveFocus(*Update.Focus);
+    Out.Show(Lesson.Shown().Screen(), From);
+}
+
+void TForm1::EnableButton(lesson::Button Which, bool Enabled)
+{
+    Buttons[lesson::IndexOf(Which)]->setEnabled(Enabled);
+}
+
+void TForm1::ArmTimer(std::optional<int> Ms)
+{
+    Timer1->ArmIn(Ms);
+}
+
+// The step becomes the footer's accessible description, which a screen
+// reader speaks for the focused button.
+void TForm1::Say(const std::string& Sentence)
+{
+    const QString Step = Text(Sentence);
+    for (QPushButton* Button : Buttons)
+        Button->setAccessibleDescription(Step);
+}
+
+void TForm1::ShowPage(int Page)
+{
+    PageControl1->setCurrentIndex(Page);
 }

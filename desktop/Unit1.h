@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "desktop/widgets/screen.h"
 #include "lesson/lesson.h"
 #include "view/commands.h"
+#include "view/frontend.h"
 #include "view/session.h"
 #include "view/words.h"
 
@@ -34,7 +36,7 @@ class ScreenBox;
 class ValuePanel;
 }  // namespace display
 
-class TForm1 final : public QWidget {
+class TForm1 final : public QWidget, private view::Frontend {
     Q_OBJECT
 
 public:
@@ -96,16 +98,21 @@ private:
 
     // Gives the session a command and shows what it changed.
     void Run(view::Command What, int N = 0);
-    void Click(view::Command What);
-    void Render(const view::Update& Update);
-    void ShowLine(int LineNo);
-    void ShowValue(const view::Place& Where);
+    void Click(lesson::Button Which);
+    // What the core asks the window to show, in the order it asks.
+    void ShowLine(int LineNo) override;
+    void ShowValue(const view::Place& Where) override;
+    void ShowScreen(int From) override;
+    void EnableButton(lesson::Button Which, bool Enabled) override;
+    void ArmTimer(std::optional<int> Ms) override;
+    void Say(const std::string& Sentence) override;
+    void ShowPage(int Page) override;
+    void ShowFullScreen(bool On) override;
+    void ShowHelp(bool Shown) override;
+    void MoveFocus(view::Focusable Where) override;
     view::Heard HeardOfLine(int LineNo) const;
-    void ShowHelp(bool Shown);
-    void ShowFullScreen(bool On);
-    // The keyboard focus: where it is, in the session's words, and moving it.
+    // The keyboard focus, where it is, in the session's words.
     view::Focusable FocusableOf(const QWidget* Widget) const;
-    void MoveFocus(view::Focusable Where);
     bool IsOurs(const QObject* Watched) const;
 
     QWidget* Container(const char* Name) const;
@@ -116,6 +123,7 @@ private:
     display::ValuePanel* PanelOf(const view::Place& Where) const;
 
     view::Session Lesson;
+    view::Driver Shell{Lesson, *this};  // the session's updates, shown through this window
 
     // The controls the handlers and the picture reach; the widget tree owns them.
     FixedPageTabWidget* PageControl1 = nullptr;
