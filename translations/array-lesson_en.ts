@@ -159,6 +159,22 @@
         <translation>Space</translation>
     </message>
     <message>
+        <source>влево</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>вправо</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>вверх</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>вниз</source>
+        <translation>Down</translation>
+    </message>
+    <message>
         <source>Auto быстрее или медленнее</source>
         <translation>Auto faster or slower</translation>
     </message>

@@ -138,10 +138,12 @@ std::string KeyName(Key Which, Chord With, const Translate& Tr)
     case Key::F1: return Name + "F1";
     case Key::F4: return Name + "F4";
     case Key::F11: return Name + "F11";
-    case Key::Left: return Name + "←";
-    case Key::Right: return Name + "→";
-    case Key::Up: return Name + "↑";
-    case Key::Down: return Name + "↓";
+    // In words: the arrows' glyphs are missing from faces a window may draw
+    // its help in (Wine's Tahoma among them).
+    case Key::Left: return Name + Tr(Context, LESSON_TEXT("Help", "влево"));
+    case Key::Right: return Name + Tr(Context, LESSON_TEXT("Help", "вправо"));
+    case Key::Up: return Name + Tr(Context, LESSON_TEXT("Help", "вверх"));
+    case Key::Down: return Name + Tr(Context, LESSON_TEXT("Help", "вниз"));
     }
     return Name;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lesson/lesson.h"
@@ -294,7 +295,11 @@ TEST(KeyRepeat, AHeldKeyActsOnceButIsStillTheLessons)
 TEST(KeyHelp, ListsEveryKeyOfTheTableOnceInTheUsersLanguage)
 {
     const view::Translate English = [](std::string_view, std::string_view Source) {
-        return Source == "пробел" ? std::string("Space") : std::string(Source);
+        for (const auto& [Russian, Translated] :
+             {std::pair{"пробел", "Space"}, std::pair{"влево", "Left"}, std::pair{"вправо", "Right"}})
+            if (Source == Russian)
+                return std::string(Translated);
+        return std::string(Source);
     };
     const std::vector<view::KeyLine> Windowed = view::KeyLines(English, true);
     const std::vector<view::KeyLine> Page = view::KeyLines(English, false);
@@ -310,9 +315,9 @@ TEST(KeyHelp, ListsEveryKeyOfTheTableOnceInTheUsersLanguage)
                                              "Home",           "End",          "+, =, −"};
     std::vector<std::string> InAWindow = Common, InAPage = Common;
     // A page cannot close its browser, and leaves Ctrl+Tab to the browser's tabs.
-    InAWindow.insert(InAWindow.end(), {"Ctrl+PageDown, Ctrl+PageUp, Ctrl+Tab, Ctrl+Shift+Tab", "←, →", "F1",
-                                       "F11", "Esc", "Alt+F4"});
-    InAPage.insert(InAPage.end(), {"Ctrl+PageDown, Ctrl+PageUp", "←, →", "F1", "F11", "Esc"});
+    InAWindow.insert(InAWindow.end(), {"Ctrl+PageDown, Ctrl+PageUp, Ctrl+Tab, Ctrl+Shift+Tab", "Left, Right",
+                                       "F1", "F11", "Esc", "Alt+F4"});
+    InAPage.insert(InAPage.end(), {"Ctrl+PageDown, Ctrl+PageUp", "Left, Right", "F1", "F11", "Esc"});
     EXPECT_EQ(KeysOf(Windowed), InAWindow);
     EXPECT_EQ(KeysOf(Page), InAPage);
 }

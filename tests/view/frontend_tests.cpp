@@ -76,7 +76,8 @@ TEST(Apply, ShowsThePictureFirstAndMovesTheFocusLast)
     Shown.Calls.clear();
     Shell.Do(Command::FullScreen);
     Shell.Do(Command::Help);
-    EXPECT_EQ(Shown.Calls, (std::vector<std::string>{"timer off", "full screen", "timer off", "help", "focus Help"}));
+    EXPECT_EQ(Shown.Calls,
+              (std::vector<std::string>{"timer off", "full screen", "timer off", "help", "focus Help"}));
 }
 
 // What a window's handlers did by hand: a click reports the focus the click
