@@ -69,4 +69,15 @@ std::string Sentence(const StepRecord& Step, const Translate& Tr)
     return Said;
 }
 
+std::string PaceSentence(int Ms, const Translate& Tr)
+{
+    std::string Seconds = std::to_string(Ms / 1000);
+    if (const int Rest = Ms % 1000; Rest != 0) {
+        std::string Fraction = std::to_string(1000 + Rest).substr(1);
+        Fraction.erase(Fraction.find_last_not_of('0') + 1);
+        Seconds += Tr("Narration", LESSON_TEXT("Narration", ",")) + Fraction;
+    }
+    return Arg(Tr("Narration", LESSON_TEXT("Narration", "Авто: шаг раз в %1 с")), Seconds);
+}
+
 }  // namespace view

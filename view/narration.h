@@ -16,4 +16,8 @@ namespace view {
 // empty when no step began.
 std::string Sentence(const StepRecord& Step, const Translate& Tr);
 
+// Auto's pace of Ms milliseconds, as a new pace is told and a page's bar
+// shows it: "Авто: шаг раз в 0,25 с", the decimal mark the language's.
+std::string PaceSentence(int Ms, const Translate& Tr);
+
 }  // namespace view

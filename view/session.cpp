@@ -283,17 +283,9 @@ bool Session::Slower()
     return true;
 }
 
-// "Авто: шаг раз в 0,25 с": the decimal mark is the language's.
 std::string Session::Pace() const
 {
-    const int Ms = Interval();
-    std::string Seconds = std::to_string(Ms / 1000);
-    if (int Rest = Ms % 1000; Rest != 0) {
-        std::string Fraction = std::to_string(1000 + Rest).substr(1);
-        Fraction.erase(Fraction.find_last_not_of('0') + 1);
-        Seconds += Tr("Narration", LESSON_TEXT("Narration", ",")) + Fraction;
-    }
-    return Arg(Tr("Narration", LESSON_TEXT("Narration", "Авто: шаг раз в %1 с")), Seconds);
+    return PaceSentence(Interval(), Tr);
 }
 
 // The focus on the footer follows the buttons: when a run ends, it goes to

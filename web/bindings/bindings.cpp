@@ -25,6 +25,7 @@
 #include "view/keys.h"
 #include "view/layout.h"
 #include "view/looks.h"
+#include "view/narration.h"
 #include "view/session.h"
 #include "view/statetext.h"
 #include "view/words.h"
@@ -136,19 +137,6 @@ void WriteValue(Json& Out, const view::layout::ValueRow& Row)
     Out.Field("label", Heard.Name).Field("says", Heard.Said()).Close('}');
 }
 
-// Auto's pace in the words the session tells a new pace in ("Авто: шаг раз
-// в 0,25 с"), for the bar that shows it all the time.
-std::string PaceWords(int Ms)
-{
-    std::string Seconds = std::to_string(Ms / 1000);
-    if (const int Rest = Ms % 1000; Rest != 0) {
-        std::string Fraction = std::to_string(1000 + Rest).substr(1);
-        Fraction.erase(Fraction.find_last_not_of('0') + 1);
-        Seconds += Translated("Narration", ",") + Fraction;
-    }
-    return view::Arg(Translated("Narration", "Авто: шаг раз в %1 с"), Seconds);
-}
-
 // "Шаг 40 из 124": the steps the run has taken, of a whole run's.
 std::string StepCounter(int Steps)
 {
@@ -185,7 +173,7 @@ void WriteUpdate(Json& Out, const view::Update& Next)
     Out.Close(']');
     Out.Field("sentence", Next.Sentence).Field("runEnded", Next.RunEnded);
     Out.Field("run", RunName(Next.Run)).Field("steps", Next.Steps).Field("counter", StepCounter(Next.Steps));
-    Out.Field("pace", PaceWords(Lesson->Interval()));
+    Out.Field("pace", view::PaceSentence(Lesson->Interval(), Lesson->Translator()));
     Out.Key("available").Open('[');
     for (view::Command What : view::AllCommands)
         if (Next.Available[view::IndexOf(What)])
