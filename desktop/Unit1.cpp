@@ -272,6 +272,7 @@ void TForm1::BuildScreen()
 {
     const layout::ScreenLayout& Screen = layout::Screen();
     mOut = new display::ScreenBox(Container(Screen.Parent), FontOf(layout::Look::Screen));
+    mOut->setAccessibleName(Text(view::ScreenName(&TForm1::Translated)));
     mOut->setObjectName(Name(Screen.Name));
     mOut->setGeometry(ToQRect(Screen.Where));
     // The screen's cream is the lesson's own; its text keeps the desktop's
@@ -336,6 +337,7 @@ void TForm1::BuildCopyPage()
 {
     const layout::CopyPageLayout& Copy = layout::CopyText();
     Memo1 = NewMemo(Copy.Name, TabSheet2, FontOf(layout::Look::CopyPage));
+    Memo1->setAccessibleName(Text(view::CopyTextName(&TForm1::Translated)));
     setTabOrder(Buttons.back(), Memo1);
     Memo1->setGeometry(ToQRect(Copy.Where));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);

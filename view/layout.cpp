@@ -89,7 +89,7 @@ const ValueRow ValueRows[] = {
 };
 static_assert(std::size(ValueRows) == display::BoxCount + display::CellRows * display::CellCols);
 
-const ScreenLayout ScreenRow{"mOut", "Panel5", {0, 25, 521, 228}, display::clCream};
+const ScreenLayout ScreenRow{"mOut", "Panel5", {0, 25, 521, 228}, display::clCream, "Label8"};
 
 const ButtonRow ButtonRows[] = {
     {lesson::Button::Start, "bbStart", 0, 81, LESSON_TEXT("TForm1", "Start"), "start"},

@@ -131,6 +131,7 @@ struct ScreenLayout {
     const char* Parent;
     Rect Where;
     display::TColor Background;
+    const char* Heading;  // the label above it, which names it
 };
 const ScreenLayout& Screen();
 

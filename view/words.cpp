@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "view/layout.h"
+
 namespace view {
 
 std::string Untranslated(std::string_view, std::string_view Source)
@@ -128,6 +130,23 @@ Heard HeardOfLine(const Picture& Shown, int LineNo, std::string_view Text, const
         First == std::string_view::npos ? std::string_view() : Text.substr(First, Last - First + 1);
     return {std::to_string(LineNo) + ": " + std::string(Trimmed), std::string(Text),
             LineDescription(Shown.Line(LineNo), Tr)};
+}
+
+std::string ScreenName(const Translate& Tr)
+{
+    for (const layout::LabelRow& Row : layout::Labels())
+        if (std::string_view(Row.Name) == layout::Screen().Heading) {
+            std::string Name = Tr(layout::Context, Row.Caption);
+            while (!Name.empty() && (Name.back() == ':' || Name.back() == ' '))
+                Name.pop_back();
+            return Name;
+        }
+    return layout::Screen().Name;
+}
+
+std::string CopyTextName(const Translate& Tr)
+{
+    return Tr(layout::Context, layout::Pages()[layout::CopyPage].Caption);
 }
 
 }  // namespace view

@@ -57,6 +57,12 @@ struct Heard {
 };
 // A box or cell: "A[1, 1]", "2" (or "не задано"), "записано".
 Heard HeardOf(const Picture& Shown, const Place& Where, const Translate& Tr);
+// What a screen reader calls the screen's text box and the copy page's: the
+// screen's heading and the copy page's tab, as the window shows them, without
+// the heading's colon.
+std::string ScreenName(const Translate& Tr);
+std::string CopyTextName(const Translate& Tr);
+
 // Listing row LineNo, whose text is Text: "9: A[i, j] := i + j;" (the blanks
 // of the indentation left out), its text as shown, "текущая строка, …".
 Heard HeardOfLine(const Picture& Shown, int LineNo, std::string_view Text, const Translate& Tr);

@@ -30,6 +30,8 @@ QPlainTextEdit* ScreenBox::Editor()
         return Text;
     Text = new QPlainTextEdit(this);
     Text->setObjectName(QStringLiteral("mOutText"));
+    // A screen reader names the text box as the box is named.
+    Text->setAccessibleName(accessibleName());
     Text->setFont(Font);
     // Read-only, but its text can still be selected and copied by mouse and keys.
     Text->setReadOnly(true);

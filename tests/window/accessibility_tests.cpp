@@ -206,6 +206,15 @@ TEST_F(Accessibility, TheScreenReportsItsText)
     EXPECT_TRUE(Screen->state().readOnly);
 }
 
+// The two text boxes are named as the window names them for the eye: the
+// screen by its heading, the program's text by its page's tab.
+TEST_F(Accessibility, TheScreenAndTheProgramsTextAreNamed)
+{
+    EXPECT_EQ(Accessible(W->mOut)->text(QAccessible::Name), U("Экран"));
+    EXPECT_EQ(Accessible(W->ScreenText())->text(QAccessible::Name), U("Экран"));
+    EXPECT_EQ(Accessible(W->CopyPage())->text(QAccessible::Name), U("Скопировать текст программы"));
+}
+
 // One sentence per step, on the footer's buttons, so that a screen reader
 // speaks it for whichever has the focus.
 TEST_F(Accessibility, EachStepIsToldInOneSentence)

@@ -267,6 +267,7 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_layout()
     Out.Close(']').Close('}');
     const layout::ScreenLayout& Screen = layout::Screen();
     Out.Key("screen").Open('{').Field("name", Screen.Name).Field("parent", Screen.Parent);
+    Out.Field("label", view::ScreenName(Translated));
     Write(Out, "rect", Screen.Where);
     Out.Field("background", Css(Screen.Background));
     WriteLook(Out, layout::Look::Screen);
@@ -281,7 +282,7 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_layout()
     }
     Out.Close(']').Close('}');
     const layout::CopyPageLayout& Copy = layout::CopyText();
-    Out.Key("copy").Open('{').Field("name", Copy.Name);
+    Out.Key("copy").Open('{').Field("name", Copy.Name).Field("label", view::CopyTextName(Translated));
     Write(Out, "rect", Copy.Where);
     // A text box's own background: white, as the desktop's text boxes have it.
     Out.Field("background", Css(display::clWhite));

@@ -178,7 +178,7 @@
         screen.readOnly = true;
         screen.spellcheck = false;
         screen.translate = false;
-        screen.setAttribute('aria-label', named.Label8 ? named.Label8.textContent : part.name);
+        screen.setAttribute('aria-label', part.label);
         place(screen, part.rect);
         applyLook(screen, part.look);
         screen.style.background = part.background;
@@ -227,7 +227,7 @@
         memo.spellcheck = false;
         memo.translate = false;
         memo.wrap = 'off';
-        memo.setAttribute('aria-label', layout.pages[1].caption);
+        memo.setAttribute('aria-label', part.label);
         place(memo, part.rect);
         applyLook(memo, part.look);
         memo.style.background = part.background;
