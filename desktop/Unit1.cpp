@@ -448,10 +448,9 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
     // A click beside the open help, on the lesson, closes the help and does
     // nothing else: the help keeps the lesson from the mouse while it is open.
     if ((Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick)
-        && Lesson.HelpShown() && IsOurs(Watched) && static_cast<QWidget*>(Watched)->window() != Help.get()) {
-        Run(view::Command::CloseHelp);
+        && IsOurs(Watched) && static_cast<QWidget*>(Watched)->window() != Help.get()
+        && Shell.PressBesideHelp())
         return true;
-    }
     // The wheel turns no pages: a page's tab row is clicked, or keyed.
     if (Event->type() == QEvent::Wheel && Watched == PageControl1->tabBar())
         return true;

@@ -59,6 +59,14 @@ bool Driver::Key(const KeyPress& Press)
     return true;
 }
 
+bool Driver::PressBesideHelp()
+{
+    if (!Lesson.PressBesideHelp())
+        return false;
+    Show();
+    return true;
+}
+
 void Driver::Tick()
 {
     Lesson.Tick();

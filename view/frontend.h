@@ -64,6 +64,9 @@ public:
     void Click(lesson::Button Which, std::optional<Focusable> FocusNow);
     // A key; whether it was the lesson's (the frontend then stops it).
     bool Key(const KeyPress& Press);
+    // A press of the mouse on the lesson, beside its help: whether the
+    // window drops it (it closed the open help).
+    bool PressBesideHelp();
     // The window system moved the focus.
     void Focused(Focusable Where) { Lesson.Focused(Where); }
     void Tick();

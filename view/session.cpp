@@ -201,6 +201,11 @@ bool Session::Key(const KeyPress& Press)
     return false;
 }
 
+bool Session::PressBesideHelp()
+{
+    return Help && Do(Command::CloseHelp);
+}
+
 void Session::Focused(Focusable Where)
 {
     FocusOn = Where;

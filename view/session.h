@@ -76,6 +76,11 @@ public:
     // stopped process) takes one step, never a burst.
     void Tick();
 
+    // A press of the mouse on the lesson, beside its help: while the help is
+    // open it closes the help and does nothing else (the frontend drops the
+    // press: true), as the help keeps the lesson from the mouse.
+    bool PressBesideHelp();
+
     // Where the keyboard focus is now: the frontend tells each move the user
     // or the platform made, so that keys and the focus rule know it.
     void Focused(Focusable Where);

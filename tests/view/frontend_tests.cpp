@@ -108,3 +108,27 @@ TEST(Driver, ReportsTheClicksFocusAndLeavesOtherKeysToTheWindow)
 }
 
 }  // namespace
+
+namespace {
+
+// A press of the mouse beside the open help closes the help and nothing
+// else, and the focus goes back where it was; with no help open, the press is
+// the window's.
+TEST(Driver, APressBesideTheOpenHelpClosesItAndIsDropped)
+{
+    support::TimedSession Lesson;
+    Recorder Shown;
+    view::Driver Shell(Lesson, Shown);
+    Shell.Open();
+    Shell.Click(lesson::Button::Start, Focusable::Start);
+    EXPECT_FALSE(Shell.PressBesideHelp());
+    Shell.Do(Command::Help);
+    ASSERT_TRUE(Lesson.HelpShown());
+    Shown.Calls.clear();
+    EXPECT_TRUE(Shell.PressBesideHelp());
+    EXPECT_FALSE(Lesson.HelpShown());
+    EXPECT_EQ(Lesson.Steps(), 1) << "the press did nothing else";
+    EXPECT_EQ(Shown.Calls, (std::vector<std::string>{"timer off", "no help", "focus Next"}));
+}
+
+}  // namespace

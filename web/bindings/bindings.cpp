@@ -375,6 +375,13 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_do(const char* Name, int N)
     return Taken("done", Done);
 }
 
+// A press of the mouse beside the open help; ours: it closed the help, and
+// the page drops it.
+EMSCRIPTEN_KEEPALIVE const char* lesson_press_beside_help()
+{
+    return Taken("ours", Lesson->PressBesideHelp());
+}
+
 // A key by the core's name for it ("PageDown", "Plus"), with its modifiers
 // (Modifier); ours: whether it was the lesson's, when the page stops it from
 // going on.

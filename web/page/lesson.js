@@ -726,7 +726,7 @@
             const r = dialog.getBoundingClientRect();
             const inside = click.clientX >= r.left && click.clientX < r.right && click.clientY >= r.top &&
                 click.clientY < r.bottom;
-            if (!inside) event('lesson_do', 'CloseHelp', 0);
+            if (!inside) event('lesson_press_beside_help');
         });
         document.addEventListener('visibilitychange', () => {
             if (!document.hidden) timer.shown();
