@@ -1031,15 +1031,13 @@ void TForm1::KeepRowInView(int LineNo)
         ScrollListing(Top + RowPixels - Client.bottom);
 }
 
-// The first page: its panels, the labels on them and the value panels, on
-// one bitmap so that a step repaints without flicker.
-void TForm1::PaintDemo(HDC Target, const RECT& Dirty)
+// The first page: its panels, the labels on them and the value panels.
+void TForm1::PaintDemo(HDC Dc, const RECT& Dirty)
 {
     RECT Client{};
     GetClientRect(Demo, &Client);
     // Only what a step changed is drawn: the rest of the page is left out,
     // and what is drawn is clipped to the part to paint.
-    HDC Dc = BackBuffer(Demo, Target);
     IntersectClipRect(Dc, Dirty.left, Dirty.top, Dirty.right, Dirty.bottom);
     const auto Touches = [&Dirty](const RECT& Where) {
         RECT Common{};
@@ -1087,9 +1085,37 @@ void TForm1::PaintDemo(HDC Target, const RECT& Dirty)
         if (Touches(Where))
             PaintValue(Dc, Panel);
     }
-    SelectClipRgn(Dc, nullptr);
+}
+
+// A paint of the first page or the listing, on a bitmap kept from one paint
+// to the next and then shown at once, so that a step repaints without flicker.
+void TForm1::PaintBuffered(HWND Window, HDC Target, const RECT& Dirty)
+{
+    HDC Dc = BackBuffer(Window, Target);
+    const int Saved = SaveDC(Dc);
+    if (Window == Demo)
+        PaintDemo(Dc, Dirty);
+    else
+        PaintListing(Dc, Dirty);
+    RestoreDC(Dc, Saved);
     BitBlt(Target, Dirty.left, Dirty.top, Dirty.right - Dirty.left, Dirty.bottom - Dirty.top, Dc, Dirty.left,
            Dirty.top, SRCCOPY);
+}
+
+// The whole client area into a device context that a caller gives
+// (WM_PRINTCLIENT), as PrintWindow and a recording of the drawing ask for it.
+void TForm1::PaintInto(HWND Window, HDC Dc)
+{
+    RECT Client{};
+    GetClientRect(Window, &Client);
+    const int Saved = SaveDC(Dc);
+    if (Window == Demo)
+        PaintDemo(Dc, Client);
+    else if (Window == ScrollBox1)
+        PaintListing(Dc, Client);
+    else
+        gdi::Fill(Dc, Client, gdi::Ref(display::clBtnFace, Desktop));
+    RestoreDC(Dc, Saved);
 }
 
 HDC TForm1::BackBuffer(HWND Window, HDC Target)
@@ -1138,11 +1164,10 @@ void TForm1::PaintValue(HDC Dc, std::size_t Panel)
 
 // The listing's panel: a raised bevel round the gutter, the spacer and the
 // code column, all white; a row's background and font by what it means.
-void TForm1::PaintListing(HDC Target, const RECT& Dirty)
+void TForm1::PaintListing(HDC Dc, const RECT& Dirty)
 {
     RECT Client{};
     GetClientRect(ScrollBox1, &Client);
-    HDC Dc = BackBuffer(ScrollBox1, Target);
     IntersectClipRect(Dc, Dirty.left, Dirty.top, Dirty.right, Dirty.bottom);
     const layout::ListingLayout& Listing = layout::Listing();
     const int Height = static_cast<int>(Rows.size()) * RowPixels + Sized(Listing.PanelMargin);
@@ -1179,9 +1204,6 @@ void TForm1::PaintListing(HDC Target, const RECT& Dirty)
         DrawTextW(Dc, Number.c_str(), static_cast<int>(Number.size()), &Gutter,
                   DT_NOPREFIX | DT_SINGLELINE | DT_RIGHT | DT_TOP | DT_NOCLIP);
     }
-    SelectClipRgn(Dc, nullptr);
-    BitBlt(Target, Dirty.left, Dirty.top, Dirty.right - Dirty.left, Dirty.bottom - Dirty.top, Dc, Dirty.left,
-           Dirty.top, SRCCOPY);
 }
 
 // The buttons' focus ring, which a class sees on a projector where the
@@ -1360,12 +1382,13 @@ LRESULT TForm1::PageMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
         PAINTSTRUCT Paint;
         HDC Dc = BeginPaint(Window, &Paint);
         if (Window == Demo)
-            PaintDemo(Dc, Paint.rcPaint);
+            PaintBuffered(Window, Dc, Paint.rcPaint);
         else
             gdi::Fill(Dc, Paint.rcPaint, gdi::Ref(display::clBtnFace, Desktop));
         EndPaint(Window, &Paint);
         return 0;
     }
+    case WM_PRINTCLIENT: PaintInto(Window, reinterpret_cast<HDC>(W)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_CLOSE:
         // A multi-line text box sends its parent WM_CLOSE on Escape, as a
@@ -1414,10 +1437,11 @@ LRESULT TForm1::ListingMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
     case WM_PAINT: {
         PAINTSTRUCT Paint;
         HDC Dc = BeginPaint(Window, &Paint);
-        PaintListing(Dc, Paint.rcPaint);
+        PaintBuffered(Window, Dc, Paint.rcPaint);
         EndPaint(Window, &Paint);
         return 0;
     }
+    case WM_PRINTCLIENT: PaintInto(Window, reinterpret_cast<HDC>(W)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_VSCROLL: {
         SCROLLINFO Info{};

@@ -147,6 +147,8 @@ private:
     LRESULT CustomDraw(NMCUSTOMDRAW& Draw);
     void PaintDemo(HDC Dc, const RECT& Dirty);
     void PaintListing(HDC Dc, const RECT& Dirty);
+    void PaintBuffered(HWND Window, HDC Target, const RECT& Dirty);
+    void PaintInto(HWND Window, HDC Dc);
     void PaintValue(HDC Dc, std::size_t Panel);
     // A bitmap of Window's size to paint into, kept from one paint to the next.
     HDC BackBuffer(HWND Window, HDC Target);
