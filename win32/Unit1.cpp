@@ -917,36 +917,6 @@ void TForm1::Render(const view::Update& Update)
         MoveFocus(*Update.Focus);
 }
 
-std::string TForm1::ShownText() const
-{
-    std::string Text;
-    for (std::size_t n = 0; n < Rows.size(); ++n)
-        Text += view::LineText(static_cast<int>(n) + 1, Rows[n]) + "\n";
-    const auto Panels = layout::ValuePanels();
-    for (std::size_t Panel = 0; Panel < Panels.size(); ++Panel)
-        Text += view::ValueText(Panels[Panel].Name, Values[Panel]) + "\n";
-    // The screen as its text box holds it; an empty box holds no line.
-    const int Length = GetWindowTextLengthW(mOut);
-    std::wstring Screen(static_cast<std::size_t>(Length) + 1, L'\0');
-    GetWindowTextW(mOut, Screen.data(), Length + 1);
-    Screen.resize(static_cast<std::size_t>(Length));
-    std::vector<std::string> Lines;
-    if (!Screen.empty())
-        for (std::size_t From = 0;;) {
-            const std::size_t End = Screen.find(L"\r\n", From);
-            Lines.push_back(texts::Utf8(Screen.substr(From, End == std::wstring::npos ? End : End - From)));
-            if (End == std::wstring::npos)
-                break;
-            From = End + 2;
-        }
-    Text += view::ScreenText(Lines);
-    for (const layout::ButtonRow& Row : layout::Buttons())
-        Text +=
-            view::ButtonText(Row.Name, IsWindowEnabled(Buttons[lesson::IndexOf(Row.Which)]) != FALSE) + "\n";
-    Text += view::TimerText(Armed) + "\n";
-    return Text;
-}
-
 bool TForm1::PreTranslate(const MSG& Message)
 {
     const HWND Root = Message.hwnd ? GetAncestor(Message.hwnd, GA_ROOT) : nullptr;

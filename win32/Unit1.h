@@ -66,9 +66,6 @@ public:
     RECT OnPage(const view::layout::Rect& Design) const;
     RECT PanelRect(const view::Place& Where) const;  // a box or cell, in the client area
     RECT RowRect(int LineNo) const;                  // a listing row, in the client area, as scrolled
-    // The window's facts as the core writes them (view::PictureText), read from
-    // what the window holds and shows.
-    std::string ShownText() const;
     bool TimerArmed() const { return Armed; }
     // The step's sentence, as the screen reader last heard it.
     const std::wstring& Sentence() const { return Said; }

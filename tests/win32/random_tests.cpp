@@ -24,6 +24,7 @@
 #include "tests/support/picturetext.h"
 #include "tests/support/timedsession.h"
 #include "tests/win32/fixture.h"
+#include "tests/win32/painted.h"
 #include "view/keys.h"
 #include "view/layout.h"
 #include "win32/texts.h"
@@ -187,7 +188,7 @@ TEST_F(RandomEvents, everyEventShowsWhatTheCoreAlonePictures)
         SCOPED_TRACE("event " + std::to_string(n) + ": " + Did
                      + " (LESSON_RANDOM_SEED=" + std::to_string(Seed) + ")");
         ASSERT_EQ(CoreState(Form->Core()), CoreState(Model));
-        ASSERT_EQ(Form->ShownText(), support::PictureText(Form->Core().Shown()));
+        ASSERT_EQ(PaintedFacts(*Form), PictureFacts(Form->Core()));
         const int Page = Form->Core().Page();
         ASSERT_EQ(IsWindowVisible(Control("Демонстрация")) != FALSE, Page == view::layout::DemoPage);
         ASSERT_EQ(IsWindowVisible(Control("TabSheet2")) != FALSE, Page == view::layout::CopyPage);

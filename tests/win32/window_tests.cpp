@@ -11,6 +11,7 @@
 #include "lesson/script.h"
 #include "tests/support/picturetext.h"
 #include "tests/win32/fixture.h"
+#include "tests/win32/painted.h"
 #include "view/layout.h"
 #include "win32/texts.h"
 
@@ -182,7 +183,7 @@ TEST_F(LessonWindow, showsEveryStepOfAWholeRunAsTheCorePicturesIt)
     bool SawViolet = false;
     while (Form->Core().Run() != lesson::RunState::Idle) {
         SCOPED_TRACE("after step " + std::to_string(Steps));
-        ASSERT_EQ(Form->ShownText(), support::PictureText(Form->Core().Shown()));
+        ASSERT_EQ(PaintedFacts(*Form), PictureFacts(Form->Core()));
         const Shot Taken = Capture(Form->Handle());
         for (const PanelAt& Panel : Panels) {
             const POINT At = MarkPoint(Panel);
@@ -270,7 +271,7 @@ TEST_F(LessonWindow, keysDoWhatTheKeyTableSays)
     EXPECT_EQ(Form->Core().Steps(), lesson::RunLength - 1);
     Press({VK_HOME});
     EXPECT_EQ(Form->Core().Steps(), 1);
-    EXPECT_EQ(Form->ShownText(), support::PictureText(Form->Core().Shown()));
+    EXPECT_EQ(PaintedFacts(*Form), PictureFacts(Form->Core()));
 
     // Space presses the focused button.
     SetFocus(Control("bbNext"));
@@ -303,7 +304,7 @@ TEST_F(LessonWindow, keysDoWhatTheKeyTableSays)
     GetClientRect(Form->Handle(), &Client);
     EXPECT_EQ(Client.right, 972);
     EXPECT_EQ(Client.bottom, 672);
-    EXPECT_EQ(Form->ShownText(), support::PictureText(Form->Core().Shown()));
+    EXPECT_EQ(PaintedFacts(*Form), PictureFacts(Form->Core()));
 }
 
 // Auto steps when its one-shot timer runs out, at the core's pace; a timer
