@@ -331,16 +331,30 @@ TEST_F(LessonWindow, autoStepsOnItsTimerAtTheCoresPace)
     EXPECT_LT(Form->Core().Interval(), view::DefaultInterval);
     Click("bbPauseAuto");
     EXPECT_FALSE(Form->TimerArmed());
-    EXPECT_EQ(Form->ShownText(), support::PictureText(Form->Core().Shown()));
+    EXPECT_EQ(PaintedFacts(*Form), PictureFacts(Form->Core()));
 }
 
-// Closing the window during Auto ends it at once: no further step.
+// Closing the window during Auto ends the run at once: a tick that was
+// already on its way when the user closed (the timer ran out while the
+// close was handled) takes no step, nor does any time that passes after.
 TEST_F(LessonWindow, closingDuringAutoTakesNoFurtherStep)
 {
     Click("bbAuto");
-    SendMessageW(Form->Handle(), WM_CLOSE, 0, 0);
+    const int Before = Form->Core().Steps();
+    TimerRunsOut();
+    const int Steps = Form->Core().Steps();
+    ASSERT_EQ(Steps, Before + 1) << "Auto steps on its timer";
+    const HWND Window = Form->Handle();
+    Ms = *Form->Core().TickDue();
+    PostMessageW(Window, WM_TIMER, 1, 0);
+    SendMessageW(Window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(Window));
     EXPECT_EQ(Form->Handle(), nullptr);
     Pump();
+    Ms += 10 * view::SlowestInterval;
+    Pump();
+    EXPECT_EQ(Form->Core().Steps(), Steps) << "the lesson stepped on behind a closed window";
+    EXPECT_FALSE(Form->TimerArmed());
 }
 
 }  // namespace
