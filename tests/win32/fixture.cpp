@@ -99,8 +99,15 @@ void LessonWindow::SetUp()
 {
     // A screen reader's requests are answered through COM, as in the program.
     OleInitialize(nullptr);
+    Open();
+}
+
+void LessonWindow::Open(TForm1::Start At)
+{
+    Form.reset();
+    Pump();
     Form = std::make_unique<TForm1>(
-        GetModuleHandleW(nullptr), [this] { return Ms; }, TForm1::Start{std::nullopt, false, false});
+        GetModuleHandleW(nullptr), [this] { return Ms; }, At);
     Form->Show(SW_SHOW);
     SetForegroundWindow(Form->Handle());
     SetActiveWindow(Form->Handle());

@@ -42,6 +42,9 @@ class LessonWindow : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The window made anew, shown and active, in the language texts:: speaks
+    // now, as the command line asks (the test's process goes on when it closes).
+    void Open(TForm1::Start At = {std::nullopt, false, false});
 
     // Every message waiting, through the window's own message loop.
     void Pump();
