@@ -12,6 +12,7 @@
 #include "view/statetext.h"
 #include "view/words.h"
 #include "win32/helpwindow.h"
+#include "win32/placement.h"
 #include "win32/texts.h"
 
 namespace layout = view::layout;
@@ -30,7 +31,7 @@ constexpr const wchar_t* PageClass = L"TTabSheet";
 constexpr const wchar_t* ListingClass = L"TScrollBox";
 constexpr UINT_PTR Timer1 = 1;
 constexpr int FirstButtonId = 100;
-constexpr int DesignDpi = 96;
+constexpr int DesignDpi = placement::DesignDpi;
 // A button image list's states, PBS_NORMAL (1) to PBS_STYLUSHOT (6): the
 // image of state n is the list's image n - 1.
 constexpr int ButtonStates = 6;
@@ -199,11 +200,6 @@ std::optional<view::Key> KeyOf(WPARAM Code, LPARAM Flags, bool Shift)
     case VK_DOWN: return view::Key::Down;
     default: return std::nullopt;
     }
-}
-
-double Clamped(double Scale)
-{
-    return std::clamp(Scale, 0.5, 4.0);
 }
 
 }  // namespace
@@ -542,19 +538,14 @@ double TForm1::WantedScale(HMONITOR Monitor) const
     MONITORINFO Info{};
     Info.cbSize = sizeof Info;
     GetMonitorInfoW(Monitor, &Info);
-    const RECT Frame = WindowRectFor({0, 0}, MonitorDots);
-    const double Across =
-        static_cast<double>((Info.rcWork.right - Info.rcWork.left) - (Frame.right - Frame.left))
-        / layout::ClientSize.Width;
-    const double Down =
-        static_cast<double>((Info.rcWork.bottom - Info.rcWork.top) - (Frame.bottom - Frame.top))
-        / layout::ClientSize.Height;
-    // Down to a hundredth, so that rounding never makes it a pixel too large.
-    const double Fitting = Clamped(std::floor(std::min(Across, Down) * 100) / 100);
-    if (Asked.FitScale)
-        return Fitting;
-    const double Wanted = Asked.Scale ? *Asked.Scale : static_cast<double>(MonitorDots) / DesignDpi;
-    return Clamped(std::min(Wanted, Fitting));
+    return placement::ScaleOn(Info.rcWork, MonitorDots, FrameAt(MonitorDots), Asked.Scale, Asked.FitScale);
+}
+
+// What the window's frame adds to its client area across and down, at Dpi.
+SIZE TForm1::FrameAt(UINT ForDpi) const
+{
+    const RECT Frame = WindowRectFor({0, 0}, ForDpi);
+    return {Frame.right - Frame.left, Frame.bottom - Frame.top};
 }
 
 RECT TForm1::WindowRectFor(SIZE Client, UINT ForDpi) const
@@ -573,17 +564,11 @@ RECT TForm1::WindowRectFor(SIZE Client, UINT ForDpi) const
 // or left of it.
 RECT TForm1::FittedRect(HMONITOR Monitor) const
 {
-    const SIZE Client{Sized(layout::ClientSize.Width), Sized(layout::ClientSize.Height)};
-    const RECT Outer = WindowRectFor(Client, Dpi);
-    const int Width = Outer.right - Outer.left;
-    const int Height = Outer.bottom - Outer.top;
     MONITORINFO Info{};
     Info.cbSize = sizeof Info;
     GetMonitorInfoW(Monitor, &Info);
-    const RECT& Area = Info.rcWork;
-    const int Left = std::max<int>(Area.left, Area.left + ((Area.right - Area.left) - Width) / 2);
-    const int Top = std::max<int>(Area.top, Area.top + ((Area.bottom - Area.top) - Height) / 2);
-    return {Left, Top, Left + Width, Top + Height};
+    return placement::CentredIn(
+        Info.rcWork, {Sized(layout::ClientSize.Width), Sized(layout::ClientSize.Height)}, FrameAt(Dpi));
 }
 
 void TForm1::FitToWorkArea()

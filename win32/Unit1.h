@@ -118,6 +118,7 @@ private:
     void UseScale();
     double WantedScale(HMONITOR Monitor) const;
     RECT WindowRectFor(SIZE Client, UINT Dpi) const;
+    SIZE FrameAt(UINT Dpi) const;
     // The window at its size, centred in Monitor's work area.
     RECT FittedRect(HMONITOR Monitor) const;
     void FitToWorkArea();

@@ -59,7 +59,8 @@ std::vector<std::string> DrawnRows(const Drawing& Drawn, std::vector<int>& Tops)
     }
     std::vector<std::string> Rows;
     for (auto& [Top, Pieces] : Lines) {
-        std::sort(Pieces.begin(), Pieces.end(), [](const Piece& A, const Piece& B) { return A.Left < B.Left; });
+        std::sort(Pieces.begin(), Pieces.end(),
+                  [](const Piece& A, const Piece& B) { return A.Left < B.Left; });
         std::string Row;
         for (const Piece& Part : Pieces)
             Row += (Row.empty() ? "" : " | ") + Part.Text;

@@ -47,7 +47,8 @@ int CALLBACK Each(HDC, HANDLETABLE*, const ENHMETARECORD* Record, int, LPARAM Da
                                             Into.Back});
             break;
         }
-        const auto* Chars = reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(Record) + Text.offString);
+        const auto* Chars =
+            reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(Record) + Text.offString);
         Into.Drawn.Calls.push_back({true,
                                     texts::Utf8(std::wstring_view(Chars, Text.nChars)),
                                     {Text.ptlReference.x, Text.ptlReference.y},
@@ -118,9 +119,9 @@ Drawing Record(HWND Window)
 std::string ColourName(COLORREF Colour)
 {
     static const std::pair<COLORREF, const char*> Measured[] = {
-        {RGB(0, 0, 0), "black"},         {RGB(0, 0, 255), "blue"},       {RGB(128, 5, 250), "violet"},
-        {RGB(0, 128, 0), "green"},       {RGB(128, 0, 0), "maroon"},     {RGB(255, 255, 0), "yellow"},
-        {RGB(255, 194, 128), "orange"},  {RGB(255, 255, 255), "white"},
+        {RGB(0, 0, 0), "black"},        {RGB(0, 0, 255), "blue"},      {RGB(128, 5, 250), "violet"},
+        {RGB(0, 128, 0), "green"},      {RGB(128, 0, 0), "maroon"},    {RGB(255, 255, 0), "yellow"},
+        {RGB(255, 194, 128), "orange"}, {RGB(255, 255, 255), "white"},
     };
     for (const auto& [Known, Name] : Measured)
         if (Known == Colour)
@@ -170,8 +171,9 @@ std::string PaintedFacts(const TForm1& Form)
             if (Call.Text && Background && Call.At.x >= Background->Where.left
                 && std::abs(Call.At.y - Row.top) < (Row.bottom - Row.top) / 2)
                 Code = &Call;
-        Facts += "line " + std::to_string(LineNo) + ": " + (Code ? Quoted(Code->Utf8) + " " + ColourName(Code->Colour) : "no text")
-                 + " on " + (Background ? ColourName(Background->Colour) : "nothing") + "\n";
+        Facts += "line " + std::to_string(LineNo) + ": "
+                 + (Code ? Quoted(Code->Utf8) + " " + ColourName(Code->Colour) : "no text") + " on "
+                 + (Background ? ColourName(Background->Colour) : "nothing") + "\n";
     }
 
     // The value panels: the mark filled inside each one's edges, and the
@@ -188,9 +190,11 @@ std::string PaintedFacts(const TForm1& Form)
         for (std::size_t n = Mark + 1; n < Panels.Calls.size() && !Value; ++n)
             if (Panels.Calls[n].Text)
                 Value = &Panels.Calls[n];
-        const std::string Fill = Mark < Panels.Calls.size() ? ColourName(Panels.Calls[Mark].Colour) : "nothing";
-        Facts += std::string(Row.Name) + ": " + (Value ? Quoted(Value->Utf8) + " " + ColourName(Value->Colour) : "no text")
-                 + " on " + Fill + "\n";
+        const std::string Fill =
+            Mark < Panels.Calls.size() ? ColourName(Panels.Calls[Mark].Colour) : "nothing";
+        Facts += std::string(Row.Name) + ": "
+                 + (Value ? Quoted(Value->Utf8) + " " + ColourName(Value->Colour) : "no text") + " on " + Fill
+                 + "\n";
     }
 
     // The screen as its text box holds it, the buttons as the system has them.
@@ -209,12 +213,14 @@ std::string PictureFacts(const view::Session& Lesson)
     std::string Facts;
     for (int LineNo = 1; LineNo <= Shown.LineCount(); ++LineNo) {
         const view::LineLook& Line = Shown.Line(LineNo);
-        Facts += "line " + std::to_string(LineNo) + ": " + Quoted(Program[static_cast<std::size_t>(LineNo - 1)])
-                 + " " + ColourName(Line.Font) + " on " + (Line.Current ? "yellow" : "white") + "\n";
+        Facts += "line " + std::to_string(LineNo) + ": "
+                 + Quoted(Program[static_cast<std::size_t>(LineNo - 1)]) + " " + ColourName(Line.Font)
+                 + " on " + (Line.Current ? "yellow" : "white") + "\n";
     }
     for (const layout::ValueRow& Row : layout::ValuePanels()) {
         const view::ValueLook& Value = Shown.Value(Row.Shows);
-        Facts += std::string(Row.Name) + ": " + Quoted(Value.Text) + " maroon on " + ColourName(Value.Fill) + "\n";
+        Facts +=
+            std::string(Row.Name) + ": " + Quoted(Value.Text) + " maroon on " + ColourName(Value.Fill) + "\n";
     }
     Facts += view::ScreenText(Shown.Screen());
     for (const layout::ButtonRow& Row : layout::Buttons())

@@ -23,8 +23,8 @@ struct Drawing {
     struct Call {
         bool Text;  // a text drawn; else a rectangle filled
         std::string Utf8;
-        POINT At{};      // a text's reference point: its top left
-        RECT Where{};    // a fill's rectangle
+        POINT At{};       // a text's reference point: its top left
+        RECT Where{};     // a fill's rectangle
         COLORREF Colour;  // a text's ink, a fill's colour
     };
     std::vector<Call> Calls;
