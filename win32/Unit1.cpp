@@ -1349,6 +1349,16 @@ LRESULT TForm1::PageMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
         // A multi-line text box sends its parent WM_CLOSE on Escape, as a
         // dialog's would; a page is never closed.
         return 0;
+    case WM_NEXTDLGCTL:
+        // A multi-line text box keeps Tab from the dialog keys and asks its
+        // parent, as it would a dialog, to move the focus on; a page that
+        // ignored it would keep the focus in the screen or the program's
+        // text for good. Tab and Shift+Tab go on as everywhere else.
+        if (LOWORD(L))
+            SetFocus(reinterpret_cast<HWND>(W));
+        else if (const HWND Next = GetNextDlgTabItem(Form1, GetFocus(), W != 0))
+            SetFocus(Next);
+        return 0;
     case WM_CTLCOLORSTATIC:
         // Read-only text boxes: the screen is cream, the copy page a text box's white.
         if (reinterpret_cast<HWND>(L) == mOut) {

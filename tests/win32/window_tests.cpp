@@ -307,6 +307,32 @@ TEST_F(LessonWindow, keysDoWhatTheKeyTableSays)
     EXPECT_EQ(PaintedFacts(*Form), PictureFacts(Form->Core()));
 }
 
+// Tab and Shift+Tab take the focus round the shown page's controls in the
+// lesson's keyboard order, the disabled buttons left out: out of the screen
+// and the program's text too, which as multi-line text boxes keep Tab from
+// the dialog keys and hand it to their page.
+TEST_F(LessonWindow, tabTakesTheFocusRoundThePageInTheKeyboardOrder)
+{
+    ASSERT_EQ(GetFocus(), Control("PageControl1"));
+    for (const char* Name : {"mOut", "bbStart", "bbAuto", "PageControl1", "mOut"}) {
+        Press({VK_TAB});
+        EXPECT_EQ(GetFocus(), Control(Name)) << "Tab to " << Name;
+    }
+    for (const char* Name : {"PageControl1", "bbAuto", "bbStart", "mOut", "PageControl1"}) {
+        Press({VK_TAB, true});
+        EXPECT_EQ(GetFocus(), Control(Name)) << "Shift+Tab to " << Name;
+    }
+    Press({VK_NEXT, false, true});
+    ASSERT_EQ(Form->Core().Page(), view::layout::CopyPage);
+    for (const char* Name : {"Memo1", "PageControl1", "Memo1"}) {
+        Press({VK_TAB});
+        EXPECT_EQ(GetFocus(), Control(Name)) << "Tab to " << Name;
+    }
+    Press({VK_TAB, true});
+    EXPECT_EQ(GetFocus(), Control("PageControl1"));
+    EXPECT_EQ(Form->Core().Focus(), view::Focusable::Tabs);
+}
+
 // Auto steps when its one-shot timer runs out, at the core's pace; a timer
 // that runs out early takes no step and is armed again for the rest.
 TEST_F(LessonWindow, autoStepsOnItsTimerAtTheCoresPace)
