@@ -698,8 +698,11 @@ void TForm1::ShowLine(int LineNo)
     // one to tell.
     if (!IsWindowVisible(Form1))
         return;
+    // The row's ink reaches into its neighbours' rows (its accents and
+    // ascenders into the font's leading above): the ink it had there goes too.
     RECT Where = RowRect(LineNo);
     MapWindowPoints(Form1, ScrollBox1, reinterpret_cast<POINT*>(&Where), 2);
+    InflateRect(&Where, 0, RowLead);
     InvalidateRect(ScrollBox1, &Where, FALSE);
     msaa::Notify(ScrollBox1, EVENT_OBJECT_DESCRIPTIONCHANGE, LineNo);
     if (Look.Current && !WasCurrent)

@@ -28,6 +28,10 @@ struct Shot {
     bool Save(const char* Path) const;  // a 24-bit BMP, to look at
 };
 Shot Capture(HWND Window);
+// The pixels of Window's client area that differ from the same area once
+// Afresh (Window or a part of it) is painted anew, all of it: what the window
+// left as it was where it changed. Both shots are saved under Name when any do.
+int StalePixels(HWND Window, HWND Afresh, const char* Name);
 
 // A key as the keyboard sends it to the control with the focus.
 struct KeyStroke {

@@ -196,6 +196,9 @@ TEST_F(LessonWindow, showsEveryStepOfAWholeRunAsTheCorePicturesIt)
             Taken.Save("win32_whole_run.bmp");
         ASSERT_GE(Top, 0);
         ASSERT_EQ(Bottom - Top + 1, DesignRowHeight);
+        // Nothing the step changed is left as it was: a row's ink reaches
+        // into its neighbours, and goes from there too.
+        ASSERT_EQ(StalePixels(Form->Handle(), Control("Демонстрация"), "win32_whole_run"), 0);
         const RECT Listing = DesignOnPage(3, 30, 420, 569);
         SawGreen |= Taken.Count(Listing, Green, 16) > 20;
         SawMaroon |= Taken.Count(Listing, Maroon, 16) > 20;
