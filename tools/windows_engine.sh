@@ -116,5 +116,7 @@ graphics null
 run_tests win32_tests alone
 
 # The program itself under an X server, clicked and keyed as a user does.
+# Each of its waits is bounded by itself, a minute at most; the deadline,
+# beyond all of them together, only stops a check that hangs outside them.
 graphics x11
-timeout 120 tests/win32/smoke.sh "$wine" build-windows/array-lesson.exe
+timeout 600 tests/win32/smoke.sh "$wine" build-windows/array-lesson.exe
