@@ -69,10 +69,11 @@ fail() {
 # tests the Linux build's NAME lists.
 run_tests() {
     local name=$1 compare=${2:-compare} status=0 passed expected missing
-    timeout 300 "$wine" "build-windows/$name.exe" >"$log" 2>&1 || status=$?
+    # The Win32 window's random walk takes a minute or two of these.
+    timeout 900 "$wine" "build-windows/$name.exe" >"$log" 2>&1 || status=$?
     # A Windows program ends its lines with CR LF.
     output=$(tr -d '\r' <"$log")
-    [ "$status" -ne 124 ] || fail "$name.exe did not end within 300 s under Wine"
+    [ "$status" -ne 124 ] || fail "$name.exe did not end within 900 s under Wine"
     [ "$status" -eq 0 ] || fail "$name.exe exited with $status under Wine"
     passed=$(printf '%s\n' "$output" | sed -n 's/^\[       OK \] \([^ ]*\) .*/\1/p' | sort)
     [ -n "$passed" ] || fail "$name.exe ran no tests"
@@ -116,5 +117,7 @@ graphics null
 run_tests win32_tests alone
 
 # The program itself under an X server, clicked and keyed as a user does.
+# Each of its waits is bounded by itself, a minute at most; the deadline,
+# beyond all of them together, only stops a check that hangs outside them.
 graphics x11
-timeout 120 tests/win32/smoke.sh "$wine" build-windows/array-lesson.exe
+timeout 600 tests/win32/smoke.sh "$wine" build-windows/array-lesson.exe

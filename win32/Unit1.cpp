@@ -12,6 +12,7 @@
 #include "view/statetext.h"
 #include "view/words.h"
 #include "win32/helpwindow.h"
+#include "win32/placement.h"
 #include "win32/texts.h"
 
 namespace layout = view::layout;
@@ -30,7 +31,7 @@ constexpr const wchar_t* PageClass = L"TTabSheet";
 constexpr const wchar_t* ListingClass = L"TScrollBox";
 constexpr UINT_PTR Timer1 = 1;
 constexpr int FirstButtonId = 100;
-constexpr int DesignDpi = 96;
+constexpr int DesignDpi = placement::DesignDpi;
 // A button image list's states, PBS_NORMAL (1) to PBS_STYLUSHOT (6): the
 // image of state n is the list's image n - 1.
 constexpr int ButtonStates = 6;
@@ -199,11 +200,6 @@ std::optional<view::Key> KeyOf(WPARAM Code, LPARAM Flags, bool Shift)
     case VK_DOWN: return view::Key::Down;
     default: return std::nullopt;
     }
-}
-
-double Clamped(double Scale)
-{
-    return std::clamp(Scale, 0.5, 4.0);
 }
 
 }  // namespace
@@ -542,19 +538,14 @@ double TForm1::WantedScale(HMONITOR Monitor) const
     MONITORINFO Info{};
     Info.cbSize = sizeof Info;
     GetMonitorInfoW(Monitor, &Info);
-    const RECT Frame = WindowRectFor({0, 0}, MonitorDots);
-    const double Across =
-        static_cast<double>((Info.rcWork.right - Info.rcWork.left) - (Frame.right - Frame.left))
-        / layout::ClientSize.Width;
-    const double Down =
-        static_cast<double>((Info.rcWork.bottom - Info.rcWork.top) - (Frame.bottom - Frame.top))
-        / layout::ClientSize.Height;
-    // Down to a hundredth, so that rounding never makes it a pixel too large.
-    const double Fitting = Clamped(std::floor(std::min(Across, Down) * 100) / 100);
-    if (Asked.FitScale)
-        return Fitting;
-    const double Wanted = Asked.Scale ? *Asked.Scale : static_cast<double>(MonitorDots) / DesignDpi;
-    return Clamped(std::min(Wanted, Fitting));
+    return placement::ScaleOn(Info.rcWork, MonitorDots, FrameAt(MonitorDots), Asked.Scale, Asked.FitScale);
+}
+
+// What the window's frame adds to its client area across and down, at Dpi.
+SIZE TForm1::FrameAt(UINT ForDpi) const
+{
+    const RECT Frame = WindowRectFor({0, 0}, ForDpi);
+    return {Frame.right - Frame.left, Frame.bottom - Frame.top};
 }
 
 RECT TForm1::WindowRectFor(SIZE Client, UINT ForDpi) const
@@ -573,17 +564,11 @@ RECT TForm1::WindowRectFor(SIZE Client, UINT ForDpi) const
 // or left of it.
 RECT TForm1::FittedRect(HMONITOR Monitor) const
 {
-    const SIZE Client{Sized(layout::ClientSize.Width), Sized(layout::ClientSize.Height)};
-    const RECT Outer = WindowRectFor(Client, Dpi);
-    const int Width = Outer.right - Outer.left;
-    const int Height = Outer.bottom - Outer.top;
     MONITORINFO Info{};
     Info.cbSize = sizeof Info;
     GetMonitorInfoW(Monitor, &Info);
-    const RECT& Area = Info.rcWork;
-    const int Left = std::max<int>(Area.left, Area.left + ((Area.right - Area.left) - Width) / 2);
-    const int Top = std::max<int>(Area.top, Area.top + ((Area.bottom - Area.top) - Height) / 2);
-    return {Left, Top, Left + Width, Top + Height};
+    return placement::CentredIn(
+        Info.rcWork, {Sized(layout::ClientSize.Width), Sized(layout::ClientSize.Height)}, FrameAt(Dpi));
 }
 
 void TForm1::FitToWorkArea()
@@ -713,8 +698,11 @@ void TForm1::ShowLine(int LineNo)
     // one to tell.
     if (!IsWindowVisible(Form1))
         return;
+    // The row's ink reaches into its neighbours' rows (its accents and
+    // ascenders into the font's leading above): the ink it had there goes too.
     RECT Where = RowRect(LineNo);
     MapWindowPoints(Form1, ScrollBox1, reinterpret_cast<POINT*>(&Where), 2);
+    InflateRect(&Where, 0, RowLead);
     InvalidateRect(ScrollBox1, &Where, FALSE);
     msaa::Notify(ScrollBox1, EVENT_OBJECT_DESCRIPTIONCHANGE, LineNo);
     if (Look.Current && !WasCurrent)
@@ -917,36 +905,6 @@ void TForm1::Render(const view::Update& Update)
         MoveFocus(*Update.Focus);
 }
 
-std::string TForm1::ShownText() const
-{
-    std::string Text;
-    for (std::size_t n = 0; n < Rows.size(); ++n)
-        Text += view::LineText(static_cast<int>(n) + 1, Rows[n]) + "\n";
-    const auto Panels = layout::ValuePanels();
-    for (std::size_t Panel = 0; Panel < Panels.size(); ++Panel)
-        Text += view::ValueText(Panels[Panel].Name, Values[Panel]) + "\n";
-    // The screen as its text box holds it; an empty box holds no line.
-    const int Length = GetWindowTextLengthW(mOut);
-    std::wstring Screen(static_cast<std::size_t>(Length) + 1, L'\0');
-    GetWindowTextW(mOut, Screen.data(), Length + 1);
-    Screen.resize(static_cast<std::size_t>(Length));
-    std::vector<std::string> Lines;
-    if (!Screen.empty())
-        for (std::size_t From = 0;;) {
-            const std::size_t End = Screen.find(L"\r\n", From);
-            Lines.push_back(texts::Utf8(Screen.substr(From, End == std::wstring::npos ? End : End - From)));
-            if (End == std::wstring::npos)
-                break;
-            From = End + 2;
-        }
-    Text += view::ScreenText(Lines);
-    for (const layout::ButtonRow& Row : layout::Buttons())
-        Text +=
-            view::ButtonText(Row.Name, IsWindowEnabled(Buttons[lesson::IndexOf(Row.Which)]) != FALSE) + "\n";
-    Text += view::TimerText(Armed) + "\n";
-    return Text;
-}
-
 bool TForm1::PreTranslate(const MSG& Message)
 {
     const HWND Root = Message.hwnd ? GetAncestor(Message.hwnd, GA_ROOT) : nullptr;
@@ -1031,15 +989,13 @@ void TForm1::KeepRowInView(int LineNo)
         ScrollListing(Top + RowPixels - Client.bottom);
 }
 
-// The first page: its panels, the labels on them and the value panels, on
-// one bitmap so that a step repaints without flicker.
-void TForm1::PaintDemo(HDC Target, const RECT& Dirty)
+// The first page: its panels, the labels on them and the value panels.
+void TForm1::PaintDemo(HDC Dc, const RECT& Dirty)
 {
     RECT Client{};
     GetClientRect(Demo, &Client);
     // Only what a step changed is drawn: the rest of the page is left out,
     // and what is drawn is clipped to the part to paint.
-    HDC Dc = BackBuffer(Demo, Target);
     IntersectClipRect(Dc, Dirty.left, Dirty.top, Dirty.right, Dirty.bottom);
     const auto Touches = [&Dirty](const RECT& Where) {
         RECT Common{};
@@ -1087,9 +1043,37 @@ void TForm1::PaintDemo(HDC Target, const RECT& Dirty)
         if (Touches(Where))
             PaintValue(Dc, Panel);
     }
-    SelectClipRgn(Dc, nullptr);
+}
+
+// A paint of the first page or the listing, on a bitmap kept from one paint
+// to the next and then shown at once, so that a step repaints without flicker.
+void TForm1::PaintBuffered(HWND Window, HDC Target, const RECT& Dirty)
+{
+    HDC Dc = BackBuffer(Window, Target);
+    const int Saved = SaveDC(Dc);
+    if (Window == Demo)
+        PaintDemo(Dc, Dirty);
+    else
+        PaintListing(Dc, Dirty);
+    RestoreDC(Dc, Saved);
     BitBlt(Target, Dirty.left, Dirty.top, Dirty.right - Dirty.left, Dirty.bottom - Dirty.top, Dc, Dirty.left,
            Dirty.top, SRCCOPY);
+}
+
+// The whole client area into a device context that a caller gives
+// (WM_PRINTCLIENT), as PrintWindow and a recording of the drawing ask for it.
+void TForm1::PaintInto(HWND Window, HDC Dc)
+{
+    RECT Client{};
+    GetClientRect(Window, &Client);
+    const int Saved = SaveDC(Dc);
+    if (Window == Demo)
+        PaintDemo(Dc, Client);
+    else if (Window == ScrollBox1)
+        PaintListing(Dc, Client);
+    else
+        gdi::Fill(Dc, Client, gdi::Ref(display::clBtnFace, Desktop));
+    RestoreDC(Dc, Saved);
 }
 
 HDC TForm1::BackBuffer(HWND Window, HDC Target)
@@ -1138,11 +1122,10 @@ void TForm1::PaintValue(HDC Dc, std::size_t Panel)
 
 // The listing's panel: a raised bevel round the gutter, the spacer and the
 // code column, all white; a row's background and font by what it means.
-void TForm1::PaintListing(HDC Target, const RECT& Dirty)
+void TForm1::PaintListing(HDC Dc, const RECT& Dirty)
 {
     RECT Client{};
     GetClientRect(ScrollBox1, &Client);
-    HDC Dc = BackBuffer(ScrollBox1, Target);
     IntersectClipRect(Dc, Dirty.left, Dirty.top, Dirty.right, Dirty.bottom);
     const layout::ListingLayout& Listing = layout::Listing();
     const int Height = static_cast<int>(Rows.size()) * RowPixels + Sized(Listing.PanelMargin);
@@ -1179,9 +1162,6 @@ void TForm1::PaintListing(HDC Target, const RECT& Dirty)
         DrawTextW(Dc, Number.c_str(), static_cast<int>(Number.size()), &Gutter,
                   DT_NOPREFIX | DT_SINGLELINE | DT_RIGHT | DT_TOP | DT_NOCLIP);
     }
-    SelectClipRgn(Dc, nullptr);
-    BitBlt(Target, Dirty.left, Dirty.top, Dirty.right - Dirty.left, Dirty.bottom - Dirty.top, Dc, Dirty.left,
-           Dirty.top, SRCCOPY);
 }
 
 // The buttons' focus ring, which a class sees on a projector where the
@@ -1360,16 +1340,27 @@ LRESULT TForm1::PageMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
         PAINTSTRUCT Paint;
         HDC Dc = BeginPaint(Window, &Paint);
         if (Window == Demo)
-            PaintDemo(Dc, Paint.rcPaint);
+            PaintBuffered(Window, Dc, Paint.rcPaint);
         else
             gdi::Fill(Dc, Paint.rcPaint, gdi::Ref(display::clBtnFace, Desktop));
         EndPaint(Window, &Paint);
         return 0;
     }
+    case WM_PRINTCLIENT: PaintInto(Window, reinterpret_cast<HDC>(W)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_CLOSE:
         // A multi-line text box sends its parent WM_CLOSE on Escape, as a
         // dialog's would; a page is never closed.
+        return 0;
+    case WM_NEXTDLGCTL:
+        // A multi-line text box keeps Tab from the dialog keys and asks its
+        // parent, as it would a dialog, to move the focus on; a page that
+        // ignored it would keep the focus in the screen or the program's
+        // text for good. Tab and Shift+Tab go on as everywhere else.
+        if (LOWORD(L))
+            SetFocus(reinterpret_cast<HWND>(W));
+        else if (const HWND Next = GetNextDlgTabItem(Form1, GetFocus(), W != 0))
+            SetFocus(Next);
         return 0;
     case WM_CTLCOLORSTATIC:
         // Read-only text boxes: the screen is cream, the copy page a text box's white.
@@ -1414,10 +1405,11 @@ LRESULT TForm1::ListingMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
     case WM_PAINT: {
         PAINTSTRUCT Paint;
         HDC Dc = BeginPaint(Window, &Paint);
-        PaintListing(Dc, Paint.rcPaint);
+        PaintBuffered(Window, Dc, Paint.rcPaint);
         EndPaint(Window, &Paint);
         return 0;
     }
+    case WM_PRINTCLIENT: PaintInto(Window, reinterpret_cast<HDC>(W)); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_VSCROLL: {
         SCROLLINFO Info{};

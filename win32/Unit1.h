@@ -66,9 +66,6 @@ public:
     RECT OnPage(const view::layout::Rect& Design) const;
     RECT PanelRect(const view::Place& Where) const;  // a box or cell, in the client area
     RECT RowRect(int LineNo) const;                  // a listing row, in the client area, as scrolled
-    // The window's facts as the core writes them (view::PictureText), read from
-    // what the window holds and shows.
-    std::string ShownText() const;
     bool TimerArmed() const { return Armed; }
     // The step's sentence, as the screen reader last heard it.
     const std::wstring& Sentence() const { return Said; }
@@ -121,6 +118,7 @@ private:
     void UseScale();
     double WantedScale(HMONITOR Monitor) const;
     RECT WindowRectFor(SIZE Client, UINT Dpi) const;
+    SIZE FrameAt(UINT Dpi) const;
     // The window at its size, centred in Monitor's work area.
     RECT FittedRect(HMONITOR Monitor) const;
     void FitToWorkArea();
@@ -147,6 +145,8 @@ private:
     LRESULT CustomDraw(NMCUSTOMDRAW& Draw);
     void PaintDemo(HDC Dc, const RECT& Dirty);
     void PaintListing(HDC Dc, const RECT& Dirty);
+    void PaintBuffered(HWND Window, HDC Target, const RECT& Dirty);
+    void PaintInto(HWND Window, HDC Dc);
     void PaintValue(HDC Dc, std::size_t Panel);
     // A bitmap of Window's size to paint into, kept from one paint to the next.
     HDC BackBuffer(HWND Window, HDC Target);

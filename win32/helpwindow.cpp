@@ -192,6 +192,13 @@ LRESULT CALLBACK HelpWindow::Proc(HWND Window, UINT Message, WPARAM W, LPARAM L)
             return 0;
         }
         break;
+    case WM_PRINTCLIENT:
+        // Into a device context a caller gives: PrintWindow, a recording of the drawing.
+        if (Help) {
+            Help->Paint(reinterpret_cast<HDC>(W));
+            return 0;
+        }
+        break;
     case WM_NCDESTROY: SetWindowLongPtrW(Window, GWLP_USERDATA, 0); break;
     default: break;
     }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "view/layout.h"
 
@@ -95,12 +96,42 @@ Shot Capture(HWND Window)
     return Taken;
 }
 
+int StalePixels(HWND Window, HWND Afresh, const char* Name)
+{
+    const Shot Shown = Capture(Window);
+    RedrawWindow(Afresh, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    const Shot Painted = Capture(Window);
+    int Stale = 0;
+    for (std::size_t At = 0; At < Shown.Pixels.size(); ++At) {
+        const DWORD Was = Shown.Pixels[At];
+        const DWORD Now = Painted.Pixels[At];
+        for (int Shift : {0, 8, 16})
+            if (std::abs(static_cast<int>((Was >> Shift) & 0xFF) - static_cast<int>((Now >> Shift) & 0xFF))
+                > 16) {
+                ++Stale;
+                break;
+            }
+    }
+    if (Stale > 0) {
+        Shown.Save((std::string(Name) + "_shown.bmp").c_str());
+        Painted.Save((std::string(Name) + "_afresh.bmp").c_str());
+    }
+    return Stale;
+}
+
 void LessonWindow::SetUp()
 {
     // A screen reader's requests are answered through COM, as in the program.
     OleInitialize(nullptr);
+    Open();
+}
+
+void LessonWindow::Open(TForm1::Start At)
+{
+    Form.reset();
+    Pump();
     Form = std::make_unique<TForm1>(
-        GetModuleHandleW(nullptr), [this] { return Ms; }, TForm1::Start{std::nullopt, false, false});
+        GetModuleHandleW(nullptr), [this] { return Ms; }, At);
     Form->Show(SW_SHOW);
     SetForegroundWindow(Form->Handle());
     SetActiveWindow(Form->Handle());

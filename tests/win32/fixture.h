@@ -28,6 +28,10 @@ struct Shot {
     bool Save(const char* Path) const;  // a 24-bit BMP, to look at
 };
 Shot Capture(HWND Window);
+// The pixels of Window's client area that differ from the same area once
+// Afresh (Window or a part of it) is painted anew, all of it: what the window
+// left as it was where it changed. Both shots are saved under Name when any do.
+int StalePixels(HWND Window, HWND Afresh, const char* Name);
 
 // A key as the keyboard sends it to the control with the focus.
 struct KeyStroke {
@@ -42,6 +46,9 @@ class LessonWindow : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The window made anew, shown and active, in the language texts:: speaks
+    // now, as the command line asks (the test's process goes on when it closes).
+    void Open(TForm1::Start At = {std::nullopt, false, false});
 
     // Every message waiting, through the window's own message loop.
     void Pump();

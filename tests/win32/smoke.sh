@@ -1,36 +1,36 @@
 #!/usr/bin/env bash
 # The Windows program under Wine on a real X server, driven by real clicks and
 # keys (XTEST): Start, Next and PageDown each highlight the next line, F1
-# shows the help and Escape closes it, and Alt+F4 ends the program with exit
-# status 0. The window's place is read from X; its client area is 972 x 672
-# at 96 dots per inch, as Xvfb has it, inside Wine's own frame.
+# shows the help and Escape closes it, and Alt+F4 then ends the program with
+# exit status 0. The window's place is read from X; its client area is
+# 972 x 672 at 96 dots per inch, as Xvfb has it, inside Wine's own frame.
+#
+# Every wait polls for what it needs, a bounded number of times (the
+# library's XS_ATTEMPTS), so a slow machine makes the check slower, never
+# failed, and a hung Wine fails it with the step it hung at.
 #
 # usage: smoke.sh WINE PROGRAM.exe
 set -euo pipefail
 wine=$1 program=$2
+. "$(dirname "$0")/../x11/xsession.sh"
 
-display=:$((200 + $$ % 300))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-lesson=""
-cleanup() {
-    [ -n "$lesson" ] && kill "$lesson" 2>/dev/null
-    kill "$xvfb" 2>/dev/null || :
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xs_require Xvfb xdotool import xwininfo
+xs_init
+XS_TITLE='Processing two-dimensional arrays'
 
-fail() {
-    echo "FAIL: smoke test of $program under Xvfb: $*"
-    exit 1
+# A failure stops the check here: each step needs the one before.
+stop() {
+    import -window root "${SMOKE_SHOT:-/dev/null}" 2>/dev/null || :
+    fail "smoke test of $program under Wine and Xvfb: $*"
+    xs_summary
 }
 
+xs_start_server || stop "no X server"
 # Wine's own processes complain when the X server goes at the end.
-"$wine" "$program" --lang en 2>/dev/null &
-lesson=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Processing two-dimensional arrays' | head -1)
-[ -n "$window" ] || fail "no window"
+"$wine" "$program" --lang en >"$XS_DIR/lesson.log" 2>&1 &
+XS_PROGRAM_PID=$!
+window=$(xs_find_window) || :
+[ -n "$window" ] || stop "no window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 border=$(((WIDTH - 972) / 2))
 left=$((X + border))
@@ -42,16 +42,17 @@ pixel() {
 }
 # Listing row N: its middle, right of its text, in the client area.
 row_y() { echo $((24 + 27 + 3 + ($1 - 1) * 24 + 12)); }
-highlighted() {
-    local colour
-    for _ in $(seq 30); do
-        colour=$(pixel 400 "$(row_y "$1")")
-        [ "$colour" = "#FFFF00" ] && return 0
-        sleep 0.1
-    done
-    import -window root "${SMOKE_SHOT:-/dev/null}" 2>/dev/null || :
-    fail "line $1 is not highlighted after $2 (its colour: $colour)"
+colour=""
+yellow() {
+    colour=$(pixel 400 "$(row_y "$1")")
+    [ "$colour" = "#FFFF00" ]
 }
+highlighted() {
+    xs_poll "$XS_ATTEMPTS" yellow "$1" || stop "line $1 is not highlighted after $2 (its colour: $colour)"
+}
+# The help's window, shown; none while it is hidden.
+help_shown() { xdotool search --onlyvisible --name 'How to use' >/dev/null 2>&1; }
+help_gone() { ! help_shown; }
 # The pointer rests on the task's heading, where it changes nothing and keeps
 # the keyboard with the window (with no window manager the focus follows it).
 rest() { xdotool mousemove $((left + 600)) $((top + 36)); }
@@ -68,12 +69,14 @@ highlighted 7 Next
 xdotool key Next # PageDown
 highlighted 8 PageDown
 xdotool key F1
-timeout 20 xdotool search --sync --onlyvisible --name 'How to use' >/dev/null || fail "F1 showed no help"
+xs_poll "$XS_ATTEMPTS" help_shown || stop "F1 showed no help"
 xdotool key Escape
+xs_poll "$XS_ATTEMPTS" help_gone || stop "Escape left the help shown"
+rest
 xdotool key alt+F4
 status=0
-timeout 30 tail --pid="$lesson" -f /dev/null || fail "Alt+F4 did not end the program"
-wait "$lesson" || status=$?
-lesson=""
-[ "$status" -eq 0 ] || fail "the program ended with exit status $status"
-echo "PASS: array-lesson.exe under Wine and Xvfb: Start, Next, PageDown, F1, Escape, Alt+F4, exit status 0"
+xs_wait_exit "$XS_PROGRAM_PID" $((XS_ATTEMPTS / 10)) || status=$?
+XS_PROGRAM_PID=""
+[ "$status" -ne 124 ] || stop "Alt+F4 did not end the program"
+[ "$status" -eq 0 ] || stop "the program ended with exit status $status"
+xs_summary "array-lesson.exe under Wine and Xvfb: Start, Next, PageDown, F1, Escape (the help gone), Alt+F4, exit status 0"

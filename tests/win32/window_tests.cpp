@@ -11,6 +11,7 @@
 #include "lesson/script.h"
 #include "tests/support/picturetext.h"
 #include "tests/win32/fixture.h"
+#include "tests/win32/painted.h"
 #include "view/layout.h"
 #include "win32/texts.h"
 
@@ -182,7 +183,7 @@ TEST_F(LessonWindow, showsEveryStepOfAWholeRunAsTheCorePicturesIt)
     bool SawViolet = false;
     while (Form->Core().Run() != lesson::RunState::Idle) {
         SCOPED_TRACE("after step " + std::to_string(Steps));
-        ASSERT_EQ(Form->ShownText(), support::PictureText(Form->Core().Shown()));
+        ASSERT_EQ(PaintedFacts(*Form), PictureFacts(Form->Core()));
         const Shot Taken = Capture(Form->Handle());
         for (const PanelAt& Panel : Panels) {
             const POINT At = MarkPoint(Panel);
@@ -195,6 +196,9 @@ TEST_F(LessonWindow, showsEveryStepOfAWholeRunAsTheCorePicturesIt)
             Taken.Save("win32_whole_run.bmp");
         ASSERT_GE(Top, 0);
         ASSERT_EQ(Bottom - Top + 1, DesignRowHeight);
+        // Nothing the step changed is left as it was: a row's ink reaches
+        // into its neighbours, and goes from there too.
+        ASSERT_EQ(StalePixels(Form->Handle(), Control("Демонстрация"), "win32_whole_run"), 0);
         const RECT Listing = DesignOnPage(3, 30, 420, 569);
         SawGreen |= Taken.Count(Listing, Green, 16) > 20;
         SawMaroon |= Taken.Count(Listing, Maroon, 16) > 20;
@@ -270,7 +274,7 @@ TEST_F(LessonWindow, keysDoWhatTheKeyTableSays)
     EXPECT_EQ(Form->Core().Steps(), lesson::RunLength - 1);
     Press({VK_HOME});
     EXPECT_EQ(Form->Core().Steps(), 1);
-    EXPECT_EQ(Form->ShownText(), support::PictureText(Form->Core().Shown()));
+    EXPECT_EQ(PaintedFacts(*Form), PictureFacts(Form->Core()));
 
     // Space presses the focused button.
     SetFocus(Control("bbNext"));
@@ -303,7 +307,33 @@ TEST_F(LessonWindow, keysDoWhatTheKeyTableSays)
     GetClientRect(Form->Handle(), &Client);
     EXPECT_EQ(Client.right, 972);
     EXPECT_EQ(Client.bottom, 672);
-    EXPECT_EQ(Form->ShownText(), support::PictureText(Form->Core().Shown()));
+    EXPECT_EQ(PaintedFacts(*Form), PictureFacts(Form->Core()));
+}
+
+// Tab and Shift+Tab take the focus round the shown page's controls in the
+// lesson's keyboard order, the disabled buttons left out: out of the screen
+// and the program's text too, which as multi-line text boxes keep Tab from
+// the dialog keys and hand it to their page.
+TEST_F(LessonWindow, tabTakesTheFocusRoundThePageInTheKeyboardOrder)
+{
+    ASSERT_EQ(GetFocus(), Control("PageControl1"));
+    for (const char* Name : {"mOut", "bbStart", "bbAuto", "PageControl1", "mOut"}) {
+        Press({VK_TAB});
+        EXPECT_EQ(GetFocus(), Control(Name)) << "Tab to " << Name;
+    }
+    for (const char* Name : {"PageControl1", "bbAuto", "bbStart", "mOut", "PageControl1"}) {
+        Press({VK_TAB, true});
+        EXPECT_EQ(GetFocus(), Control(Name)) << "Shift+Tab to " << Name;
+    }
+    Press({VK_NEXT, false, true});
+    ASSERT_EQ(Form->Core().Page(), view::layout::CopyPage);
+    for (const char* Name : {"Memo1", "PageControl1", "Memo1"}) {
+        Press({VK_TAB});
+        EXPECT_EQ(GetFocus(), Control(Name)) << "Tab to " << Name;
+    }
+    Press({VK_TAB, true});
+    EXPECT_EQ(GetFocus(), Control("PageControl1"));
+    EXPECT_EQ(Form->Core().Focus(), view::Focusable::Tabs);
 }
 
 // Auto steps when its one-shot timer runs out, at the core's pace; a timer
@@ -330,16 +360,30 @@ TEST_F(LessonWindow, autoStepsOnItsTimerAtTheCoresPace)
     EXPECT_LT(Form->Core().Interval(), view::DefaultInterval);
     Click("bbPauseAuto");
     EXPECT_FALSE(Form->TimerArmed());
-    EXPECT_EQ(Form->ShownText(), support::PictureText(Form->Core().Shown()));
+    EXPECT_EQ(PaintedFacts(*Form), PictureFacts(Form->Core()));
 }
 
-// Closing the window during Auto ends it at once: no further step.
+// Closing the window during Auto ends the run at once: a tick that was
+// already on its way when the user closed (the timer ran out while the
+// close was handled) takes no step, nor does any time that passes after.
 TEST_F(LessonWindow, closingDuringAutoTakesNoFurtherStep)
 {
     Click("bbAuto");
-    SendMessageW(Form->Handle(), WM_CLOSE, 0, 0);
+    const int Before = Form->Core().Steps();
+    TimerRunsOut();
+    const int Steps = Form->Core().Steps();
+    ASSERT_EQ(Steps, Before + 1) << "Auto steps on its timer";
+    const HWND Window = Form->Handle();
+    Ms = *Form->Core().TickDue();
+    PostMessageW(Window, WM_TIMER, 1, 0);
+    SendMessageW(Window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(Window));
     EXPECT_EQ(Form->Handle(), nullptr);
     Pump();
+    Ms += 10 * view::SlowestInterval;
+    Pump();
+    EXPECT_EQ(Form->Core().Steps(), Steps) << "the lesson stepped on behind a closed window";
+    EXPECT_FALSE(Form->TimerArmed());
 }
 
 }  // namespace
