@@ -11,8 +11,8 @@
 #include "desktop/Unit1.h"
 #include "desktop/adapters/scaledwindow.h"
 #include "desktop/appsetup.h"
-#include "desktop/options.h"
 #include "desktop/startup.h"
+#include "view/options.h"
 
 int main(int argc, char* argv[])
 {

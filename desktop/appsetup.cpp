@@ -2,7 +2,7 @@
 
 #include "desktop/adapters/destroyedwindow.h"
 #include "desktop/embeddedimages.h"
-#include "desktop/options.h"
+#include "view/options.h"
 
 #include <QApplication>
 #include <QImage>
@@ -33,6 +33,17 @@ QString DesktopLanguage()
     for (const QString& Name : QLocale::system().uiLanguages())
         Preferred.push_back(Name.toStdString());
     return QString::fromUtf8(options::LanguageFor(Preferred));
+}
+
+view::Translate EnglishTexts()
+{
+    auto English = std::make_shared<QTranslator>();
+    if (!English->load(QStringLiteral(":/i18n/array-lesson_en")))
+        return view::Untranslated;
+    return [English](std::string_view Context, std::string_view Source) {
+        const QString Found = English->translate(std::string(Context).c_str(), std::string(Source).c_str());
+        return Found.isEmpty() ? std::string(Source) : Found.toStdString();
+    };
 }
 
 std::unique_ptr<QTranslator> QtTranslation(const QString& Language)

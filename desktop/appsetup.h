@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "view/words.h"
+
 class QApplication;
 class QImage;
 class QTranslator;
@@ -28,6 +30,10 @@ QIcon ProgramIcon();
 // LANGUAGE, LC_ALL, LC_MESSAGES and LANG) ask for it: the first of them the
 // lesson comes in, English or Russian; Russian, its own, where none is.
 QString DesktopLanguage();
+
+// The lesson's texts in English, looked up in its translation without an
+// application object: for --help, which speaks English before Qt starts.
+view::Translate EnglishTexts();
 
 // Installs Qt's own translation for Language (its context menus and standard
 // dialogs), whatever the system's locale. Returns nullptr where it is not

@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-#include "desktop/options.h"
+#include "view/options.h"
 
 class QScreen;
 class QWidget;

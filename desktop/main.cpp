@@ -7,7 +7,6 @@
 #include "desktop/Unit1.h"
 #include "desktop/appsetup.h"
 #include "desktop/fittedwindow.h"
-#include "desktop/options.h"
 #include "desktop/startup.h"
 
 int main(int argc, char* argv[])
@@ -22,7 +21,7 @@ int main(int argc, char* argv[])
     }
     const options::Options& Options = *Parsed.Value;
     if (Options.Help) {
-        std::fputs(options::Usage("array-lesson").c_str(), stdout);
+        std::fputs(options::Usage("array-lesson", options::Platform::Qt, EnglishTexts()).c_str(), stdout);
         return 0;
     }
     if (Options.Version) {

@@ -23,7 +23,7 @@
 #include <memory>
 #include <string>
 
-#include "desktop/options.h"
+#include "view/options.h"
 
 class QApplication;
 class QScreen;

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "desktop/options.h"
+#include "view/options.h"
 
 namespace commandline {
 

@@ -22,11 +22,16 @@ std::string_view Language()
 
 std::string Translated(std::string_view Context, std::string_view Source)
 {
+    return TranslatedInto(Current, Context, Source);
+}
+
+std::string TranslatedInto(std::string_view Code, std::string_view Context, std::string_view Source)
+{
     // A few hundred rows, looked up when a text is shown: a plain search is
     // quick enough and needs no table built at start.
-    if (!Current.empty())
+    if (!Code.empty())
         for (const TranslatedText& Row : Translations())
-            if (Row.Language == Current && Row.Context == Context && Row.Source == Source)
+            if (Row.Language == Code && Row.Context == Context && Row.Source == Source)
                 return Row.Translation;
     return std::string(Source);
 }

@@ -29,6 +29,8 @@ std::string_view Language();
 
 // Source under Context in the lesson's language; Source where there is none.
 std::string Translated(std::string_view Context, std::string_view Source);
+// The same in the language Code, whatever the lesson's.
+std::string TranslatedInto(std::string_view Code, std::string_view Context, std::string_view Source);
 
 // The desktop's languages, most wanted first, as BCP 47 names ("en-US").
 std::vector<std::string> PreferredLanguages();

@@ -22,10 +22,10 @@
 #include <string>
 
 #include "bench/win32/firstframe.h"
-#include "desktop/options.h"
 #include "lesson/script.h"
 #include "view/layout.h"
 #include "view/looks.h"
+#include "view/options.h"
 #include "view/words.h"
 #include "win32/gdi.h"
 #include "win32/texts.h"

@@ -7,7 +7,7 @@
 #include <ole2.h>
 
 #include "bench/win32/firstframe.h"
-#include "desktop/options.h"
+#include "view/options.h"
 #include "win32/Unit1.h"
 #include "win32/texts.h"
 

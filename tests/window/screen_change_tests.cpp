@@ -18,10 +18,10 @@
 #include "desktop/Unit1.h"
 #include "desktop/adapters/scaledwindow.h"
 #include "desktop/fittedwindow.h"
-#include "desktop/options.h"
 #include "desktop/startup.h"
 #include "tests/support/closing.h"
 #include "tests/support/formcontrols.h"
+#include "view/options.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 #pragma once
 
-// The program's command line, read before Qt starts (a scale, for one, can only
-// be set before the application object exists). Plain C++, so that it is tested
-// without a display. Options that start with a single dash are Qt's own, and
-// only those the README and the manual page name are taken (and left to Qt):
-// anything else with one dash is refused, so that a typo such as -lang or
-// -scale is told rather than silently dropped. -reverse is refused too: the
-// window is designed left to right, and mirrored it shows wrongly.
+// The program's command line, the same for every program of the lesson, read
+// before any toolkit starts (a scale, for one, can only be set before Qt's
+// application object exists). Options that start with a single dash are Qt's
+// own: the desktop program takes only those the README and the manual page
+// name (and leaves them to Qt), and the Windows program none. Anything else
+// with one dash is refused, so that a typo such as -lang or -scale is told
+// rather than silently dropped. -reverse is refused too: the window is
+// designed left to right, and mirrored it shows wrongly.
 
 #include <array>
 #include <cstddef>
@@ -14,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "view/words.h"
 
 namespace options {
 
@@ -68,14 +71,24 @@ struct Parsed {
     bool TryHelp = true;  // whether --help would tell what is wrong
 };
 
-Parsed Parse(int argc, const char* const* argv);
+// Whose options a program takes beside the lesson's own.
+enum class Platform {
+    Qt,       // the desktop program: Qt's named single-dash options
+    Windows,  // the Windows program: none
+};
+
+Parsed Parse(int argc, const char* const* argv, Platform For = Platform::Qt);
 
 // The lesson's language for a desktop whose languages are Preferred, most
-// wanted first, as BCP 47 names ("en-US", "ru"): the first the lesson comes
-// in, else its own.
+// wanted first, as BCP 47 names ("en-US", "ru", in any case): the first the
+// lesson comes in, else its own.
 std::string_view LanguageFor(const std::vector<std::string>& Preferred);
+// The language of that name, in any case ("en", "EN"); none where the lesson
+// does not come in it.
+std::optional<std::string_view> LanguageNamed(std::string_view Name);
 
-// What --help prints, for the program called Program.
-std::string Usage(std::string_view Program);
+// What --help prints, for the program called Program, with the keys of the
+// lesson's key table in the words English gives them.
+std::string Usage(std::string_view Program, Platform For, const view::Translate& English);
 
 }  // namespace options

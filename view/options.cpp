@@ -1,10 +1,11 @@
-#include "desktop/options.h"
+#include "view/options.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "lesson/lesson.h"
+#include "view/keys.h"
 #include "view/picture.h"
 
 namespace options {
@@ -62,7 +63,7 @@ std::string LanguageList()
 }
 
 // The options the lesson itself takes, by name without their dashes.
-constexpr std::string_view OwnOptions[] = {"lang", "scale", "interval", "help", "version"};
+constexpr std::string_view OwnOptions[] = {"lang", "scale", "interval", "step", "help", "version"};
 
 // What to say of an argument with one dash that is not one of Qt's taken: a
 // hint where it is one of the lesson's own options with one dash too few.
@@ -81,8 +82,10 @@ std::string UnknownSingleDash(std::string_view Arg)
     return "unknown option " + Quoted(Arg) + ": 'array-lesson --help' lists the options";
 }
 
-const QtOption* QtOptionOf(std::string_view Arg)
+const QtOption* QtOptionOf(std::string_view Arg, Platform For)
 {
+    if (For != Platform::Qt)
+        return nullptr;
     for (const QtOption& Option : QtOptions) {
         if (Arg == Option.Name)
             return &Option;
@@ -186,7 +189,7 @@ std::string Quoted(std::string_view Value)
     return "'" + Printable(Value) + "'";
 }
 
-Parsed Parse(int argc, const char* const* argv)
+Parsed Parse(int argc, const char* const* argv, Platform For)
 {
     Options Result;
     for (int At = 1; At < argc; ++At) {
@@ -199,10 +202,11 @@ Parsed Parse(int argc, const char* const* argv)
             const std::optional<std::string> Code = ValueOf("--lang", At, argc, argv);
             if (!Code)
                 return {std::nullopt, "--lang needs a language: " + LanguageList()};
-            if (std::find(Languages.begin(), Languages.end(), *Code) == Languages.end())
+            const std::optional<std::string_view> Language = LanguageNamed(*Code);
+            if (!Language)
                 return {std::nullopt,
                         "unknown language " + Quoted(*Code) + " for --lang: use " + LanguageList()};
-            Result.Language = *Code;
+            Result.Language = *Language;
         } else if (Is(Arg, "--scale")) {
             const std::optional<std::string> Value = ValueOf("--scale", At, argc, argv);
             if (!Value)
@@ -235,14 +239,14 @@ Parsed Parse(int argc, const char* const* argv)
                 Value->find('.') == std::string::npos ? Decimal(*Value, 1, lesson::RunLength) : std::nullopt;
             if (!Step)
                 return {std::nullopt,
-                        "bad step '" + *Value + "' for --step: use a step from 1 to " + LastStep};
+                        "bad step " + Quoted(*Value) + " for --step: use a step from 1 to " + LastStep};
             Result.Step = static_cast<int>(*Step);
         } else if (Arg == "-reverse" || Arg == "--reverse") {
             // Qt takes both spellings.
             return {std::nullopt, Quoted(Arg) + " is not supported: the window is designed left to right",
                     false};
         } else if (Arg.size() > 1 && Arg[0] == '-' && Arg[1] != '-') {
-            const QtOption* Qt = QtOptionOf(Arg);
+            const QtOption* Qt = QtOptionOf(Arg, For);
             if (!Qt)
                 return {std::nullopt, UnknownSingleDash(Arg), false};
             // Qt's own option; the argument that follows a valued one is
@@ -261,45 +265,58 @@ Parsed Parse(int argc, const char* const* argv)
     return {Result, {}};
 }
 
+std::optional<std::string_view> LanguageNamed(std::string_view Name)
+{
+    for (std::string_view Code : Languages)
+        if (Name.size() == Code.size()
+            && std::equal(Name.begin(), Name.end(), Code.begin(), [](char Given, char Known) {
+                   return (Given >= 'A' && Given <= 'Z' ? static_cast<char>(Given - 'A' + 'a') : Given)
+                          == Known;
+               }))
+            return Code;
+    return std::nullopt;
+}
+
 std::string_view LanguageFor(const std::vector<std::string>& Preferred)
 {
-    for (const std::string& Name : Preferred) {
-        const std::string_view Language = std::string_view(Name).substr(0, Name.find_first_of("-_"));
-        for (std::string_view Code : Languages)
-            if (Language == Code)
-                return Code;
-    }
+    for (const std::string& Name : Preferred)
+        if (const std::optional<std::string_view> Language =
+                LanguageNamed(std::string_view(Name).substr(0, Name.find_first_of("-_"))))
+            return *Language;
     return Languages.front();
 }
 
-std::string Usage(std::string_view Program)
+std::string Usage(std::string_view Program, Platform For, const view::Translate& English)
 {
     const std::string Name(Program);
-    return "Usage: " + Name
-           + " [--lang ru|en] [--scale FACTOR|fit] [--interval SECONDS] [--step N] [--help] [--version]\n"
-             "A step-by-step lesson on two-dimensional arrays in Pascal.\n"
-             "\n"
-             "  --lang ru|en   the language of the lesson; without it, the desktop's:\n"
-             "                 en where that is English, ru otherwise\n"
-             "  --scale F      the window at scale F, from 0.5 to 4, or at the largest\n"
-             "                 scale that fits its screen where F does not\n"
-             "  --scale fit    the window at the largest scale that fits its screen\n"
-             "  --interval S   Auto takes one step every S seconds, from 0.25 to 4\n"
-             "                 (1 unless told; + and - change it while it runs)\n"
-             "  --step N       open a run by hand at step N, from 1 to 124 (124, the\n"
-             "                 run's last step, ends it)\n"
-             "  --help         print this message and exit\n"
-             "  --version      print the version and exit\n"
-             "\n"
-             "Keys: Tab moves the focus, Space or Return presses the focused button,\n"
-             "PageDown takes the next step (or starts a run), PageUp goes one step back,\n"
-             "Home and End go to the run's first and last step, + (or =) and - change\n"
-             "Auto's pace, Ctrl+PageDown and Ctrl+PageUp show the other page, F1 shows\n"
-             "the keys and colours, F11 shows the lesson full screen, Escape closes the\n"
-             "help, then full screen.\n"
-             "Qt's options -platform, -display, -style, -stylesheet, -platformtheme,\n"
-             "-qwindowtitle, -session, -sync, -nograb and -dograb are passed to Qt; no\n"
-             "other option with one dash is taken. See array-lesson(1) for more.\n";
+    std::string Text =
+        "Usage: " + Name
+        + " [--lang ru|en] [--scale FACTOR|fit] [--interval SECONDS] [--step N] [--help] [--version]\n"
+          "A step-by-step lesson on two-dimensional arrays in Pascal.\n"
+          "\n"
+          "  --lang ru|en   the language of the lesson; without it, the desktop's:\n"
+          "                 en where that is English, ru otherwise\n"
+          "  --scale F      the window at scale F, from 0.5 to 4, or at the largest\n"
+          "                 scale that fits its screen where F does not\n"
+          "  --scale fit    the window at the largest scale that fits its screen\n"
+          "  --interval S   Auto takes one step every S seconds, from 0.25 to 4\n"
+          "                 (1 unless told; + and - change it while it runs)\n"
+          "  --step N       open a run by hand at step N, from 1 to 124 (124, the\n"
+          "                 run's last step, ends it)\n"
+          "  --help         print this message and exit\n"
+          "  --version      print the version and exit\n"
+          "\n"
+          "Keys:\n";
+    // The lesson's own key table, as the help window lists it.
+    for (const view::KeyLine& Line : view::KeyLines(English, true))
+        Text += "  " + Line.Keys + ": " + Line.Meaning + "\n";
+    if (For == Platform::Qt)
+        Text += "\n"
+                "Qt's options -platform, -display, -style, -stylesheet, -platformtheme,\n"
+                "-qwindowtitle, -session, -sync, -nograb and -dograb are passed to Qt; no\n"
+                "other option with one dash is taken. See "
+                + Name + "(1) for more.\n";
+    return Text;
 }
 
 }  // namespace options
