@@ -18,5 +18,7 @@ add_executable(view_tests
     ${PROJECT_SOURCE_DIR}/tests/view/remote_tests.cpp
     ${PROJECT_SOURCE_DIR}/tests/view/help_tests.cpp
     ${PROJECT_SOURCE_DIR}/tests/view/frontend_tests.cpp
-    ${PROJECT_SOURCE_DIR}/tests/view/options_tests.cpp)
+    ${PROJECT_SOURCE_DIR}/tests/view/options_tests.cpp
+    ${PROJECT_SOURCE_DIR}/tests/view/fit_tests.cpp
+    ${PROJECT_SOURCE_DIR}/tests/view/looks_tests.cpp)
 target_link_libraries(view_tests PRIVATE view core_test_support GTest::gtest_main)

@@ -42,4 +42,9 @@ Sample SampleOf(const LegendRow& Row)
     return {"", Row.Colour, Listing};
 }
 
+Spacing SpacingFor(int Pixels)
+{
+    return {Pixels * 3 / 4, Pixels, Pixels / 4, Pixels / 2, Pixels / 4};
+}
+
 }  // namespace view::help

@@ -1,6 +1,7 @@
 #include "view/layout.h"
 
 #include <cassert>
+#include <string_view>
 
 namespace view::layout {
 
@@ -156,6 +157,21 @@ const ButtonRow& ButtonOf(lesson::Button Which)
 const CopyPageLayout& CopyText()
 {
     return CopyPageRow;
+}
+
+Rect OnPage(const char* Parent, Rect Where)
+{
+    for (const PanelRow& Row : Panels())
+        if (Parent && std::string_view(Row.Name) == Parent) {
+            const Rect Holder = OnPage(Row.Parent, Row.Where);
+            return {Holder.Left + Where.Left, Holder.Top + Where.Top, Where.Width, Where.Height};
+        }
+    return Where;  // a page's own
+}
+
+Rect OnPage(const ValueRow& Row)
+{
+    return OnPage(ValueParent, {Row.Left, Row.Top, ValueSize.Width, ValueSize.Height});
 }
 
 }  // namespace view::layout

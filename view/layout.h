@@ -158,6 +158,13 @@ struct CopyPageLayout {
 };
 const CopyPageLayout& CopyText();
 
+// Where a rectangle given in Parent's client area (a page or a panel of the
+// first page) lies on the page: moved by the places of Parent and the
+// panels that hold it.
+Rect OnPage(const char* Parent, Rect Where);
+// A box or cell on the first page.
+Rect OnPage(const ValueRow& Row);
+
 inline constexpr const char* TimerName = "Timer1";
 inline constexpr int TimerInterval = DefaultInterval;  // milliseconds: one step a second
 

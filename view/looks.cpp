@@ -66,4 +66,28 @@ display::TColor LineFont(LineMeaning Meaning)
     return display::clBlack;
 }
 
+Rgb DisabledGlyph(Rgb Pixel, Rgb Face)
+{
+    const int Grey = (2126 * Pixel.Red + 7152 * Pixel.Green + 722 * Pixel.Blue + 5000) / 10000;
+    return {(Grey + Face.Red + 1) / 2, (Grey + Face.Green + 1) / 2, (Grey + Face.Blue + 1) / 2};
+}
+
+Paint ValuePaint(display::TColor Fill, const SystemColours& Desktop)
+{
+    const Rgb Caption = Decode(layout::LookOf(layout::Look::Value).Color, Desktop);
+    return {ReadableAgainst(Fill, Caption, Desktop), Caption};
+}
+
+Paint ScreenPaint(const SystemColours& Desktop)
+{
+    const Rgb Cream = Decode(layout::Screen().Background, Desktop);
+    return {Cream, ReadableAgainst(layout::LookOf(layout::Look::Screen).Color, Cream, Desktop)};
+}
+
+Paint LabelPaint(layout::Look Style, const SystemColours& Desktop)
+{
+    const Rgb Face = Decode(display::clBtnFace, Desktop);
+    return {Face, ReadableAgainst(layout::LookOf(Style).Color, Face, Desktop)};
+}
+
 }  // namespace view::looks

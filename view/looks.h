@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "lesson/display.h"
+#include "view/layout.h"
 #include "view/picture.h"
 
 namespace view::looks {
@@ -64,9 +65,41 @@ display::TColor LineFont(LineMeaning Meaning);
 // the light button face.
 inline constexpr display::TColor FocusRing = 0x00D0570B;  // RGB 11, 87, 208
 inline constexpr int FocusRingWidth = 2;
+// How far inside the control's edge the ring lies: within its frame.
+inline constexpr int FocusRingInset = 2;
+
+// Whether the ring shows: from a key, until the mouse is pressed. A class
+// following the keyboard sees where Space goes; a mouse user sees no ring.
+class FocusRingShown {
+public:
+    void Key() { On = true; }
+    void Pointer() { On = false; }
+    bool Shown() const { return On; }
+
+private:
+    bool On = false;
+};
 // The ring on a button of face Face and text Text: the lesson's blue where it
 // stands out from the face as text would, else the button's text colour,
 // which always does (on a dark desktop's buttons, say).
 Rgb FocusRingOn(Rgb Face, Rgb Text);
+
+// A button's image while the button is disabled, pixel by pixel: its grey
+// (the light it gives, as Rec. 709 weighs the colours) halfway to the
+// button's face, so that it reads as faded on any face.
+Rgb DisabledGlyph(Rgb Pixel, Rgb Face);
+
+// What a control paints, its colours readable against each other on any
+// desktop: the lesson's own where the desktop's would not be.
+struct Paint {
+    Rgb Back;
+    Rgb Text;
+};
+// A box or cell of fill Fill, its value in the lesson's maroon.
+Paint ValuePaint(display::TColor Fill, const SystemColours& Desktop);
+// The screen: its text on the lesson's cream.
+Paint ScreenPaint(const SystemColours& Desktop);
+// A label of Style on the window's button face.
+Paint LabelPaint(layout::Look Style, const SystemColours& Desktop);
 
 }  // namespace view::looks

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "view/fit.h"
 #include "view/words.h"
 
 namespace options {
@@ -24,9 +25,9 @@ namespace options {
 // where the desktop's is none of them.
 inline constexpr std::array<std::string_view, 2> Languages = {"ru", "en"};
 
-// The scales --scale accepts.
-inline constexpr double MinScale = 0.5;
-inline constexpr double MaxScale = 4.0;
+// The scales --scale accepts: those a window is shown at.
+inline constexpr double MinScale = view::fit::MinScale;
+inline constexpr double MaxScale = view::fit::MaxScale;
 
 // Qt's options that the program takes, passed on to Qt as they are; those
 // with a value take the argument that follows, whatever it is, as Qt does.

@@ -161,3 +161,30 @@ TEST(HelpKeys, ListEveryKeyTheWindowTakesWithWhatItDoes)
 }
 
 }  // namespace
+
+namespace {
+
+// The help's text as large as a desktop's reading text at the window's
+// scale where the help fits its room, else the largest that fits, never
+// below the smallest; the room round the rows grows with the text.
+TEST(HelpSize, TakesTheLargestTextThatFitsItsRoom)
+{
+    using view::help::FittingPixels;
+    // A help that needs 40 pixels across and 30 down for each pixel of its text.
+    const auto Needed = [](int Pixels) { return view::layout::Size{40 * Pixels, 30 * Pixels}; };
+    EXPECT_EQ(FittingPixels(1.0, {1280, 1024}, Needed), view::help::ReadablePixels);
+    EXPECT_EQ(FittingPixels(2.0, {1920, 1080}, Needed), 32);
+    EXPECT_EQ(FittingPixels(1.0, {480, 400}, Needed), 12);
+    EXPECT_EQ(FittingPixels(1.0, {100, 100}, Needed), view::help::SmallestPixels);
+    EXPECT_EQ(FittingPixels(0.25, {1280, 1024}, Needed), view::help::SmallestPixels)
+        << "half the size at most";
+
+    const view::help::Spacing At16 = view::help::SpacingFor(16);
+    EXPECT_EQ(At16.Margin, 12);
+    EXPECT_EQ(At16.ColumnGap, 16);
+    EXPECT_EQ(At16.RowGap, 4);
+    EXPECT_EQ(At16.SectionGap, 8);
+    EXPECT_EQ(At16.SamplePadding, 4);
+}
+
+}  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 // The command line "array-lesson Args...", read by a program of For.
 options::Parsed ParseArguments(const std::vector<const char*>& Args,
-                                options::Platform For = options::Platform::Qt)
+                               options::Platform For = options::Platform::Qt)
 {
     std::vector<const char*> Argv{"array-lesson"};
     Argv.insert(Argv.end(), Args.begin(), Args.end());
@@ -272,9 +272,12 @@ TEST(CommandLine, MessagesShowWhatTheUserGaveWithoutHarm)
     const std::string Raw = "\x1b[31m\xff";
     const std::string Dashed = "-" + Raw;
     const std::string Shown = "'\\x1b[31m\\xff'";
-    const std::vector<std::vector<const char*>> Refused = {{"--lang", Raw.c_str()},   {"--scale", Raw.c_str()},
-                                                           {"--interval", Raw.c_str()}, {"--step", Raw.c_str()},
-                                                           {Raw.c_str()},               {Dashed.c_str()}};
+    const std::vector<std::vector<const char*>> Refused = {{"--lang", Raw.c_str()},
+                                                           {"--scale", Raw.c_str()},
+                                                           {"--interval", Raw.c_str()},
+                                                           {"--step", Raw.c_str()},
+                                                           {Raw.c_str()},
+                                                           {Dashed.c_str()}};
     for (const auto& Args : Refused) {
         const options::Parsed P = ParseArguments(Args);
         ASSERT_FALSE(P.Value.has_value());
@@ -313,19 +316,21 @@ TEST(CommandLine, TakesTheFirstOfTheDesktopsLanguagesTheLessonComesIn)
     }
 }
 
-
 // The Windows program takes none of Qt's options: each is refused as a typo is.
 TEST(CommandLine, AWindowsProgramTakesNoneOfQtsOptions)
 {
-    for (const std::vector<const char*>& Args :
-         {std::vector<const char*>{"-platform", "windows"}, {"-style=fusion"}, {"-sync"}, {"--lang", "en", "-nograb"}}) {
+    for (const std::vector<const char*>& Args : {std::vector<const char*>{"-platform", "windows"},
+                                                 {"-style=fusion"},
+                                                 {"-sync"},
+                                                 {"--lang", "en", "-nograb"}}) {
         SCOPED_TRACE(Args.back());
         const options::Parsed P = ParseArguments(Args, options::Platform::Windows);
         ASSERT_FALSE(P.Value.has_value());
         EXPECT_EQ(P.Error.rfind("unknown option '", 0), 0U) << P.Error;
         EXPECT_NE(P.Error.find("'array-lesson --help' lists the options"), std::string::npos) << P.Error;
     }
-    EXPECT_TRUE(ParseArguments({"--lang", "en", "--step", "3"}, options::Platform::Windows).Value.has_value());
+    EXPECT_TRUE(
+        ParseArguments({"--lang", "en", "--step", "3"}, options::Platform::Windows).Value.has_value());
 }
 
 // --help tells every option, and the keys line by line as the lesson's key
