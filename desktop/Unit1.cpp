@@ -95,12 +95,26 @@ QWidget* NewWhitePanel(const char* ObjectName, QWidget* Parent)
 
 // A button image, compiled in with its magenta already transparent, so that
 // only the disc shows.
-QIcon Glyph(const char* Image)
+// A button's image, and the same faded on Face for the button disabled, as
+// every frontend fades it.
+QIcon Glyph(const char* Image, const QColor& Face)
 {
     const embedded::Image* Found = embedded::Find((std::string("buttons/") + Image).c_str());
     if (!Found)
         return {};
-    return QIcon(QPixmap::fromImage(EmbeddedImage(*Found)));
+    const QImage Shown = EmbeddedImage(*Found);
+    QImage Faded = Shown.convertToFormat(QImage::Format_ARGB32);
+    const view::looks::Rgb Ground{Face.red(), Face.green(), Face.blue()};
+    for (int Y = 0; Y < Faded.height(); ++Y)
+        for (int X = 0; X < Faded.width(); ++X) {
+            const QRgb Pixel = Faded.pixel(X, Y);
+            const view::looks::Rgb Grey =
+                view::looks::DisabledGlyph({qRed(Pixel), qGreen(Pixel), qBlue(Pixel)}, Ground);
+            Faded.setPixel(X, Y, qRgba(Grey.Red, Grey.Green, Grey.Blue, qAlpha(Pixel)));
+        }
+    QIcon Icon(QPixmap::fromImage(Shown));
+    Icon.addPixmap(QPixmap::fromImage(Faded), QIcon::Disabled);
+    return Icon;
 }
 
 // The program's text in the lesson's language, a line each, for the listing
@@ -263,7 +277,11 @@ void TForm1::BuildLabels()
         Label->setFont(FontOf(Row.Style));
         Label->setAlignment(Row.Alignment == layout::Align::TopCentre ? Qt::AlignHCenter | Qt::AlignTop
                                                                       : Qt::AlignLeft | Qt::AlignTop);
-        display::SetFontColor(Label, Style.Color);
+        QPalette Colours = Label->palette();
+        Colours.setColor(
+            QPalette::WindowText,
+            display::ToQColor(view::looks::LabelPaint(Row.Style, display::SystemColoursOf(Colours)).Text));
+        Label->setPalette(Colours);
         Label->lower();
     }
 }
@@ -278,10 +296,9 @@ void TForm1::BuildScreen()
     // The screen's cream is the lesson's own; its text keeps the desktop's
     // colour only where that stays readable on cream.
     QPalette Cream = mOut->palette();
-    const QColor CreamColor = display::ToQColor(Screen.Background, Cream);
-    Cream.setColor(QPalette::Base, CreamColor);
-    Cream.setColor(QPalette::Text,
-                   display::ReadableAgainst(layout::LookOf(layout::Look::Screen).Color, CreamColor, Cream));
+    const view::looks::Paint Paper = view::looks::ScreenPaint(display::SystemColoursOf(Cream));
+    Cream.setColor(QPalette::Base, display::ToQColor(Paper.Back));
+    Cream.setColor(QPalette::Text, display::ToQColor(Paper.Text));
     mOut->setPalette(Cream);
     Out.Attach(mOut);
 }
@@ -324,7 +341,7 @@ void TForm1::BuildFooter()
             display::ToQColor(view::looks::FocusRingOn(display::RgbOf(Colours.color(QPalette::Button)),
                                                        display::RgbOf(Colours.color(QPalette::ButtonText)))));
         Button->setGeometry(Row.Left, layout::ButtonTop, Row.Width, layout::ButtonHeight);
-        Button->setIcon(Glyph(Row.Glyph));
+        Button->setIcon(Glyph(Row.Glyph, Button->palette().color(QPalette::Button)));
         Button->setIconSize(QSize(layout::GlyphSize, layout::GlyphSize));
         connect(Button, &QPushButton::clicked, this,
                 [this, Handler = Handlers[lesson::IndexOf(Row.Which)]] { (this->*Handler)(); });

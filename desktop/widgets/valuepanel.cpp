@@ -54,9 +54,9 @@ void ValuePanel::paintEvent(QPaintEvent*)
 
     // The caption's maroon is the lesson's; the normal mark is the desktop's
     // tooltip colour only where maroon stays readable on it.
-    const QColor Caption = Pal.color(QPalette::WindowText);
-    Painter.fillRect(Box, ReadableAgainst(Fill, Caption, Pal));
-    Painter.setPen(Caption);
+    const view::looks::Paint Shown = view::looks::ValuePaint(Fill, SystemColoursOf(Pal));
+    Painter.fillRect(Box, ToQColor(Shown.Back));
+    Painter.setPen(ToQColor(Shown.Text));
     Painter.setFont(font());
     Painter.drawText(rect(), Qt::AlignCenter, Text);
 }

@@ -13,6 +13,7 @@
 
 #include "desktop/widgets/fonts.h"
 #include "tests/support/lessonwindow.h"
+#include "view/looks.h"
 
 using namespace support;
 
@@ -169,10 +170,18 @@ TEST_F(LessonWindow, ButtonsShowTheirDiscWithoutTheMagentaAround)
         EXPECT_EQ(qAlpha(Image.pixel(0, 0)), 0);  // outside the disc: transparent
         EXPECT_EQ(qAlpha(Image.pixel(0, 23)), 0);
         EXPECT_EQ(qAlpha(Image.pixel(12, 11)), 255);  // the disc itself
-        // Disabled buttons get a look derived from the same image.
+        // Disabled buttons get the lesson's faded look of the same image:
+        // its grey halfway to the button's face.
         const QImage Disabled = Button->icon().pixmap(QSize(24, 24), QIcon::Disabled).toImage();
         EXPECT_EQ(qAlpha(Disabled.pixel(0, 0)), 0);
-        EXPECT_NE(Disabled.pixel(11, 19), Image.pixel(11, 19));
+        const QColor Face = Button->palette().color(QPalette::Button);
+        for (const QPoint& At : {QPoint(12, 11), QPoint(11, 19)}) {
+            const QRgb Pixel = Image.pixel(At);
+            const view::looks::Rgb Faded = view::looks::DisabledGlyph(
+                {qRed(Pixel), qGreen(Pixel), qBlue(Pixel)}, {Face.red(), Face.green(), Face.blue()});
+            EXPECT_EQ(QColor(Disabled.pixel(At)), QColor(Faded.Red, Faded.Green, Faded.Blue))
+                << At.x() << "," << At.y();
+        }
     }
 }
 
