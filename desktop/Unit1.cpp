@@ -71,7 +71,7 @@ QRect ToQRect(const layout::Rect& Where)
 QFont FontOf(layout::Look Which)
 {
     const layout::Font Face = layout::LookOf(Which).Face;
-    return display::PixelFont(Name(Face.Face), Face.PixelHeight, Face.Bold);
+    return widgets::PixelFont(Name(Face.Face), Face.PixelHeight, Face.Bold);
 }
 
 QFrame* NewPanel(const char* ObjectName, QWidget* Parent, layout::Bevel Outer)
@@ -89,7 +89,7 @@ QWidget* NewWhitePanel(const char* ObjectName, QWidget* Parent)
 {
     auto* Panel = new QWidget(Parent);
     Panel->setObjectName(Name(ObjectName));
-    display::SetBackground(Panel, view::looks::ListingBackground);
+    widgets::SetBackground(Panel, view::looks::ListingBackground);
     return Panel;
 }
 
@@ -146,8 +146,8 @@ TForm1::TForm1(QWidget* Parent, view::Clock Now)
     : QWidget(Parent)
     , Lesson(view::LessonTexts(&TForm1::Translated), &TForm1::Translated, std::move(Now))
 {
-    display::InstallAccessibleInterfaces();
-    display::EnsureTahoma();
+    widgets::InstallAccessibleInterfaces();
+    widgets::EnsureTahoma();
     const QSize ClientSize = DesignedClientSize();
     ApplyFixedDialogFrame(this, ClientSize);
     setWindowTitle(Caption(layout::Title));
@@ -232,7 +232,7 @@ void TForm1::BuildPanels()
         QFrame* Panel = NewPanel(Row.Name, Container(Row.Parent), Row.Outer);
         Panel->setGeometry(ToQRect(Row.Where));
         if (Row.OwnBackground)
-            display::SetBackground(Panel, display::clBtnFace);
+            widgets::SetBackground(Panel, display::clBtnFace);
         Containers.emplace_back(Row.Name, Panel);
     }
 }
@@ -280,7 +280,7 @@ void TForm1::BuildLabels()
         QPalette Colours = Label->palette();
         Colours.setColor(
             QPalette::WindowText,
-            display::ToQColor(view::looks::LabelPaint(Row.Style, display::SystemColoursOf(Colours)).Text));
+            widgets::ToQColor(view::looks::LabelPaint(Row.Style, widgets::SystemColoursOf(Colours)).Text));
         Label->setPalette(Colours);
         Label->lower();
     }
@@ -289,16 +289,16 @@ void TForm1::BuildLabels()
 void TForm1::BuildScreen()
 {
     const layout::ScreenLayout& Screen = layout::Screen();
-    mOut = new display::ScreenBox(Container(Screen.Parent), FontOf(layout::Look::Screen));
+    mOut = new widgets::ScreenBox(Container(Screen.Parent), FontOf(layout::Look::Screen));
     mOut->setAccessibleName(Text(view::ScreenName(&TForm1::Translated)));
     mOut->setObjectName(Name(Screen.Name));
     mOut->setGeometry(ToQRect(Screen.Where));
     // The screen's cream is the lesson's own; its text keeps the desktop's
     // colour only where that stays readable on cream.
     QPalette Cream = mOut->palette();
-    const view::looks::Paint Paper = view::looks::ScreenPaint(display::SystemColoursOf(Cream));
-    Cream.setColor(QPalette::Base, display::ToQColor(Paper.Back));
-    Cream.setColor(QPalette::Text, display::ToQColor(Paper.Text));
+    const view::looks::Paint Paper = view::looks::ScreenPaint(widgets::SystemColoursOf(Cream));
+    Cream.setColor(QPalette::Base, widgets::ToQColor(Paper.Back));
+    Cream.setColor(QPalette::Text, widgets::ToQColor(Paper.Text));
     mOut->setPalette(Cream);
     Out.Attach(mOut);
 }
@@ -308,7 +308,7 @@ void TForm1::BuildMemoryView()
     QWidget* Parent = Container(layout::ValueParent);
     const QFont ValueFont = FontOf(layout::Look::Value);
     for (const layout::ValueRow& Row : layout::ValuePanels()) {
-        auto* Panel = new display::ValuePanel(Parent, layout::LookOf(layout::Look::Value).Color);
+        auto* Panel = new widgets::ValuePanel(Parent, layout::LookOf(layout::Look::Value).Color);
         Panel->setObjectName(Name(Row.Name));
         Panel->setGeometry(Row.Left, Row.Top, layout::ValueSize.Width, layout::ValueSize.Height);
         Panel->setFont(ValueFont);
@@ -338,8 +338,8 @@ void TForm1::BuildFooter()
         Button->setAutoDefault(false);
         const QPalette& Colours = Button->palette();
         Button->SetRingColour(
-            display::ToQColor(view::looks::FocusRingOn(display::RgbOf(Colours.color(QPalette::Button)),
-                                                       display::RgbOf(Colours.color(QPalette::ButtonText)))));
+            widgets::ToQColor(view::looks::FocusRingOn(widgets::RgbOf(Colours.color(QPalette::Button)),
+                                                       widgets::RgbOf(Colours.color(QPalette::ButtonText)))));
         Button->setGeometry(Row.Left, layout::ButtonTop, Row.Width, layout::ButtonHeight);
         Button->setIcon(Glyph(Row.Glyph, Button->palette().color(QPalette::Button)));
         Button->setIconSize(QSize(layout::GlyphSize, layout::GlyphSize));
@@ -678,7 +678,7 @@ void TForm1::MoveFocus(view::Focusable Where)
         To->setFocus(Qt::OtherFocusReason);
 }
 
-display::ValuePanel* TForm1::PanelOf(const view::Place& Where) const
+widgets::ValuePanel* TForm1::PanelOf(const view::Place& Where) const
 {
     if (const auto* Box = std::get_if<display::Box>(&Where))
         return Boxes[static_cast<std::size_t>(*Box)];
@@ -696,7 +696,7 @@ view::Heard TForm1::HeardOfLine(int LineNo) const
 void TForm1::ShowLine(int LineNo)
 {
     const view::LineLook& Look = Lesson.Shown().Line(LineNo);
-    display::CodeRow* Row = CodeRows.CodeLabel(LineNo);
+    widgets::CodeRow* Row = CodeRows.CodeLabel(LineNo);
     Row->Show(Look);
     Row->SetDescription(Text(HeardOfLine(LineNo).Description));
     // Where the rows are taller than the scroll box, keep the current one in view.

@@ -31,10 +31,10 @@ class FullScreenView;
 class HelpWindow;
 class StepTimer;
 
-namespace display {
+namespace widgets {
 class ScreenBox;
 class ValuePanel;
-}  // namespace display
+}  // namespace widgets
 
 class TForm1 final : public QWidget, private view::Frontend {
     Q_OBJECT
@@ -120,7 +120,7 @@ private:
     // that shows it smaller or full screen.
     QWidget* ShownWindow();
     bool HelpShown() const;
-    display::ValuePanel* PanelOf(const view::Place& Where) const;
+    widgets::ValuePanel* PanelOf(const view::Place& Where) const;
 
     view::Session Lesson;
     view::Driver Shell{Lesson, *this};  // the session's updates, shown through this window
@@ -134,16 +134,16 @@ private:
     QFrame* Panel8 = nullptr;
     QWidget* NPanel = nullptr;
     QWidget* CodePanel = nullptr;
-    display::ScreenBox* mOut = nullptr;
+    widgets::ScreenBox* mOut = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     std::array<QPushButton*, lesson::ButtonCount> Buttons{};  // in the order of lesson::AllButtons
-    std::array<display::ValuePanel*, display::BoxCount> Boxes{};
-    std::array<std::array<display::ValuePanel*, display::CellCols>, display::CellRows>
+    std::array<widgets::ValuePanel*, display::BoxCount> Boxes{};
+    std::array<std::array<widgets::ValuePanel*, display::CellCols>, display::CellRows>
         ZA{};  // ZA[row - 1][col - 1]
     StepTimer* Timer1 = nullptr;
     std::unique_ptr<HelpWindow> Help;  // a window of its own, made when first asked for
     std::unique_ptr<FullScreenView> FullScreen;
 
-    display::CodeListing CodeRows;
-    display::Screen Out;
+    widgets::CodeListing CodeRows;
+    widgets::Screen Out;
 };

@@ -36,8 +36,8 @@ QLabel* Sample(const view::help::LegendRow& Row, QWidget* Parent)
     const view::help::Sample Shown = view::help::SampleOf(Row);
     QLabel* Label = Bold(new QLabel(QString::fromUtf8(Shown.Text), Parent));
     Label->setAutoFillBackground(true);
-    display::SetBackground(Label, Shown.Background);
-    display::SetFontColor(Label, Shown.Font);
+    widgets::SetBackground(Label, Shown.Background);
+    widgets::SetFontColor(Label, Shown.Font);
     return Label;
 }
 

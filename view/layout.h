@@ -2,8 +2,8 @@
 
 // The window's controls as data, one row per control, in the order the window
 // is laid out: names, parents, rectangles, captions, looks and the footer's
-// buttons. The desktop window and the browser page are both built from these
-// tables, so both show the same window.
+// buttons. Every frontend (the desktop window, the browser page, the Windows
+// program) is built from these tables, so all show the same window.
 //
 // Rectangles are Left, Top, Width, Height inside the parent's client area, in
 // the window's own pixels (96 per inch); fonts are pixel heights. Captions are
@@ -166,6 +166,5 @@ Rect OnPage(const char* Parent, Rect Where);
 Rect OnPage(const ValueRow& Row);
 
 inline constexpr const char* TimerName = "Timer1";
-inline constexpr int TimerInterval = DefaultInterval;  // milliseconds: one step a second
 
 }  // namespace view::layout

@@ -7,7 +7,7 @@
 #include "desktop/widgets/fonts.h"
 #include "view/looks.h"
 
-namespace display {
+namespace widgets {
 
 namespace {
 
@@ -41,7 +41,7 @@ CodeRow::CodeRow(int LineNo, const QString& Text, QWidget* Parent)
 void CodeRow::Show(const view::LineLook& Look)
 {
     SetBackground(this, view::looks::LineBackground(Look));
-    display::SetFontColor(this, Look.Font);
+    widgets::SetFontColor(this, Look.Font);
     if (Look.Current == Current)
         return;
     Current = Look.Current;
@@ -85,4 +85,4 @@ CodeRow* CodeListing::CodeLabel(int LineNo) const
     return ACodeString[static_cast<std::size_t>(LineNo - 1)];
 }
 
-}  // namespace display
+}  // namespace widgets

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace display {
+namespace widgets {
 
 // One line of the listing. Besides its colours it keeps, for screen readers,
 // whether it is the current line and what its colours mean.
@@ -52,4 +52,4 @@ private:
     std::vector<CodeRow*> ACodeString;  // index k is line k + 1; the panels own the labels
 };
 
-}  // namespace display
+}  // namespace widgets

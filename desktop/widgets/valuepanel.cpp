@@ -5,9 +5,9 @@
 #include "desktop/widgets/accessibility.h"
 #include "desktop/widgets/colors.h"
 
-namespace display {
+namespace widgets {
 
-ValuePanel::ValuePanel(QWidget* Parent, TColor Caption)
+ValuePanel::ValuePanel(QWidget* Parent, display::TColor Caption)
     : QWidget(Parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // it fills every pixel itself
@@ -16,7 +16,8 @@ ValuePanel::ValuePanel(QWidget* Parent, TColor Caption)
     setPalette(Palette);
 }
 
-void ValuePanel::Show(const QString& Caption, TColor Color, const QString& SpokenValue, const QString& Mark)
+void ValuePanel::Show(const QString& Caption, display::TColor Color, const QString& SpokenValue,
+                      const QString& Mark)
 {
     if (SpokenValue != Spoken) {
         NotifyTextChanged(this, Spoken, SpokenValue);
@@ -61,4 +62,4 @@ void ValuePanel::paintEvent(QPaintEvent*)
     Painter.drawText(rect(), Qt::AlignCenter, Text);
 }
 
-}  // namespace display
+}  // namespace widgets

@@ -57,9 +57,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     }
 
-    display::ValuePanel* Panel(const char* Name) const
+    widgets::ValuePanel* Panel(const char* Name) const
     {
-        return Form->findChild<display::ValuePanel*>(U(Name));
+        return Form->findChild<widgets::ValuePanel*>(U(Name));
     }
     QWidget* Row(int LineNo) const { return W->Row(LineNo); }
 
@@ -103,7 +103,7 @@ protected:
 TEST_F(Accessibility, ValuePanelsAreNamedAfterTheProgramsVariables)
 {
     std::set<QString> Names;
-    for (auto* P : Form->findChildren<display::ValuePanel*>()) {
+    for (auto* P : Form->findChildren<widgets::ValuePanel*>()) {
         const Heard H = Hear(P);
         Names.insert(H.Name);
         EXPECT_EQ(H.Value, U("не задано")) << H.Name.toStdString();

@@ -230,7 +230,7 @@ TEST_F(LessonWindow, ListingShowsTheLessonNumberedAndColouredAtStart)
 // whole listing fits its box: no scroll bar, no clipped line, no clipped number.
 TEST_F(LessonWindow, ListingInTahomaFitsItsBoxWhole)
 {
-    ASSERT_TRUE(display::EnsureTahoma()) << "fonts-wine is a build dependency";
+    ASSERT_TRUE(widgets::EnsureTahoma()) << "fonts-wine is a build dependency";
     ASSERT_EQ(QFontInfo(Row(1)->font()).family(), U("Tahoma"));
     EXPECT_EQ(Row(1)->height(), 24);
     EXPECT_EQ(W->Panel8->height(), 22 * 24 + 20);
@@ -252,11 +252,11 @@ TEST_F(LessonWindow, ListingInTahomaFitsItsBoxWhole)
 TEST(CodeRowFont, IsTahomaBoldAt24PixelsElseTheDesktopFace)
 {
     const view::layout::Font Face = view::layout::LookOf(view::layout::Look::Listing).Face;
-    const QFont Tahoma = display::CodeRowFont(Face, true);
+    const QFont Tahoma = widgets::CodeRowFont(Face, true);
     EXPECT_EQ(Tahoma.family(), U("Tahoma"));
     EXPECT_EQ(Tahoma.pixelSize(), 24);
     EXPECT_TRUE(Tahoma.bold());
-    const QFont Fallback = display::CodeRowFont(Face, false);
+    const QFont Fallback = widgets::CodeRowFont(Face, false);
     EXPECT_EQ(Fallback.family(), QApplication::font().family());
     EXPECT_EQ(Fallback.pixelSize(), 24);
     EXPECT_TRUE(Fallback.bold());
@@ -264,7 +264,7 @@ TEST(CodeRowFont, IsTahomaBoldAt24PixelsElseTheDesktopFace)
 
 TEST_F(LessonWindow, MemoryViewStartsUnassigned)
 {
-    const auto Panels = Form->findChildren<display::ValuePanel*>();
+    const auto Panels = Form->findChildren<widgets::ValuePanel*>();
     EXPECT_EQ(Panels.size(), 18);
     for (auto* P : Panels) {
         EXPECT_EQ(P->Caption(), U("?!")) << P->objectName().toStdString();
