@@ -1,8 +1,8 @@
 #include "view/options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "lesson/lesson.h"
 #include "view/keys.h"
@@ -37,11 +37,22 @@ std::optional<double> Decimal(const std::string& Text, double Min, double Max)
 {
     if (Text.empty() || Text.size() > 12 || Text.find_first_not_of("0123456789.") != std::string::npos)
         return std::nullopt;
-    // from_chars rounds correctly and knows no locale; it must read every character.
-    double Value = 0;
-    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-    if (Error != std::errc() || End != Text.data() + Text.size())
+    const std::size_t Point = Text.find('.');
+    if (Text == "." || (Point != std::string::npos && Text.find('.', Point + 1) != std::string::npos))
         return std::nullopt;
+    // Its digits as a whole number over a power of ten: both exact in a
+    // double (twelve digits at most), so their quotient is rounded once,
+    // correctly, and no locale is asked.
+    std::int64_t Digits = 0;
+    double Below = 1;
+    for (std::size_t At = 0; At < Text.size(); ++At) {
+        if (At == Point)
+            continue;
+        Digits = Digits * 10 + (Text[At] - '0');
+        if (Point != std::string::npos && At > Point)
+            Below *= 10;
+    }
+    const double Value = static_cast<double>(Digits) / Below;
     if (Value < Min || Value > Max)
         return std::nullopt;
     return Value;
