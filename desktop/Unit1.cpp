@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -160,6 +162,7 @@ TForm1::TForm1(QWidget* Parent, view::Clock Now)
     BuildScreen();
     BuildMemoryView();
     BuildFooter();
+    BuildPredictStrip();
     // The copy page is hidden at start; it is built when it is first shown.
     // A click on a tab asks the session for its page before the tab widget
     // shows it (and, on its own, would take the focus into the page); the
@@ -191,6 +194,47 @@ TForm1::~TForm1()
 QSize TForm1::DesignedClientSize()
 {
     return {layout::ClientSize.Width, layout::ClientSize.Height};
+}
+
+QSize TForm1::ClientSize() const
+{
+    const layout::Size Now = Lesson.Predicting() ? layout::ClientSizePredicting : layout::ClientSize;
+    return {Now.Width, Now.Height};
+}
+
+// The predict mode's strip: the question and its value field, the verdict
+// and the score, in a row below the window's content, shown in the mode only.
+void TForm1::BuildPredictStrip()
+{
+    const layout::PredictStripLayout& Row = layout::PredictStrip();
+    Strip = new QWidget(this);
+    Strip->setObjectName(Name(Row.Name));
+    Strip->setGeometry(0, layout::ClientSize.Height, layout::ClientSize.Width, Row.Height);
+    const QFont Face = FontOf(layout::Look::Strip);
+    auto NewLabel = [&](const char* Named, const layout::Rect& Where) {
+        auto* Label = new QLabel(Strip);
+        Label->setObjectName(Name(Named));
+        Label->setFont(Face);
+        Label->setGeometry(ToQRect(Where));
+        Label->setTextFormat(Qt::PlainText);
+        return Label;
+    };
+    StripQuestion = NewLabel("PredictQuestion", Row.Question);
+    StripVerdict = NewLabel("PredictVerdict", Row.Verdict);
+    StripScore = NewLabel("PredictScore", Row.Score);
+    StripScore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Answer = new QLineEdit(Strip);
+    Answer->setObjectName(QStringLiteral("PredictAnswer"));
+    Answer->setFont(Face);
+    Answer->setGeometry(ToQRect(Row.Field));
+    Answer->setMaxLength(7);
+    Answer->hide();
+    // Return answers with what was typed; what is no number stays to be mended.
+    connect(Answer, &QLineEdit::returnPressed, this, [this] {
+        if (Shell.AnswerValue(Answer->text().toStdString()))
+            Answer->clear();
+    });
+    Strip->hide();
 }
 
 std::string TForm1::Translated(std::string_view Context, std::string_view Source)
@@ -426,6 +470,17 @@ std::optional<view::Key> KeyOf(int QtKey)
     case Qt::Key_Right: return view::Key::Right;
     case Qt::Key_Up: return view::Key::Up;
     case Qt::Key_Down: return view::Key::Down;
+    case Qt::Key_F2: return view::Key::F2;
+    case Qt::Key_0:
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+    case Qt::Key_5:
+    case Qt::Key_6:
+    case Qt::Key_7:
+    case Qt::Key_8:
+    case Qt::Key_9: return static_cast<view::Key>(static_cast<int>(view::Key::Digit0) + (QtKey - Qt::Key_0));
     default: return std::nullopt;
     }
 }
@@ -468,6 +523,15 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
         && IsOurs(Watched) && static_cast<QWidget*>(Watched)->window() != Help.get()
         && Shell.PressBesideHelp())
         return true;
+    // In the predict mode a click on a listing row answers which line runs
+    // next; otherwise a click there does nothing, as ever.
+    if (Event->type() == QEvent::MouseButtonPress && Watched == CodePanel) {
+        const int Row = CodeRows.LineAt(static_cast<QMouseEvent*>(Event)->position().toPoint().y());
+        if (Lesson.Can(view::Command::AnswerLine, Row)) {
+            Run(view::Command::AnswerLine, Row);
+            return true;
+        }
+    }
     // The wheel turns no pages: a page's tab row is clicked, or keyed.
     if (Event->type() == QEvent::Wheel && Watched == PageControl1->tabBar())
         return true;
@@ -561,6 +625,41 @@ void TForm1::GoToStep(int N)
     Run(view::Command::GoTo, N);
 }
 
+void TForm1::Predict()
+{
+    if (!Lesson.Predicting())
+        Run(view::Command::Predict);
+}
+
+void TForm1::ShowPrediction(const view::predict::Shown& Mode)
+{
+    if (Mode.On != Strip->isVisible()) {
+        Strip->setVisible(Mode.On);
+        // The window grows by the strip, or loses it; the frame stays fixed.
+        setFixedSize(ClientSize());
+        if (FullScreen)
+            FullScreen->ContentResized();
+        emit ClientSizeChanged();
+    }
+    StripQuestion->setText(Text(Mode.Question));
+    StripVerdict->setText(Text(Mode.Verdict));
+    StripScore->setText(Text(Mode.Score));
+    if (Mode.AsksValue != Answer->isVisible()) {
+        Answer->clear();
+        Answer->setVisible(Mode.AsksValue);
+    }
+    Answer->setAccessibleName(Text(Mode.Question));
+    if (Mode.Frame != FramedRow) {
+        if (widgets::CodeRow* Was = CodeRows.CodeLabel(FramedRow))
+            Was->SetFramed(false);
+        FramedRow = Mode.Frame;
+        if (widgets::CodeRow* Now = CodeRows.CodeLabel(FramedRow)) {
+            Now->SetFramed(true);
+            ScrollBox1->ensureWidgetVisible(Now, 0, 0);
+        }
+    }
+}
+
 QWidget* TForm1::ShownWindow()
 {
     if (FullScreen)
@@ -650,6 +749,8 @@ view::Focusable TForm1::FocusableOf(const QWidget* Widget) const
         return view::Focusable::Screen;
     if (Memo1 && (Widget == Memo1 || Memo1->isAncestorOf(Widget)))
         return view::Focusable::CopyText;
+    if (Widget == Answer)
+        return view::Focusable::Answer;
     for (lesson::Button Which : lesson::AllButtons)
         if (Widget == Buttons[lesson::IndexOf(Which)])
             return view::FocusableOf(Which);
@@ -669,6 +770,7 @@ void TForm1::MoveFocus(view::Focusable Where)
         To = Memo1;
         break;
     case view::Focusable::Help: To = Help.get(); break;
+    case view::Focusable::Answer: To = Answer; break;
     default:
         if (const std::optional<lesson::Button> Which = view::ButtonOf(Where))
             To = Buttons[lesson::IndexOf(*Which)];

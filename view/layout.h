@@ -55,7 +55,7 @@ inline constexpr const char* CourierNew = "Courier New";
 
 // How a control's text looks; a static text takes no mouse input and passes it
 // to what lies beneath, keeping its colour.
-enum class Look { Form, Heading, Name, Number, Value, Screen, Listing, CopyPage };
+enum class Look { Form, Heading, Name, Number, Value, Screen, Listing, CopyPage, Strip };
 struct LookRow {
     Font Face;
     display::TColor Color;
@@ -157,6 +157,22 @@ struct CopyPageLayout {
     Rect Where;
 };
 const CopyPageLayout& CopyText();
+
+// The predict mode's strip: below the window's content, as wide as the
+// window, shown only in the mode, the window taller by its height. From left
+// to right: the question with its value field, the verdict, the score; the
+// field is shown only while a value is asked.
+struct PredictStripLayout {
+    const char* Name;
+    int Height;
+    Rect Question;
+    Rect Field;
+    Rect Verdict;
+    Rect Score;
+};
+const PredictStripLayout& PredictStrip();
+// The window's client area with the strip.
+inline constexpr Size ClientSizePredicting{ClientSize.Width, ClientSize.Height + 40};
 
 // Where a rectangle given in Parent's client area (a page or a panel of the
 // first page) lies on the page: moved by the places of Parent and the

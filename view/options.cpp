@@ -74,7 +74,7 @@ std::string LanguageList()
 }
 
 // The options the lesson itself takes, by name without their dashes.
-constexpr std::string_view OwnOptions[] = {"lang", "scale", "interval", "step", "help", "version"};
+constexpr std::string_view OwnOptions[] = {"lang", "scale", "interval", "step", "predict", "help", "version"};
 
 // What to say of an argument with one dash that is not one of Qt's taken: a
 // hint where it is one of the lesson's own options with one dash too few.
@@ -209,6 +209,8 @@ Parsed Parse(int argc, const char* const* argv, Platform For)
             Result.Help = true;
         } else if (Arg == "--version" || Arg == "-v") {
             Result.Version = true;
+        } else if (Arg == "--predict") {
+            Result.Predict = true;
         } else if (Is(Arg, "--lang")) {
             const std::optional<std::string> Code = ValueOf("--lang", At, argc, argv);
             if (!Code)
@@ -300,24 +302,26 @@ std::string_view LanguageFor(const std::vector<std::string>& Preferred)
 std::string Usage(std::string_view Program, Platform For, const view::Translate& English)
 {
     const std::string Name(Program);
-    std::string Text =
-        "Usage: " + Name
-        + " [--lang ru|en] [--scale FACTOR|fit] [--interval SECONDS] [--step N] [--help] [--version]\n"
-          "A step-by-step lesson on two-dimensional arrays in Pascal.\n"
-          "\n"
-          "  --lang ru|en   the language of the lesson; without it, the desktop's:\n"
-          "                 en where that is English, ru otherwise\n"
-          "  --scale F      the window at scale F, from 0.5 to 4, or at the largest\n"
-          "                 scale that fits its screen where F does not\n"
-          "  --scale fit    the window at the largest scale that fits its screen\n"
-          "  --interval S   Auto takes one step every S seconds, from 0.25 to 4\n"
-          "                 (1 unless told; + and - change it while it runs)\n"
-          "  --step N       open a run by hand at step N, from 1 to 124 (124, the\n"
-          "                 run's last step, ends it)\n"
-          "  --help         print this message and exit\n"
-          "  --version      print the version and exit\n"
-          "\n"
-          "Keys:\n";
+    std::string Text = "Usage: " + Name
+                       + " [--lang ru|en] [--scale FACTOR|fit] [--interval SECONDS] [--step N] [--predict]\n"
+                         "       [--help] [--version]\n"
+                         "A step-by-step lesson on two-dimensional arrays in Pascal.\n"
+                         "\n"
+                         "  --lang ru|en   the language of the lesson; without it, the desktop's:\n"
+                         "                 en where that is English, ru otherwise\n"
+                         "  --scale F      the window at scale F, from 0.5 to 4, or at the largest\n"
+                         "                 scale that fits its screen where F does not\n"
+                         "  --scale fit    the window at the largest scale that fits its screen\n"
+                         "  --interval S   Auto takes one step every S seconds, from 0.25 to 4\n"
+                         "                 (1 unless told; + and - change it while it runs)\n"
+                         "  --step N       open a run by hand at step N, from 1 to 124 (124, the\n"
+                         "                 run's last step, ends it)\n"
+                         "  --predict      open in the predict mode: before each step by hand, the\n"
+                         "                 student answers which line runs next and what it writes\n"
+                         "  --help         print this message and exit\n"
+                         "  --version      print the version and exit\n"
+                         "\n"
+                         "Keys:\n";
     // The lesson's own key table, as the help window lists it.
     for (const view::KeyLine& Line : view::KeyLines(English, true))
         Text += "  " + Line.Keys + ": " + Line.Meaning + "\n";

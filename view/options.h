@@ -58,6 +58,7 @@ struct Options {
     std::string Language;         // --lang; empty: the desktop's
     std::optional<int> Interval;  // --interval SECONDS, in milliseconds: Auto's pace
     std::optional<int> Step;      // --step N: a run by hand at step N
+    bool Predict = false;         // --predict: the predict mode on at start
     std::optional<double> Scale;  // --scale F
     bool FitScale = false;        // --scale fit
     std::string QtPlatform;       // Qt's -platform NAME, which QT_QPA_PLATFORM gives otherwise

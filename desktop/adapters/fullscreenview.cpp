@@ -87,6 +87,15 @@ void FullScreenView::resizeEvent(QResizeEvent* Event)
     setTransform(QTransform::fromScale(Scale, Scale));
 }
 
+void FullScreenView::ContentResized()
+{
+    if (!m_Content || !scene())
+        return;
+    scene()->setSceneRect(QRectF(QPointF(0, 0), m_Content->size()));
+    const double Scale = FittingScale(m_Content->size(), viewport()->size());
+    setTransform(QTransform::fromScale(Scale, Scale));
+}
+
 void FullScreenView::closeEvent(QCloseEvent* Event)
 {
     if (!m_Content || m_Content->close())

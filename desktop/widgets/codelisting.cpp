@@ -1,5 +1,6 @@
 #include "desktop/widgets/codelisting.h"
 
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "desktop/widgets/accessibility.h"
@@ -48,6 +49,31 @@ void CodeRow::Show(const view::LineLook& Look)
     NotifySelected(this, Current);
 }
 
+void CodeRow::SetFramed(bool On)
+{
+    if (On == Framed)
+        return;
+    Framed = On;
+    update();
+}
+
+// The frame in the focus ring's colour and width, inside the row: whole
+// pixels, nothing antialiased, on the white or the yellow of any line.
+void CodeRow::paintEvent(QPaintEvent* Event)
+{
+    QLabel::paintEvent(Event);
+    if (!Framed)
+        return;
+    const QColor Ring = ToQColor(view::looks::Decode(view::looks::FocusRing));
+    const int W = view::looks::FocusRingWidth;
+    QPainter Painter(this);
+    const QRect Edge = rect();
+    Painter.fillRect(Edge.left(), Edge.top(), Edge.width(), W, Ring);
+    Painter.fillRect(Edge.left(), Edge.bottom() - W + 1, Edge.width(), W, Ring);
+    Painter.fillRect(Edge.left(), Edge.top(), W, Edge.height(), Ring);
+    Painter.fillRect(Edge.right() - W + 1, Edge.top(), W, Edge.height(), Ring);
+}
+
 void CodeRow::SetDescription(const QString& Description)
 {
     if (Description != accessibleDescription())
@@ -76,6 +102,14 @@ int CodeListing::PanelHeight(int Margin) const
     // Every row has the same font, hence the height of the last one.
     const int Row = ACodeString.empty() ? 0 : ACodeString.back()->sizeHint().height();
     return LineCount() * Row + Margin;
+}
+
+int CodeListing::LineAt(int Y) const
+{
+    for (const CodeRow* Row : ACodeString)
+        if (Y >= Row->y() && Y < Row->y() + Row->height())
+            return Row->LineNo();
+    return 0;
 }
 
 CodeRow* CodeListing::CodeLabel(int LineNo) const
