@@ -229,11 +229,6 @@ void TForm1::BuildPredictStrip()
     Answer->setGeometry(ToQRect(Row.Field));
     Answer->setMaxLength(7);
     Answer->hide();
-    // Return answers with what was typed; what is no number stays to be mended.
-    connect(Answer, &QLineEdit::returnPressed, this, [this] {
-        if (Shell.AnswerValue(Answer->text().toStdString()))
-            Answer->clear();
-    });
     Strip->hide();
 }
 
@@ -429,6 +424,9 @@ void TForm1::SetKeyboardOrder()
         setTabOrder(Previous, Button);
         Previous = Button;
     }
+    // The predict mode's value field last, below the window's content; the
+    // copy page's text, made later, comes between.
+    setTabOrder(Previous, Answer);
 }
 
 // The keys and the focus: one filter on the application sees every key meant
@@ -544,6 +542,14 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
     if (Event->type() != QEvent::KeyPress || !IsOurs(Watched))
         return QWidget::eventFilter(Watched, Event);
     const auto* Key = static_cast<QKeyEvent*>(Event);
+    // Return in the value field answers with what was typed; what is no
+    // number stays to be mended. Taken here: a line edit passes Return on to
+    // its parents once it has told of it, where it would press a button.
+    if (Watched == Answer && (Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter)) {
+        if (Shell.AnswerValue(Answer->text().toStdString()))
+            Answer->clear();
+        return true;
+    }
     const std::optional<view::Key> Which = KeyOf(Key->key());
     if (!Which)
         return QWidget::eventFilter(Watched, Event);
