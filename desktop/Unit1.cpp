@@ -655,6 +655,7 @@ void TForm1::ShowPrediction(const view::predict::Shown& Mode)
         Answer->setVisible(Mode.AsksValue);
     }
     Answer->setAccessibleName(Text(Mode.Question));
+    Describe();
     if (Mode.Frame != FramedRow) {
         if (widgets::CodeRow* Was = CodeRows.CodeLabel(FramedRow))
             Was->SetFramed(false);
@@ -838,9 +839,22 @@ void TForm1::ArmTimer(std::optional<int> Ms)
 // reader speaks for the focused button.
 void TForm1::Say(const std::string& Sentence)
 {
-    const QString Step = Text(Sentence);
+    Said = Text(Sentence);
+    Describe();
+}
+
+// What a screen reader speaks for the focused button: the step's sentence,
+// and in the predict mode the answers' verdict and the next question.
+void TForm1::Describe()
+{
+    QString Spoken = Said;
+    if (Lesson.Predicting())
+        for (const QString& Part : {StripVerdict->text(), StripQuestion->text()})
+            if (!Part.isEmpty())
+                Spoken += (Spoken.isEmpty() ? QString() : QStringLiteral(". ")) + Part;
     for (QPushButton* Button : Buttons)
-        Button->setAccessibleDescription(Step);
+        if (Button->accessibleDescription() != Spoken)
+            Button->setAccessibleDescription(Spoken);
 }
 
 void TForm1::ShowPage(int Page)

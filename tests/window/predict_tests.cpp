@@ -102,8 +102,8 @@ TEST_F(PredictWindow, AWholeRunAnsweredByTheMouseScoresEveryQuestion)
         }
         ASSERT_TRUE(Parts().Verdict->text().startsWith(U("Верно"))) << Parts().Verdict->text().toStdString();
     }
-    EXPECT_EQ(Parts().Score->text(),
-              QString::fromStdString("Верно: " + std::to_string(Questions) + " из " + std::to_string(Questions)));
+    EXPECT_EQ(Parts().Score->text(), QString::fromStdString("Верно: " + std::to_string(Questions) + " из "
+                                                            + std::to_string(Questions)));
 }
 
 // The keyboard alone: Space on Start, then the row's number typed and
@@ -121,7 +121,8 @@ TEST_F(PredictWindow, TheKeyboardAloneAnswersAndWrongAnswersAreTold)
     const int Wrong = Ahead.Line == 1 ? 2 : 1;
     QTest::keyClicks(QApplication::focusWidget(), QString::number(Wrong));
     Key(Qt::Key_Return);
-    EXPECT_EQ(Parts().Verdict->text(), QString::fromStdString("Неверно: строка " + std::to_string(Ahead.Line)));
+    EXPECT_EQ(Parts().Verdict->text(),
+              QString::fromStdString("Неверно: строка " + std::to_string(Ahead.Line)));
     // On to a step that writes; the right row by the frame, a wrong value.
     while (!Next().Writes)
         Click(W->bbNext);
