@@ -19,9 +19,7 @@ if [ ! -d /usr/lib/python3/dist-packages/pyatspi ] ||
 fi
 
 # Everything below runs in a D-Bus session of its own, which ends with it.
-if [ -z "${LESSON_IN_PRIVATE_BUS:-}" ]; then
-    LESSON_IN_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'dbus-daemon\[' >&2)
-fi
+xs_private_bus "$0" "$@"
 
 xs_init
 

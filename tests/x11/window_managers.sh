@@ -14,15 +14,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # xfwm4 keeps its settings in xfconfd, which it reaches over D-Bus: the whole
 # check runs in a session bus of its own, which ends with it.
-if [ -z "${LESSON_IN_PRIVATE_BUS:-}" ]; then
-    command -v dbus-run-session >/dev/null 2>&1 || {
-        . "$here/xsession.sh"
-        xs_require dbus-run-session
-    }
-    LESSON_IN_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v -e 'dbus-daemon\[' -e 'SpiRegistry' -e 'xfconfd' >&2)
-fi
-
 . "$here/xsession.sh"
+xs_private_bus "$0" "$@"
+
 xs_require Xvfb xdotool xprop xwininfo openbox xfwm4 icewm tint2
 xs_init
 

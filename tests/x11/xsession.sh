@@ -61,7 +61,24 @@ xs_require() {
 
 xs_init() {
     XS_DIR=$(mktemp -d)
-    trap 'xs_cleanup; rm -rf "$XS_DIR"' EXIT
+    trap 'xs_cleanup; rm -rf "$XS_DIR" ${XS_BUS_DIR:+"$XS_BUS_DIR"}' EXIT
+}
+
+# xs_private_bus SCRIPT [ARG...]: runs the script again in a D-Bus session of
+# its own, which ends with it, and returns at once in that second run. The
+# accessibility bus, started on demand in a session, keeps its socket in
+# $XDG_RUNTIME_DIR, or in ~/.cache where that is unset (root in CI): two such
+# sessions at once would share the one path, and the first to end would take
+# the other's socket with it. Each session gets a runtime folder of its own,
+# which xs_init's clean-up removes.
+xs_private_bus() {
+    [ -n "${LESSON_IN_PRIVATE_BUS:-}" ] && return 0
+    xs_require dbus-run-session
+    local runtime
+    runtime=$(mktemp -d) || exit 1
+    chmod 700 "$runtime"
+    LESSON_IN_PRIVATE_BUS=1 XS_BUS_DIR=$runtime XDG_RUNTIME_DIR=$runtime \
+        exec dbus-run-session -- bash "$@" 2> >(grep -v -e 'dbus-daemon\[' -e 'SpiRegistry' -e 'xfconfd' >&2)
 }
 
 # xs_stop PID: ends a process this library started and reaps it. Safe under
