@@ -178,8 +178,11 @@ bool Session::Do(Command What, int N)
     case Command::FrameDown:
     case Command::FrameDigit: {
         if (!AtAsked()) {
+            // A new question here: a value asked of another step is not
+            // this one's, and would be asked of a step that writes nothing.
             Frame = 0;
             Typed = 0;
+            ValuePending = false;
             QuestionAt = {Lesson.StepsTaken(), Lesson.NextState()};
         }
         const int Rows = View.LineCount();
@@ -513,8 +516,10 @@ predict::Shown Session::Prediction() const
         Shown.Frame = AtAsked() && FrameMoved ? Frame : 0;
         break;
     case Asking::Value:
-        Shown.Question = predict::ValueQuestion(*predict::NextStep(Lesson).Writes, Tr);
-        Shown.AsksValue = true;
+        if (const std::optional<Place> Writes = predict::NextStep(Lesson).Writes) {
+            Shown.Question = predict::ValueQuestion(*Writes, Tr);
+            Shown.AsksValue = true;
+        }
         break;
     }
     if (VerdictAt == std::pair(Lesson.StepsTaken(), Lesson.NextState()))

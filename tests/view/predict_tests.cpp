@@ -181,6 +181,29 @@ TEST_F(Predicting, TheFrameAndTypedNumbersAnswerByKeyboard)
     EXPECT_EQ(Now().Frame, 0) << "a new question, no frame";
 }
 
+// A value asked and left for a step back: the step there is a new question,
+// whatever the keyboard does first, and it asks for no value of its own
+// unless its own line was answered.
+TEST_F(Predicting, AValueAskedAndLeftIsNotAskedOfAnotherStep)
+{
+    NextUntilWriting(true);
+    Lesson.Do(Command::AnswerLine, Next().Line);
+    ASSERT_TRUE(Now().AsksValue);
+    for (Command First : {Command::FrameDown, Command::FrameUp, Command::FrameDigit}) {
+        SCOPED_TRACE(static_cast<int>(First));
+        Lesson.Do(Command::Back);
+        NextUntilWriting(false);
+        EXPECT_TRUE(Lesson.Do(First, 1));
+        EXPECT_FALSE(Now().AsksValue) << "the step back writes nothing";
+        EXPECT_EQ(Now().Question, "Какая строка выполнится следующей?");
+        EXPECT_FALSE(Lesson.Do(Command::SkipValue));
+        // Back where the value was asked: a line is asked again, not the value.
+        NextUntilWriting(true);
+        Lesson.Do(Command::AnswerLine, Next().Line);
+        ASSERT_TRUE(Now().AsksValue);
+    }
+}
+
 // Off, nothing is asked, a row answers nothing and the keys are as before.
 TEST(Predict, OffTheWindowIsAsBefore)
 {
