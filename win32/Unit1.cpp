@@ -604,62 +604,54 @@ void TForm1::FormCreate()
     Rows.assign(static_cast<std::size_t>(Lesson.Shown().LineCount()), view::LineLook{});
     Values.assign(layout::ValuePanels().size(), view::ValueLook{});
     ScrollListing(0);
-    Render(Lesson.Open());
-}
-
-void TForm1::Run(view::Command What, int N)
-{
-    Lesson.Do(What, N);
-    Render(Lesson.Take());
+    Shell.Open();
 }
 
 // A click on a button gave it the focus.
-void TForm1::Click(view::Command What)
+void TForm1::Click(lesson::Button Which)
 {
     NoteFocus();
-    Run(What);
+    Shell.Click(Which, std::nullopt);
 }
 
 void TForm1::bbStartClick()
 {
-    Click(view::Command::Start);
+    Click(lesson::Button::Start);
 }
 
 void TForm1::bbNextClick()
 {
-    Click(view::Command::Next);
+    Click(lesson::Button::Next);
 }
 
 void TForm1::bbStopClick()
 {
-    Click(view::Command::Stop);
+    Click(lesson::Button::Stop);
 }
 
 void TForm1::bbAutoClick()
 {
-    Click(view::Command::Auto);
+    Click(lesson::Button::Auto);
 }
 
 void TForm1::bbPauseAutoClick()
 {
-    Click(view::Command::Pause);
+    Click(lesson::Button::PauseAuto);
 }
 
 void TForm1::Timer1Timer()
 {
-    Lesson.Tick();
-    Render(Lesson.Take());
+    Shell.Tick();
 }
 
 void TForm1::SetInterval(int Ms)
 {
-    Lesson.SetInterval(Ms);
-    Render(Lesson.Take());
+    Shell.SetInterval(Ms);
 }
 
 void TForm1::GoToStep(int N)
 {
-    Run(view::Command::GoTo, N);
+    Shell.Do(view::Command::GoTo, N);
 }
 
 RECT TForm1::OnPage(const layout::Rect& Design) const
@@ -709,23 +701,39 @@ void TForm1::ShowLine(int LineNo)
         msaa::Notify(ScrollBox1, EVENT_OBJECT_SELECTION, LineNo);
 }
 
-void TForm1::ShowValue(std::size_t Panel)
+void TForm1::ShowValue(const view::Place& Where)
 {
-    const layout::ValueRow& Row = layout::ValuePanels()[Panel];
-    const view::ValueLook& Look = Lesson.Shown().Value(Row.Shows);
+    const layout::ValueRow& Row = layout::ValuePanelOf(Where);
+    const auto Panel = static_cast<std::size_t>(&Row - layout::ValuePanels().data());
+    const view::ValueLook& Look = Lesson.Shown().Value(Where);
     const bool NewText = Look.Text != Values[Panel].Text || Look.Assigned != Values[Panel].Assigned;
     const bool NewFill = Look.Fill != Values[Panel].Fill;
     Values[Panel] = Look;
     if (!IsWindowVisible(Form1))
         return;  // nothing drawn yet, no one to tell
-    RECT Where = PanelRect(Row.Shows);
-    MapWindowPoints(Form1, Demo, reinterpret_cast<POINT*>(&Where), 2);
-    InvalidateRect(Demo, &Where, FALSE);
+    RECT Dirty = PanelRect(Where);
+    MapWindowPoints(Form1, Demo, reinterpret_cast<POINT*>(&Dirty), 2);
+    InvalidateRect(Demo, &Dirty, FALSE);
     const long Child = static_cast<long>(Panel) + 1;
     if (NewText)
         msaa::Notify(Demo, EVENT_OBJECT_VALUECHANGE, Child);
     if (NewFill)
         msaa::Notify(Demo, EVENT_OBJECT_DESCRIPTIONCHANGE, Child);
+}
+
+void TForm1::EnableButton(lesson::Button Which, bool Enabled)
+{
+    EnableWindow(Buttons[lesson::IndexOf(Which)], Enabled);
+}
+
+// The step becomes the step's item on the first page and every button's
+// description, which a screen reader speaks for the focused button.
+void TForm1::Say(const std::string& Sentence)
+{
+    Said = texts::Wide(Sentence);
+    msaa::Notify(Demo, EVENT_OBJECT_NAMECHANGE, static_cast<long>(layout::ValuePanels().size()) + 1);
+    if (const auto On = std::find(Buttons.begin(), Buttons.end(), GetFocus()); On != Buttons.end())
+        msaa::Notify(*On, EVENT_OBJECT_DESCRIPTIONCHANGE, CHILDID_SELF);
 }
 
 void TForm1::ShowScreen(int)
@@ -768,7 +776,7 @@ void TForm1::ShowHelp(bool Shown)
     if (!Help)
         Help = std::make_unique<HelpWindow>(Instance, Form1, &texts::Translated, [this] {
             if (Lesson.HelpShown())
-                Run(view::Command::CloseHelp);
+                Shell.Do(view::Command::CloseHelp);
         });
     Help->ShowOver(Form1, Sized.Scale, Desktop);
 }
@@ -863,48 +871,6 @@ void TForm1::NoteFocus()
     Lesson.Focused(FocusableOf(Now));
 }
 
-void TForm1::Render(const view::Update& Update)
-{
-    const view::Changes& Changed = Update.Changed;
-    const view::Picture& Shown = Lesson.Shown();
-    for (int LineNo : Changed.Lines)
-        ShowLine(LineNo);
-    const auto Panels = layout::ValuePanels();
-    for (std::size_t Panel = 0; Panel < Panels.size(); ++Panel) {
-        const view::Place& Where = Panels[Panel].Shows;
-        const bool Changes = std::visit(
-            [&](const auto& At) {
-                using T = std::decay_t<decltype(At)>;
-                if constexpr (std::is_same_v<T, display::Box>)
-                    return std::find(Changed.Boxes.begin(), Changed.Boxes.end(), At) != Changed.Boxes.end();
-                else
-                    return std::find(Changed.Cells.begin(), Changed.Cells.end(), At) != Changed.Cells.end();
-            },
-            Where);
-        if (Changes)
-            ShowValue(Panel);
-    }
-    if (Changed.ScreenFrom >= 0)
-        ShowScreen(Changed.ScreenFrom);
-    for (lesson::Button Which : Changed.Buttons)
-        EnableWindow(Buttons[lesson::IndexOf(Which)], Shown.ButtonEnabled(Which));
-    ArmTimer(Update.TickIn);
-    if (!Update.Sentence.empty()) {
-        Said = texts::Wide(Update.Sentence);
-        msaa::Notify(Demo, EVENT_OBJECT_NAMECHANGE, static_cast<long>(Panels.size()) + 1);
-        if (const auto On = std::find(Buttons.begin(), Buttons.end(), GetFocus()); On != Buttons.end())
-            msaa::Notify(*On, EVENT_OBJECT_DESCRIPTIONCHANGE, CHILDID_SELF);
-    }
-    if (Update.Page)
-        ShowPage(*Update.Page);
-    if (Update.FullScreen)
-        ShowFullScreen(*Update.FullScreen);
-    if (Update.Help)
-        ShowHelp(*Update.Help);
-    if (Update.Focus)
-        MoveFocus(*Update.Focus);
-}
-
 bool TForm1::PreTranslate(const MSG& Message)
 {
     const HWND Root = Message.hwnd ? GetAncestor(Message.hwnd, GA_ROOT) : nullptr;
@@ -919,11 +885,7 @@ bool TForm1::PreTranslate(const MSG& Message)
     case WM_NCLBUTTONDOWN:
         // A click beside the open help, on the lesson, closes the help and does
         // nothing else: the help keeps the lesson from the mouse while it is open.
-        if (Lesson.HelpShown() && Root == Form1) {
-            Run(view::Command::CloseHelp);
-            return true;
-        }
-        return false;
+        return Root == Form1 && Shell.PressBesideHelp();
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
         const bool Shift = GetKeyState(VK_SHIFT) < 0;
@@ -937,10 +899,7 @@ bool TForm1::PreTranslate(const MSG& Message)
         Press.Alt = Message.message == WM_SYSKEYDOWN || GetKeyState(VK_MENU) < 0;
         Press.System = GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0;
         Press.Repeat = (Message.lParam & (1 << 30)) != 0;
-        if (!Lesson.Key(Press))
-            return false;
-        Render(Lesson.Take());
-        return true;
+        return Shell.Key(Press);
     }
     default: return false;
     }
@@ -1272,7 +1231,7 @@ LRESULT TForm1::FormMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
         if (Header->hwndFrom == PageControl1 && Header->code == TCN_SELCHANGE) {
             const int Page = static_cast<int>(SendMessageW(PageControl1, TCM_GETCURSEL, 0, 0));
             NoteFocus();
-            Run(view::Command::ShowPage, Page);
+            Shell.Do(view::Command::ShowPage, Page);
             // The session may keep the page: the tab shows the page shown.
             ShowPage(Lesson.Page());
             return 0;

@@ -19,6 +19,7 @@
 
 #include "lesson/lesson.h"
 #include "view/commands.h"
+#include "view/frontend.h"
 #include "view/layout.h"
 #include "view/session.h"
 #include "win32/accessible.h"
@@ -27,7 +28,7 @@
 
 class HelpWindow;
 
-class TForm1 final {
+class TForm1 final : private view::Frontend {
 public:
     struct Start {
         std::optional<double> Scale;  // --scale F: design pixels to device pixels, whatever the monitor's
@@ -36,7 +37,7 @@ public:
     };
     // Now: the clock that paces Auto; a test gives one that moves when it says.
     TForm1(HINSTANCE Instance, view::Clock Now, Start At);
-    ~TForm1();
+    ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
@@ -96,17 +97,18 @@ private:
     void bbPauseAutoClick();
     void Timer1Timer();
 
-    void Run(view::Command What, int N = 0);
-    void Click(view::Command What);
-    void Render(const view::Update& Update);
-    void ShowLine(int LineNo);
-    void ShowValue(std::size_t Panel);
-    void ShowScreen(int From);
-    void ArmTimer(std::optional<int> Ms);
-    void ShowPage(int Page);
-    void ShowHelp(bool Shown);
-    void ShowFullScreen(bool On);
-    void MoveFocus(view::Focusable Where);
+    void Click(lesson::Button Which);
+    // What the core asks the window to show, in the order it asks.
+    void ShowLine(int LineNo) override;
+    void ShowValue(const view::Place& Where) override;
+    void ShowScreen(int From) override;
+    void EnableButton(lesson::Button Which, bool Enabled) override;
+    void ArmTimer(std::optional<int> Ms) override;
+    void Say(const std::string& Sentence) override;
+    void ShowPage(int Page) override;
+    void ShowFullScreen(bool On) override;
+    void ShowHelp(bool Shown) override;
+    void MoveFocus(view::Focusable Where) override;
     view::Focusable FocusableOf(HWND Window) const;
     void NoteFocus();
 
@@ -153,6 +155,7 @@ private:
 
     HINSTANCE Instance;
     view::Session Lesson;
+    view::Driver Shell{Lesson, *this};  // the session's updates, shown through this window
     Start Asked;
     view::looks::SystemColours Desktop;
 
