@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "view/fit.h"
 #include "view/keys.h"
 #include "view/statetext.h"
 #include "view/words.h"
@@ -78,29 +79,6 @@ constexpr DWORD WindowedExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS
 std::wstring Caption(const char* Source)
 {
     return texts::Wide(texts::Translated(layout::Context, Source));
-}
-
-// A design rectangle moved by the place of its parent, down to the page.
-POINT DesignOrigin(const char* Parent)
-{
-    for (const layout::PanelRow& Row : layout::Panels())
-        if (std::strcmp(Row.Name, Parent) == 0) {
-            const POINT Above = DesignOrigin(Row.Parent);
-            return {Above.x + Row.Where.Left, Above.y + Row.Where.Top};
-        }
-    return {0, 0};  // a page
-}
-
-layout::Rect OnPageDesign(const char* Parent, const layout::Rect& Where)
-{
-    const POINT At = DesignOrigin(Parent);
-    return {At.x + Where.Left, At.y + Where.Top, Where.Width, Where.Height};
-}
-
-layout::Rect ValueDesign(const layout::ValueRow& Row)
-{
-    return OnPageDesign(layout::ValueParent,
-                        {Row.Left, Row.Top, layout::ValueSize.Width, layout::ValueSize.Height});
 }
 
 bool IsOrIn(HWND Window, HWND Parent)
@@ -252,7 +230,7 @@ TForm1::TForm1(HINSTANCE Module, view::Clock Now, Start At)
     BuildScreen();
     BuildFooter();
     BuildCopyPage();
-    Arrange(Sized.Scale, {Sized(layout::ClientSize.Width), Sized(layout::ClientSize.Height)}, {0, 0});
+    Arrange(Sized.Scale, {0, 0});
     FitToWorkArea();
     FormCreate();
 }
@@ -471,7 +449,7 @@ void TForm1::UseScale()
     RowLead = Scales.front().RowLead;
 }
 
-void TForm1::Arrange(double NewScale, SIZE Client, POINT At)
+void TForm1::Arrange(double NewScale, POINT At)
 {
     Sized = {NewScale, At};
     UseScale();
@@ -488,7 +466,6 @@ void TForm1::Arrange(double NewScale, SIZE Client, POINT At)
         SetWindowPos(Window, nullptr, Where.left, Where.top, Where.right - Where.left,
                      Where.bottom - Where.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS);
     };
-    (void)Client;
     SendMessageW(PageControl1, WM_SETFONT, reinterpret_cast<WPARAM>(Font.Form), FALSE);
     Place(PageControl1, Goes.Tabs);
     for (HWND Page : {Demo, TabSheet2}) {
@@ -588,11 +565,11 @@ TForm1::Places TForm1::PlacesNow() const
     Places At{Sized.Rect({0, 0, layout::ClientSize.Width, layout::ClientSize.Height}),
               Sized.Rect(layout::PageArea),
               OnPage.Rect(layout::Listing().Where),
-              OnPage.Rect(OnPageDesign(Screen.Parent, Screen.Where)),
+              OnPage.Rect(layout::OnPage(Screen.Parent, Screen.Where)),
               OnPage.Rect(layout::CopyText().Where),
               {}};
     for (const layout::ButtonRow& Row : layout::Buttons())
-        At.Buttons[lesson::IndexOf(Row.Which)] = OnPage.Rect(OnPageDesign(
+        At.Buttons[lesson::IndexOf(Row.Which)] = OnPage.Rect(layout::OnPage(
             layout::ButtonParent, {Row.Left, layout::ButtonTop, Row.Width, layout::ButtonHeight}));
     return At;
 }
@@ -663,7 +640,7 @@ RECT TForm1::OnPage(const layout::Rect& Design) const
 
 RECT TForm1::PanelRect(const view::Place& Where) const
 {
-    return OnPage(ValueDesign(layout::ValuePanelOf(Where)));
+    return OnPage(layout::OnPage(layout::ValuePanelOf(Where)));
 }
 
 // Row LineNo in the scroll box's client area, as the listing is scrolled.
@@ -799,16 +776,12 @@ void TForm1::ShowFullScreen(bool On)
         SetWindowLongPtrW(Form1, GWL_STYLE, WS_POPUP | WS_CLIPCHILDREN | WS_VISIBLE);
         SetWindowLongPtrW(Form1, GWL_EXSTYLE, WS_EX_CONTROLPARENT | WS_EX_APPWINDOW);
         SetWindowPos(Form1, HWND_TOP, Area.left, Area.top, Width, Height, SWP_FRAMECHANGED | SWP_NOACTIVATE);
-        const double Scale = std::min(static_cast<double>(Width) / layout::ClientSize.Width,
-                                      static_cast<double>(Height) / layout::ClientSize.Height);
-        const int Across = static_cast<int>(std::lround(layout::ClientSize.Width * Scale));
-        const int Down = static_cast<int>(std::lround(layout::ClientSize.Height * Scale));
-        Arrange(Scale, {Width, Height}, {(Width - Across) / 2, (Height - Down) / 2});
+        const view::fit::Placed Shown = view::fit::FullScreen(layout::ClientSize, {Width, Height});
+        Arrange(Shown.Scale, {Shown.Where.Left, Shown.Where.Top});
     } else {
         SetWindowLongPtrW(Form1, GWL_STYLE, WindowedStyle | WS_VISIBLE);
         SetWindowLongPtrW(Form1, GWL_EXSTYLE, WindowedExStyle);
-        const double Scale = WantedScale(MonitorFromWindow(Form1, MONITOR_DEFAULTTONEAREST));
-        Arrange(Scale, {Sized(layout::ClientSize.Width), Sized(layout::ClientSize.Height)}, {0, 0});
+        Arrange(WantedScale(MonitorFromWindow(Form1, MONITOR_DEFAULTTONEAREST)), {0, 0});
         SetWindowPos(Form1, nullptr, 0, 0, 0, 0,
                      SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         SetWindowPlacement(Form1, &Windowed);
@@ -964,7 +937,7 @@ void TForm1::PaintDemo(HDC Dc, const RECT& Dirty)
     const COLORREF Face = gdi::Ref(display::clBtnFace, Desktop);
     gdi::Fill(Dc, Dirty, Face);
     for (const layout::PanelRow& Row : layout::Panels()) {
-        RECT Where = OnPage.Rect(OnPageDesign(Row.Parent, Row.Where));
+        RECT Where = OnPage.Rect(layout::OnPage(Row.Parent, Row.Where));
         if (!Touches(Where))
             continue;
         if (Row.Outer == layout::Bevel::Raised)
@@ -979,7 +952,7 @@ void TForm1::PaintDemo(HDC Dc, const RECT& Dirty)
         const layout::LabelRow& Row = layout::Labels()[Label];
         // A label is sized to its text: it is never clipped at its designed
         // width, and may reach to the page's right edge and a line lower.
-        RECT Where = OnPage.Rect(OnPageDesign(Row.Parent, Row.Where));
+        RECT Where = OnPage.Rect(layout::OnPage(Row.Parent, Row.Where));
         if (!Touches({Where.left, Where.top, Client.right, Where.bottom + (Where.bottom - Where.top)}))
             continue;
         const layout::LookRow Look = layout::LookOf(Row.Style);
@@ -997,7 +970,7 @@ void TForm1::PaintDemo(HDC Dc, const RECT& Dirty)
     }
     for (std::size_t Panel = 0; Panel < Values.size(); ++Panel) {
         // Its value is centred and unclipped: a panel's width to either side.
-        RECT Where = OnPage.Rect(ValueDesign(layout::ValuePanels()[Panel]));
+        RECT Where = OnPage.Rect(layout::OnPage(layout::ValuePanels()[Panel]));
         InflateRect(&Where, Where.right - Where.left, 0);
         if (Touches(Where))
             PaintValue(Dc, Panel);
@@ -1061,7 +1034,7 @@ void TForm1::PaintValue(HDC Dc, std::size_t Panel)
 {
     const layout::ValueRow& Row = layout::ValuePanels()[Panel];
     const view::ValueLook& Look = Values[Panel];
-    RECT Where = gdi::Scaler{Sized.Scale, {0, 0}}.Rect(ValueDesign(Row));
+    RECT Where = gdi::Scaler{Sized.Scale, {0, 0}}.Rect(layout::OnPage(Row));
     const RECT Whole = Where;
     gdi::SunkenEdge(Dc, Where);
     gdi::RaisedBevel(Dc, Where);
@@ -1250,9 +1223,7 @@ LRESULT TForm1::FormMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
         Dpi = HIWORD(W);
         if (!Full) {
             const auto* Suggested = reinterpret_cast<const RECT*>(L);
-            const double Scale = WantedScale(MonitorFromRect(Suggested, MONITOR_DEFAULTTONEAREST));
-            Arrange(Scale, {Sized(layout::ClientSize.Width), Sized(layout::ClientSize.Height)}, {0, 0});
-            Sized.Scale = Scale;
+            Arrange(WantedScale(MonitorFromRect(Suggested, MONITOR_DEFAULTTONEAREST)), {0, 0});
             const RECT Outer =
                 WindowRectFor({Sized(layout::ClientSize.Width), Sized(layout::ClientSize.Height)}, Dpi);
             SetWindowPos(Window, nullptr, Suggested->left, Suggested->top, Outer.right - Outer.left,

@@ -112,9 +112,9 @@ private:
     view::Focusable FocusableOf(HWND Window) const;
     void NoteFocus();
 
-    // Sizes and places everything at Scale; the window's client area is
-    // Client (the design's, scaled, or a whole monitor full screen).
-    void Arrange(double NewScale, SIZE Client, POINT At);
+    // Sizes and places everything at Scale, the design's (0, 0) at At in
+    // the client area (full screen centres it on the monitor).
+    void Arrange(double NewScale, POINT At);
     // The fonts and button images at the scale asked for: made once for
     // each scale the window takes, so that full screen and back remake nothing.
     void UseScale();

@@ -1,37 +1,31 @@
 #include "win32/placement.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "view/layout.h"
+#include "view/fit.h"
 
 namespace placement {
 
+namespace {
+
+view::fit::Size SizeOf(const RECT& Area)
+{
+    return {Area.right - Area.left, Area.bottom - Area.top};
+}
+
+}  // namespace
+
 double ScaleOn(const RECT& WorkArea, unsigned Dpi, SIZE Frame, std::optional<double> Asked, bool Fit)
 {
-    namespace layout = view::layout;
-    const auto Clamped = [](double Scale) { return std::clamp(Scale, 0.5, 4.0); };
-    const double Across =
-        static_cast<double>((WorkArea.right - WorkArea.left) - Frame.cx) / layout::ClientSize.Width;
-    const double Down =
-        static_cast<double>((WorkArea.bottom - WorkArea.top) - Frame.cy) / layout::ClientSize.Height;
-    // Down to a hundredth, so that rounding never makes it a pixel too large.
-    const double Fitting = Clamped(std::floor(std::min(Across, Down) * 100) / 100);
-    if (Fit)
-        return Fitting;
-    const double Wanted = Asked ? *Asked : static_cast<double>(Dpi) / DesignDpi;
-    return Clamped(std::min(Wanted, Fitting));
+    // Only the frame's whole width and height count.
+    return view::fit::WantedScale(Asked, Fit, static_cast<double>(Dpi) / DesignDpi, view::layout::ClientSize,
+                                  {0, 0, Frame.cx, Frame.cy}, SizeOf(WorkArea));
 }
 
 RECT CentredIn(const RECT& WorkArea, SIZE Client, SIZE Frame)
 {
-    const int Width = Client.cx + Frame.cx;
-    const int Height = Client.cy + Frame.cy;
-    const int Left =
-        std::max<int>(WorkArea.left, WorkArea.left + ((WorkArea.right - WorkArea.left) - Width) / 2);
-    const int Top =
-        std::max<int>(WorkArea.top, WorkArea.top + ((WorkArea.bottom - WorkArea.top) - Height) / 2);
-    return {Left, Top, Left + Width, Top + Height};
+    const view::fit::Rect Where = view::fit::Centred(
+        {Client.cx + Frame.cx, Client.cy + Frame.cy},
+        {WorkArea.left, WorkArea.top, WorkArea.right - WorkArea.left, WorkArea.bottom - WorkArea.top});
+    return {Where.Left, Where.Top, Where.Left + Where.Width, Where.Top + Where.Height};
 }
 
 }  // namespace placement

@@ -18,7 +18,6 @@
 #include <uxtheme.h>
 #include <vssym32.h>
 
-#include <cstring>
 #include <string>
 
 #include "bench/win32/firstframe.h"
@@ -41,23 +40,14 @@ std::wstring Caption(const char* Source)
     return texts::Wide(texts::Translated(layout::Context, Source));
 }
 
-// Where a parent's (0, 0) lies in the window; the page's, for the page and
-// for no parent.
-POINT Origin(const char* Parent)
-{
-    for (const layout::PanelRow& Row : layout::Panels())
-        if (Parent && std::strcmp(Row.Name, Parent) == 0) {
-            const POINT Above = Origin(Row.Parent);
-            return {Above.x + Row.Where.Left, Above.y + Row.Where.Top};
-        }
-    return {layout::PageArea.Left, layout::PageArea.Top};
-}
-
+// A rectangle of Parent's client area (a page, or a panel of the first
+// page) in the window's.
 RECT On(const char* Parent, const layout::Rect& Where)
 {
-    const POINT At = Origin(Parent);
-    return {At.x + Where.Left, At.y + Where.Top, At.x + Where.Left + Where.Width,
-            At.y + Where.Top + Where.Height};
+    const layout::Rect At = layout::OnPage(Parent, Where);
+    const int Left = layout::PageArea.Left + At.Left;
+    const int Top = layout::PageArea.Top + At.Top;
+    return {Left, Top, Left + At.Width, Top + At.Height};
 }
 
 HFONT FontOf(layout::Look Which)
@@ -187,8 +177,7 @@ void Paint(HDC Dc)
     // The boxes and cells, unknown.
     const COLORREF Maroon = gdi::Ref(view::looks::Decode(layout::LookOf(layout::Look::Value).Color, Desktop));
     for (const layout::ValueRow& Row : layout::ValuePanels()) {
-        RECT Where =
-            On(layout::ValueParent, {Row.Left, Row.Top, layout::ValueSize.Width, layout::ValueSize.Height});
+        RECT Where = On(nullptr, layout::OnPage(Row));
         const RECT Whole = Where;
         gdi::SunkenEdge(Dc, Where);
         gdi::RaisedBevel(Dc, Where);

@@ -203,6 +203,15 @@ const MonitorCase Monitors[] = {
     {"--scale fit on 4K", {0, 0, 3840, 2120}, 192, {}, true, 3.09, {410, 2, 3429, 2117}},
     {"--scale fit on 8K: no more than 4", {0, 0, 7680, 4280}, 96, {}, true, 4.0, {1888, 776, 5792, 3503}},
     {"a work area too small for half the design", {0, 0, 400, 300}, 96, {}, false, 0.5, {0, 0, 502, 375}},
+    // The monitor's own scale, kept where the window fits at it exactly, not
+    // lowered to the hundredth below (1.30), as the window once did.
+    {"125 dots per inch on a work area the window fills exactly",
+     {0, 0, 1282, 914},
+     125,
+     {},
+     false,
+     125.0 / 96,
+     {0, 0, 1282, 914}},
 };
 
 TEST(Placement, theWindowOpensAtTheScaleItsMonitorAsksCentredInWhatFits)
