@@ -5,8 +5,9 @@
 
 #include "view/help.h"
 #include "view/keys.h"
-#include "win32/gdi.h"
+#include "win32/adapters/windowclass.h"
 #include "win32/texts.h"
+#include "win32/widgets/gdi.h"
 
 namespace {
 
@@ -35,18 +36,8 @@ HelpWindow::HelpWindow(HINSTANCE Instance, HWND Owner, const view::Translate& Tr
                          Shown.Background, Shown.Font});
     }
 
-    static bool Registered = false;
-    if (!Registered) {
-        WNDCLASSEXW Class{};
-        Class.cbSize = sizeof Class;
-        Class.lpfnWndProc = Proc;
-        Class.hInstance = Instance;
-        Class.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        Class.lpszClassName = ClassName;
-        RegisterClassExW(&Class);
-        Registered = true;
-    }
+    windowclass::Register<HelpWindow, &HelpWindow::Message>(Instance, ClassName,
+                                                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     // Owned by the lesson's window: always in front of it, and gone with it.
     Window =
         CreateWindowExW(WS_EX_DLGMODALFRAME, ClassName, Title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
@@ -171,36 +162,25 @@ void HelpWindow::Paint(HDC Dc)
     }
 }
 
-LRESULT CALLBACK HelpWindow::Proc(HWND Window, UINT Message, WPARAM W, LPARAM L)
+LRESULT HelpWindow::Message(HWND Help, UINT Message, WPARAM W, LPARAM L)
 {
-    if (Message == WM_NCCREATE)
-        SetWindowLongPtrW(Window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(L)->lpCreateParams));
-    auto* Help = reinterpret_cast<HelpWindow*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
     switch (Message) {
     case WM_CLOSE:
         // Hidden, not destroyed: the lesson says when the help is shown.
-        if (Help && Help->Closed)
-            Help->Closed();
+        if (Closed)
+            Closed();
         return 0;
-    case WM_PAINT:
-        if (Help) {
-            PAINTSTRUCT Paint;
-            HDC Dc = BeginPaint(Window, &Paint);
-            Help->Paint(Dc);
-            EndPaint(Window, &Paint);
-            return 0;
-        }
-        break;
+    case WM_PAINT: {
+        PAINTSTRUCT Painting;
+        HDC Dc = BeginPaint(Help, &Painting);
+        Paint(Dc);
+        EndPaint(Help, &Painting);
+        return 0;
+    }
     case WM_PRINTCLIENT:
         // Into a device context a caller gives: PrintWindow, a recording of the drawing.
-        if (Help) {
-            Help->Paint(reinterpret_cast<HDC>(W));
-            return 0;
-        }
-        break;
-    case WM_NCDESTROY: SetWindowLongPtrW(Window, GWLP_USERDATA, 0); break;
-    default: break;
+        Paint(reinterpret_cast<HDC>(W));
+        return 0;
+    default: return DefWindowProcW(Help, Message, W, L);
     }
-    return DefWindowProcW(Window, Message, W, L);
 }

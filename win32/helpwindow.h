@@ -33,7 +33,7 @@ private:
         display::TColor Background = 0;  // Legend: the sample's colours
         display::TColor Font = 0;
     };
-    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT Message(HWND, UINT, WPARAM, LPARAM);
     SIZE Measure(int Pixels);
     void Paint(HDC Dc);
     void MakeFonts(int Pixels);

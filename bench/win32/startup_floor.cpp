@@ -26,8 +26,8 @@
 #include "view/looks.h"
 #include "view/options.h"
 #include "view/words.h"
-#include "win32/gdi.h"
 #include "win32/texts.h"
+#include "win32/widgets/gdi.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "tests/win32/fixture.h"
 #include "view/layout.h"
 #include "view/session.h"
+#include "win32/adapters/placement.h"
 #include "win32/commandline.h"
-#include "win32/placement.h"
 #include "win32/texts.h"
 
 namespace win32test {

@@ -1,4 +1,4 @@
-#include "win32/tabcopies.h"
+#include "win32/adapters/tabcopies.h"
 
 #include <commctrl.h>
 

@@ -1,4 +1,4 @@
-#include "win32/accessible.h"
+#include "win32/widgets/accessible.h"
 
 #include <oleacc.h>
 

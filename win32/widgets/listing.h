@@ -1,0 +1,52 @@
+#pragma once
+
+// The listing: a scroll box that paints the program's rows itself (the
+// line-number gutter, a blank spacer and the code column, each row in the
+// colours of what its line means), scrolls to keep the current row in view,
+// and gives a screen reader its rows as a list.
+
+#include <windows.h>
+
+#include <vector>
+
+#include "view/looks.h"
+#include "view/picture.h"
+#include "view/session.h"
+#include "win32/widgets/accessible.h"
+#include "win32/widgets/gdi.h"
+#include "win32/widgets/scaled.h"
+
+class CodeListing final {
+public:
+    // On Page at Where, showing Lesson's rows drawn with Made in Desktop's colours.
+    CodeListing(HINSTANCE Instance, HWND Page, const RECT& Where, const view::Session& Lesson,
+                const Scaled& Made, const view::looks::SystemColours& Desktop);
+    CodeListing(const CodeListing&) = delete;
+    CodeListing& operator=(const CodeListing&) = delete;
+
+    HWND Handle() const { return Window; }
+    // Row LineNo as the picture shows it now; where the window is Shown, it
+    // is repainted and a screen reader told.
+    void Show(int LineNo, bool Shown);
+    // Row LineNo in the scroll box's client area, as scrolled.
+    RECT RowRect(int LineNo) const;
+    // The rows took another height: the scroll range follows.
+    void Rescaled() { ScrollTo(Scroll); }
+
+private:
+    LRESULT Message(HWND, UINT, WPARAM, LPARAM);
+    void Paint(HDC Dc, const RECT& Dirty);
+    void ScrollTo(int Pixels);
+    void KeepInView(int LineNo);
+    msaa::Item Heard(int LineNo) const;
+
+    const view::Session& Lesson;
+    const Scaled& Made;
+    const view::looks::SystemColours& Desktop;
+    HWND Window = nullptr;
+    std::vector<view::LineLook> Rows;  // as last shown
+    int Scroll = 0;                    // the offset scrolled to
+    SCROLLINFO ScrollShown{};          // the scroll bar as last set
+    gdi::BackBuffer Buffer;
+    msaa::Accessible* Access = nullptr;
+};
