@@ -107,14 +107,14 @@ TForm1::TForm1(HINSTANCE Module, view::Clock Now, Start At)
         Instance, FormClass, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), LoadIconW(Instance, L"MAINICON"));
     // Every pixel of a page is painted by the page itself.
     windowclass::Register<TForm1, &TForm1::PageMessage>(Instance, PageClass);
-    Cream = CreateSolidBrush(gdi::Ref(layout::Screen().Background, Desktop));
+    Cream = CreateSolidBrush(gdi::Ref(view::looks::ScreenPaint(Desktop).Back));
 
     // On the monitor the window opens on, at the scale it needs there, where
     // it goes.
     const HMONITOR Monitor = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
     Dpi = placement::MonitorDpi(Monitor);
     Sized = {placement::ScaleOn(Monitor, Asked.Scale, Asked.FitScale), {0, 0}};
-    Made.Use(Sized.Scale);
+    Made.Use(Sized.Scale, Desktop.ButtonFace);
     const std::wstring Title = Caption(layout::Title);
     const RECT Outer = placement::CentredOn(Monitor, Designed(), Dpi);
     CreateWindowExW(placement::WindowedExStyle, FormClass, Title.c_str(), placement::WindowedStyle,
@@ -251,7 +251,7 @@ void TForm1::BuildCopyPage()
 void TForm1::Arrange(double NewScale, POINT At)
 {
     Sized = {NewScale, At};
-    Made.Use(NewScale);
+    Made.Use(NewScale, Desktop.ButtonFace);
     // Moved without drawing: the whole window is drawn once at the end. A
     // control already where it goes (as made) is left alone.
     const auto Place = [](HWND Window, const RECT& Where, HFONT Font) {
@@ -545,6 +545,9 @@ bool TForm1::PreTranslate(const MSG& Message)
     const HWND Root = Message.hwnd ? GetAncestor(Message.hwnd, GA_ROOT) : nullptr;
     if (!Ours(Root))
         return false;
+    const HWND Focused = GetFocus();
+    Ring.Saw(Message.message,
+             std::find(Buttons.begin(), Buttons.end(), Focused) != Buttons.end() ? Focused : nullptr);
     switch (Message.message) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -649,9 +652,10 @@ LRESULT TForm1::FormMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
     case WM_SETTINGCHANGE:
         Desktop = gdi::DesktopColours();
         DeleteObject(Cream);
-        Cream = CreateSolidBrush(gdi::Ref(layout::Screen().Background, Desktop));
+        Cream = CreateSolidBrush(gdi::Ref(view::looks::ScreenPaint(Desktop).Back));
         TabsPainted.Forget();
-        RedrawWindow(Window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        // The disabled images fade towards the new face; all is drawn anew.
+        Arrange(Sized.Scale, Sized.Origin);
         break;
     case WM_CLOSE:
         // Closing is accepted at any moment; a run in progress takes no further step.
@@ -700,11 +704,9 @@ LRESULT TForm1::PageMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
     case WM_CTLCOLORSTATIC:
         // Read-only text boxes: the screen is cream, the copy page a text box's white.
         if (reinterpret_cast<HWND>(L) == mOut) {
-            const auto Dc = reinterpret_cast<HDC>(W);
-            const view::looks::Rgb CreamRgb = view::looks::Decode(layout::Screen().Background, Desktop);
-            SetBkColor(Dc, gdi::Ref(CreamRgb));
-            SetTextColor(Dc, gdi::Ref(view::looks::ReadableAgainst(layout::LookOf(layout::Look::Screen).Color,
-                                                                   CreamRgb, Desktop)));
+            const view::looks::Paint Screen = view::looks::ScreenPaint(Desktop);
+            SetBkColor(reinterpret_cast<HDC>(W), gdi::Ref(Screen.Back));
+            SetTextColor(reinterpret_cast<HDC>(W), gdi::Ref(Screen.Text));
             return reinterpret_cast<LRESULT>(Cream);
         }
         if (reinterpret_cast<HWND>(L) == Memo1) {

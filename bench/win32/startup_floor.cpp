@@ -140,11 +140,8 @@ void Paint(HDC Dc)
         gdi::Fill(Dc, Where, Face);
     }
     for (const layout::LabelRow& Row : layout::Labels()) {
-        const layout::LookRow Look = layout::LookOf(Row.Style);
         Text(Dc, Row.Translated ? Caption(Row.Caption) : texts::Wide(Row.Caption), On(Row.Parent, Row.Where),
-             Row.Style,
-             gdi::Ref(view::looks::ReadableAgainst(
-                 Look.Color, view::looks::Decode(display::clBtnFace, Desktop), Desktop)),
+             Row.Style, gdi::Ref(view::looks::LabelPaint(Row.Style, Desktop).Text),
              DT_TOP | (Row.Alignment == layout::Align::TopCentre ? DT_CENTER : DT_LEFT | DT_NOCLIP));
     }
     // The listing: the program, the task's lines in their colour.
@@ -175,14 +172,15 @@ void Paint(HDC Dc)
              DT_LEFT | DT_TOP);
     }
     // The boxes and cells, unknown.
-    const COLORREF Maroon = gdi::Ref(view::looks::Decode(layout::LookOf(layout::Look::Value).Color, Desktop));
+    const view::looks::Paint Unknown = view::looks::ValuePaint(display::clInfoBk, Desktop);
     for (const layout::ValueRow& Row : layout::ValuePanels()) {
         RECT Where = On(nullptr, layout::OnPage(Row));
         const RECT Whole = Where;
         gdi::SunkenEdge(Dc, Where);
         gdi::RaisedBevel(Dc, Where);
-        gdi::Fill(Dc, Where, GetSysColor(COLOR_INFOBK));
-        Text(Dc, L"?!", Whole, layout::Look::Value, Maroon, DT_CENTER | DT_VCENTER | DT_NOCLIP);
+        gdi::Fill(Dc, Where, gdi::Ref(Unknown.Back));
+        Text(Dc, L"?!", Whole, layout::Look::Value, gdi::Ref(Unknown.Text),
+             DT_CENTER | DT_VCENTER | DT_NOCLIP);
     }
     // The screen, empty.
     const layout::ScreenLayout& Screen = layout::Screen();
@@ -190,7 +188,7 @@ void Paint(HDC Dc)
     TextBoxEdge(Dc, Paper);
     ScrollBar(Dc, Paper);
     Paper.right -= GetSystemMetrics(SM_CXVSCROLL);
-    gdi::Fill(Dc, Paper, gdi::Ref(Screen.Background, Desktop));
+    gdi::Fill(Dc, Paper, gdi::Ref(view::looks::ScreenPaint(Desktop).Back));
     // The buttons: Start and Auto enabled, the rest greyed.
     for (const layout::ButtonRow& Row : layout::Buttons()) {
         RECT Where = On(layout::ButtonParent, {Row.Left, layout::ButtonTop, Row.Width, layout::ButtonHeight});

@@ -9,11 +9,31 @@ FocusRing::~FocusRing()
     DeleteObject(Brush);
 }
 
+void FocusRing::Saw(UINT Message, HWND Focused)
+{
+    const bool Was = Shown.Shown();
+    switch (Message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: Shown.Key(); break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN: Shown.Pointer(); break;
+    default: return;
+    }
+    if (Focused && Shown.Shown() != Was)
+        InvalidateRect(Focused, nullptr, FALSE);
+}
+
 LRESULT FocusRing::Draw(const NMCUSTOMDRAW& Drawn, double Scale, const view::looks::SystemColours& Desktop)
 {
+    const bool Ringed = Shown.Shown() && GetFocus() == Drawn.hdr.hwndFrom;
+    // The ring takes the place of the system's dotted rectangle, which the
+    // button would draw over it after the ring.
     if (Drawn.dwDrawStage == CDDS_PREPAINT)
-        return CDRF_NOTIFYPOSTPAINT;
-    if (Drawn.dwDrawStage != CDDS_POSTPAINT || GetFocus() != Drawn.hdr.hwndFrom)
+        return Ringed ? CDRF_NOTIFYPOSTPAINT | CDRF_SKIPPOSTPAINT : CDRF_DODEFAULT;
+    if (Drawn.dwDrawStage != CDDS_POSTPAINT || !Ringed)
         return CDRF_DODEFAULT;
     const gdi::Scaler Sized{Scale, {0, 0}};
     const COLORREF Ring =
@@ -25,7 +45,7 @@ LRESULT FocusRing::Draw(const NMCUSTOMDRAW& Drawn, double Scale, const view::loo
         Brush = CreateSolidBrush(Colour);
     }
     RECT Where = Drawn.rc;
-    InflateRect(&Where, -Sized(3), -Sized(3));
+    InflateRect(&Where, -Sized(view::looks::FocusRingInset), -Sized(view::looks::FocusRingInset));
     for (int n = std::max(1, Sized(view::looks::FocusRingWidth)); n > 0; --n) {
         FrameRect(Drawn.hdc, &Where, Brush);
         InflateRect(&Where, -1, -1);

@@ -65,7 +65,7 @@ HFONT MakeFont(const view::layout::Font& Face, double Scale)
                        Name.c_str());
 }
 
-HIMAGELIST ButtonGlyphs(HINSTANCE Instance, const char* Glyph, int Size)
+HIMAGELIST ButtonGlyphs(HINSTANCE Instance, const char* Glyph, int Size, view::looks::Rgb Face)
 {
     const std::wstring Name = texts::Wide(Glyph);
     auto* Image =
@@ -93,9 +93,12 @@ HIMAGELIST ButtonGlyphs(HINSTANCE Instance, const char* Glyph, int Size)
     for (DWORD& Pixel : Grey) {
         if ((Pixel & 0xFFFFFF) == 0xFF00FF)
             continue;
-        const int Level = (GetRValue(Pixel) * 30 + GetGValue(Pixel) * 59 + GetBValue(Pixel) * 11) / 100;
-        const DWORD Light = static_cast<DWORD>(150 + Level * 90 / 255);
-        Pixel = Light | (Light << 8) | (Light << 16);
+        // A DIB's pixel is 0x00RRGGBB.
+        const view::looks::Rgb Faded = view::looks::DisabledGlyph({static_cast<int>((Pixel >> 16) & 0xFF),
+                                                                   static_cast<int>((Pixel >> 8) & 0xFF),
+                                                                   static_cast<int>(Pixel & 0xFF)},
+                                                                  Face);
+        Pixel = static_cast<DWORD>(Faded.Red << 16 | Faded.Green << 8 | Faded.Blue);
     }
     void* GreyBits = nullptr;
     HBITMAP Disabled = CreateDIBSection(Screen, &Format, DIB_RGB_COLORS, &GreyBits, nullptr, 0);

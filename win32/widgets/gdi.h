@@ -35,9 +35,10 @@ struct Scaler {
 HFONT MakeFont(const view::layout::Font& Face, double Scale);
 
 // A button's image list from the resources' bitmap Glyph, drawn at Size
-// pixels: the image as it is for every state but disabled, and greyed for
-// disabled; magenta is transparent. The caller owns it.
-HIMAGELIST ButtonGlyphs(HINSTANCE Instance, const char* Glyph, int Size);
+// pixels: the image as it is for every state but disabled, and for disabled
+// faded towards the buttons' Face, as the core's rule says; magenta is
+// transparent. The caller owns it.
+HIMAGELIST ButtonGlyphs(HINSTANCE Instance, const char* Glyph, int Size, view::looks::Rgb Face);
 
 // A panel's raised 1-pixel bevel, drawn inside Where, which it shrinks.
 void RaisedBevel(HDC Dc, RECT& Where);

@@ -121,9 +121,7 @@ void MemoryView::Paint(HDC Dc, const RECT& Dirty)
         if (!Touches({Where.left, Where.top, Client.right, Where.bottom + (Where.bottom - Where.top)}))
             continue;
         SelectObject(Dc, Made.Font(Row.Style));
-        SetTextColor(Dc, gdi::Ref(view::looks::ReadableAgainst(
-                             layout::LookOf(Row.Style).Color,
-                             view::looks::Decode(display::clBtnFace, Desktop), Desktop)));
+        SetTextColor(Dc, gdi::Ref(view::looks::LabelPaint(Row.Style, Desktop).Text));
         const std::wstring& Text = LabelTexts[Label];
         const UINT Centred = Row.Alignment == layout::Align::TopCentre ? DT_CENTER : DT_LEFT | DT_NOCLIP;
         DrawTextW(Dc, Text.c_str(), static_cast<int>(Text.size()), &Where,
@@ -146,13 +144,11 @@ void MemoryView::PaintValue(HDC Dc, std::size_t Panel)
     const RECT Whole = Where;
     gdi::SunkenEdge(Dc, Where);
     gdi::RaisedBevel(Dc, Where);
-    // The caption's maroon is the lesson's; the normal mark is the desktop's
-    // tooltip colour only where maroon stays readable on it.
-    const view::looks::Rgb Caption = view::looks::Decode(layout::LookOf(layout::Look::Value).Color, Desktop);
-    gdi::Fill(Dc, Where, gdi::Ref(view::looks::ReadableAgainst(Look.Fill, Caption, Desktop)));
+    const view::looks::Paint Colours = view::looks::ValuePaint(Look.Fill, Desktop);
+    gdi::Fill(Dc, Where, gdi::Ref(Colours.Back));
     SelectObject(Dc, Made.Font(layout::Look::Value));
     SetBkMode(Dc, TRANSPARENT);
-    SetTextColor(Dc, gdi::Ref(Caption));
+    SetTextColor(Dc, gdi::Ref(Colours.Text));
     const std::wstring Text = texts::Wide(Look.Text);
     RECT Centre = Whole;
     DrawTextW(Dc, Text.c_str(), static_cast<int>(Text.size()), &Centre,

@@ -19,11 +19,12 @@ void Scaled::Free(const Made& Things)
         DeleteObject(Shape);
 }
 
-void Scaled::Use(double Scale)
+void Scaled::Use(double Scale, view::looks::Rgb Face)
 {
     namespace layout = view::layout;
-    const auto Known =
-        std::find_if(Kept.begin(), Kept.end(), [Scale](const Made& Things) { return Things.Scale == Scale; });
+    const auto Known = std::find_if(Kept.begin(), Kept.end(), [Scale, Face](const Made& Things) {
+        return Things.Scale == Scale && Things.Face == Face;
+    });
     if (Known != Kept.end()) {
         std::rotate(Kept.begin(), Known, Known + 1);
         return;
@@ -33,12 +34,12 @@ void Scaled::Use(double Scale)
         Free(Kept.back());
         Kept.pop_back();
     }
-    Made Things{Scale, {}, {}, 0, 0};
+    Made Things{Scale, Face, {}, {}, 0, 0};
     for (std::size_t Look = 0; Look < Looks; ++Look)
         Things.Fonts[Look] = gdi::MakeFont(layout::LookOf(static_cast<layout::Look>(Look)).Face, Scale);
     const int Glyph = gdi::Scaler{Scale, {0, 0}}(layout::GlyphSize);
     for (const layout::ButtonRow& Row : layout::Buttons())
-        Things.Glyphs[lesson::IndexOf(Row.Which)] = gdi::ButtonGlyphs(Instance, Row.Glyph, Glyph);
+        Things.Glyphs[lesson::IndexOf(Row.Which)] = gdi::ButtonGlyphs(Instance, Row.Glyph, Glyph, Face);
     HDC Dc = GetDC(nullptr);
     HGDIOBJ Before = SelectObject(Dc, Things.Fonts[static_cast<std::size_t>(layout::Look::Listing)]);
     TEXTMETRICW Metrics{};

@@ -3,7 +3,8 @@
 // What the window draws with at a scale: the fonts of the layout's looks,
 // the buttons' images and the listing's row height. Made once for each scale
 // the window takes (windowed, full screen, a monitor of other dots per inch:
-// a few at most), so that full screen and back remake nothing.
+// a few at most) and each button face (the disabled images fade towards it),
+// so that full screen and back remake nothing.
 
 #include <windows.h>
 
@@ -14,6 +15,7 @@
 
 #include "lesson/lesson.h"
 #include "view/layout.h"
+#include "view/looks.h"
 
 class Scaled final {
 public:
@@ -24,8 +26,8 @@ public:
     Scaled(const Scaled&) = delete;
     Scaled& operator=(const Scaled&) = delete;
 
-    // From now on, what is made for Scale: made where it was not.
-    void Use(double Scale);
+    // From now on, what is made for Scale on buttons of Face: made where it was not.
+    void Use(double Scale, view::looks::Rgb Face);
 
     double Scale() const { return Kept.front().Scale; }
     HFONT Font(view::layout::Look Which) const { return Kept.front().Fonts[static_cast<std::size_t>(Which)]; }
@@ -40,6 +42,7 @@ private:
     static constexpr std::size_t Looks = static_cast<std::size_t>(view::layout::Look::CopyPage) + 1;
     struct Made {
         double Scale;
+        view::looks::Rgb Face;
         std::array<HFONT, Looks> Fonts;
         std::array<HIMAGELIST, lesson::ButtonCount> Glyphs;  // in the order of lesson::AllButtons
         int RowPixels;
