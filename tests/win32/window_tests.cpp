@@ -206,15 +206,17 @@ TEST_F(LessonWindow, theFocusRingShowsFromAKeyUntilTheMouseIsPressed)
     EXPECT_GT(RingPixels(ButtonRect(249, 81)), 4 * 70);
 }
 
-// A disabled button's image is its own faded halfway to the button's face,
-// as the core's rule fades it (view::looks::DisabledGlyph). Next's disc,
-// disabled at start, then enabled by Start.
-TEST_F(LessonWindow, aDisabledButtonsImageIsItsOwnFadedTowardsTheFace)
+// A button's image: disabled, its own faded halfway to the button's face,
+// as the core's rule fades it (view::looks::DisabledGlyph); focused, its own
+// on the face, no square of the colour its bitmap keys out round it. Next's
+// disc, disabled at start, then enabled and focused by Start, then enabled.
+TEST_F(LessonWindow, aButtonsImageIsFadedWhenDisabledAndWholeWhenFocused)
 {
     const RECT Next = ButtonRect(81, 75);
     const Shot Disabled = Capture(Form->Handle());
     Click("bbStart");
     ASSERT_EQ(GetFocus(), Control("bbNext"));
+    const Shot Focused = Capture(Form->Handle());
     SetFocus(Control("PageControl1"));
     Pump();
     const Shot Enabled = Capture(Form->Handle());
@@ -243,9 +245,11 @@ TEST_F(LessonWindow, aDisabledButtonsImageIsItsOwnFadedTowardsTheFace)
     const COLORREF FaceRef = GetSysColor(COLOR_BTNFACE);
     const view::looks::Rgb Face{GetRValue(FaceRef), GetGValue(FaceRef), GetBValue(FaceRef)};
     int Compared = 0;
+    // The rows between the focused button's dotted rectangle.
     for (int X = Left; X < Right; ++X)
         for (int Y = Next.top + 6; Y < Next.bottom - 6; ++Y) {
             const COLORREF Own = Enabled.At(X, Y);
+            ASSERT_LE(Apart(Focused.At(X, Y), Own), 48) << "focused, at " << X << ", " << Y;
             if (!Dark(X, Y))
                 continue;
             const view::looks::Rgb Faded =

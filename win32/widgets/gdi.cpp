@@ -108,10 +108,17 @@ HIMAGELIST ButtonGlyphs(HINSTANCE Instance, const char* Glyph, int Size, view::l
     ReleaseDC(nullptr, Screen);
     DeleteObject(Image);
 
-    HIMAGELIST List = ImageList_Create(Size, Size, ILC_COLOR24 | ILC_MASK, 6, 0);
-    // PBS_NORMAL, PBS_HOT, PBS_PRESSED, PBS_DISABLED, PBS_DEFAULTED, PBS_STYLUSHOT
-    for (int State = 1; State <= ButtonStates; ++State)
-        ImageList_AddMasked(List, State == DisabledState ? Disabled : Scaled, RGB(255, 0, 255));
+    // Each bitmap goes in once: adding it with its key turns the key black
+    // in the bitmap itself, and a second copy of it would show a black
+    // square round the disc (a focused, hot or pressed button). The other
+    // states are copies of the normal image within the list.
+    HIMAGELIST List = ImageList_Create(Size, Size, ILC_COLOR24 | ILC_MASK, ButtonStates, 0);
+    ImageList_AddMasked(List, Scaled, RGB(255, 0, 255));
+    ImageList_AddMasked(List, Disabled, RGB(255, 0, 255));
+    ImageList_SetImageCount(List, ButtonStates);
+    ImageList_Copy(List, DisabledState - 1, List, 1, ILCF_MOVE);
+    for (int State : {2, 3, 5, 6})  // PBS_HOT, PBS_PRESSED, PBS_DEFAULTED, PBS_STYLUSHOT
+        ImageList_Copy(List, State - 1, List, 0, ILCF_MOVE);
     DeleteObject(Scaled);
     DeleteObject(Disabled);
     return List;
