@@ -1,7 +1,6 @@
 #include "win32/helpwindow.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "view/help.h"
 #include "view/keys.h"
@@ -12,10 +11,6 @@
 namespace {
 
 constexpr const wchar_t* ClassName = L"TLessonHelp";
-// The text's height at the window's scale of one, and the least it shrinks
-// to where a small screen needs it.
-constexpr int ReadablePixels = 18;
-constexpr int SmallestPixels = 9;
 
 }  // namespace
 
@@ -68,8 +63,8 @@ void HelpWindow::MakeFonts(int NewPixels)
 SIZE HelpWindow::Measure(int NewPixels)
 {
     MakeFonts(NewPixels);
+    const view::help::Spacing Room = view::help::SpacingFor(Pixels);
     HDC Dc = GetDC(Window);
-    const int Margin = Pixels * 3 / 4;
     int Left = 0;
     int Right = 0;
     int Height = 0;
@@ -78,18 +73,18 @@ SIZE HelpWindow::Measure(int NewPixels)
         SelectObject(Dc, Bold);
         GetTextExtentPoint32W(Dc, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()), &Text);
         if (Shown.What == Line::Key || Shown.What == Line::Legend)
-            Left = std::max<int>(Left, Text.cx + (Shown.What == Line::Legend ? Pixels / 2 : 0));
+            Left = std::max<int>(Left, Text.cx + (Shown.What == Line::Legend ? 2 * Room.SamplePadding : 0));
         SIZE Meaning{};
         SelectObject(Dc, Plain);
         GetTextExtentPoint32W(Dc, Shown.Right.c_str(), static_cast<int>(Shown.Right.size()), &Meaning);
         Right = std::max<int>(Right, Meaning.cx);
         if (Shown.What == Line::Heading)
             Right = std::max<int>(Right, Text.cx - Left);
-        Height += Shown.What == Line::Gap ? Pixels / 2 : Text.cy + Pixels / 4;
+        Height += Shown.What == Line::Gap ? Room.SectionGap : Text.cy + Room.RowGap;
     }
     ReleaseDC(Window, Dc);
     LeftColumn = Left;
-    return {Margin * 2 + Left + Pixels + Right, Margin * 2 + Height};
+    return {Room.Margin * 2 + Left + Room.ColumnGap + Right, Room.Margin * 2 + Height};
 }
 
 void HelpWindow::ShowOver(HWND Over, double Scale, const view::looks::SystemColours& Colours)
@@ -101,20 +96,20 @@ void HelpWindow::ShowOver(HWND Over, double Scale, const view::looks::SystemColo
     const RECT Area = Monitor.rcWork;
     const DWORD Style = static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE));
     const DWORD ExStyle = static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE));
+    RECT Frame{};
+    AdjustWindowRectEx(&Frame, Style, FALSE, ExStyle);
     // The largest text, up to the readable size at the lesson's scale, with
     // which the whole help fits the work area.
-    RECT Outer{};
-    for (int Size = static_cast<int>(std::lround(ReadablePixels * std::max(Scale, 0.5)));; --Size) {
-        const SIZE Client = Measure(Size);
-        Outer = {0, 0, Client.cx, Client.cy};
-        AdjustWindowRectEx(&Outer, Style, FALSE, ExStyle);
-        if ((Outer.right - Outer.left <= Area.right - Area.left
-             && Outer.bottom - Outer.top <= Area.bottom - Area.top)
-            || Size <= SmallestPixels)
-            break;
-    }
-    const int Width = Outer.right - Outer.left;
-    const int Height = Outer.bottom - Outer.top;
+    const SIZE Client =
+        Measure(view::help::FittingPixels(Scale,
+                                          {(Area.right - Area.left) - (Frame.right - Frame.left),
+                                           (Area.bottom - Area.top) - (Frame.bottom - Frame.top)},
+                                          [this](int Size) {
+                                              const SIZE Needed = Measure(Size);
+                                              return view::layout::Size{Needed.cx, Needed.cy};
+                                          }));
+    const int Width = Client.cx + (Frame.right - Frame.left);
+    const int Height = Client.cy + (Frame.bottom - Frame.top);
     RECT Lesson{};
     GetWindowRect(Over, &Lesson);
     int Left = (Lesson.left + Lesson.right) / 2 - Width / 2;
@@ -132,13 +127,13 @@ void HelpWindow::Hide()
 
 void HelpWindow::Paint(HDC Dc)
 {
-    const int Margin = Pixels * 3 / 4;
-    int Top = Margin;
+    const view::help::Spacing Room = view::help::SpacingFor(Pixels);
+    int Top = Room.Margin;
     SetBkMode(Dc, TRANSPARENT);
     SetTextColor(Dc, GetSysColor(COLOR_WINDOWTEXT));
     for (const Line& Shown : Lines) {
         if (Shown.What == Line::Gap) {
-            Top += Pixels / 2;
+            Top += Room.SectionGap;
             continue;
         }
         SIZE Text{};
@@ -146,19 +141,21 @@ void HelpWindow::Paint(HDC Dc)
         GetTextExtentPoint32W(Dc, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()), &Text);
         if (Shown.What == Line::Legend) {
             // The sample in the colours the lesson shows it in.
-            const RECT Sample{Margin, Top, Margin + Text.cx + Pixels / 2, Top + Text.cy};
+            const RECT Sample{Room.Margin, Top, Room.Margin + Text.cx + 2 * Room.SamplePadding,
+                              Top + Text.cy};
             gdi::Fill(Dc, Sample, gdi::Ref(Shown.Background, Desktop));
             SetBkMode(Dc, TRANSPARENT);
             SetTextColor(Dc, gdi::Ref(Shown.Font, Desktop));
-            TextOutW(Dc, Margin + Pixels / 4, Top, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()));
+            TextOutW(Dc, Room.Margin + Room.SamplePadding, Top, Shown.Left.c_str(),
+                     static_cast<int>(Shown.Left.size()));
             SetTextColor(Dc, GetSysColor(COLOR_WINDOWTEXT));
         } else {
-            TextOutW(Dc, Margin, Top, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()));
+            TextOutW(Dc, Room.Margin, Top, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()));
         }
         SelectObject(Dc, Plain);
-        TextOutW(Dc, Margin + LeftColumn + Pixels, Top, Shown.Right.c_str(),
+        TextOutW(Dc, Room.Margin + LeftColumn + Room.ColumnGap, Top, Shown.Right.c_str(),
                  static_cast<int>(Shown.Right.size()));
-        Top += Text.cy + Pixels / 4;
+        Top += Text.cy + Room.RowGap;
     }
 }
 
