@@ -8,6 +8,7 @@
 #include "view/fit.h"
 #include "view/keys.h"
 #include "view/layout.h"
+#include "view/words.h"
 #include "win32/adapters/placement.h"
 #include "win32/adapters/windowclass.h"
 #include "win32/helpwindow.h"
@@ -214,6 +215,7 @@ void TForm1::BuildScreen()
                       WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
                       WS_EX_CLIENTEDGE, Demo, 2, Instance, OnPage(ScreenDesign()));
     Controls.emplace_back(layout::Screen().Name, mOut);
+    Speaks(mOut, {.Name = [Name = texts::Wide(view::ScreenName(&texts::Translated))] { return Name; }});
 }
 
 void TForm1::BuildFooter()
@@ -228,9 +230,7 @@ void TForm1::BuildFooter()
         // The step's sentence is every button's description, so that a screen
         // reader says what Next did on the button that did it; the name and
         // the rest are the system's.
-        ButtonAccess[At] = msaa::Make(
-            Buttons[At], {[] { return 0L; }, [](long) { return msaa::Item{}; }, [this] { return Said; }});
-        SetWindowSubclass(Buttons[At], ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        Speaks(Buttons[At], {.Description = [this] { return Said; }});
     }
 }
 
@@ -242,6 +242,7 @@ void TForm1::BuildCopyPage()
                            | ES_AUTOHSCROLL | ES_AUTOVSCROLL,
                        WS_EX_CLIENTEDGE, TabSheet2, 3, Instance, OnPage(layout::CopyText().Where));
     Controls.emplace_back(layout::CopyText().Name, Memo1);
+    Speaks(Memo1, {.Name = [Name = texts::Wide(view::CopyTextName(&texts::Translated))] { return Name; }});
     std::string Text;
     for (const std::string& Line : Lesson.Words().Program)
         Text += (Text.empty() ? "" : "\r\n") + Line;
@@ -586,19 +587,10 @@ void TForm1::Dispatch(MSG& Message)
     NoteFocus();
 }
 
-LRESULT CALLBACK TForm1::ButtonProc(HWND Window, UINT Message, WPARAM W, LPARAM L, UINT_PTR, DWORD_PTR Data)
+void TForm1::Speaks(HWND Control, msaa::Source Items)
 {
-    auto* Form = reinterpret_cast<TForm1*>(Data);
-    if (Message == WM_GETOBJECT) {
-        const auto At = std::find(Form->Buttons.begin(), Form->Buttons.end(), Window);
-        if (At != Form->Buttons.end())
-            if (const LRESULT Answered = msaa::Answer(
-                    Form->ButtonAccess[static_cast<std::size_t>(At - Form->Buttons.begin())], W, L))
-                return Answered;
-    } else if (Message == WM_NCDESTROY) {
-        RemoveWindowSubclass(Window, ButtonProc, 0);
-    }
-    return DefSubclassProc(Window, Message, W, L);
+    Spoken.push_back(std::make_unique<msaa::Object>(std::move(Items)));
+    msaa::AnswersThrough(Control, *Spoken.back());
 }
 
 LRESULT TForm1::FormMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
@@ -666,8 +658,6 @@ LRESULT TForm1::FormMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
         return 0;
     case WM_DESTROY:
         KillTimer(Window, Timer1);
-        for (msaa::Accessible*& Object : ButtonAccess)
-            msaa::Forget(Object);
         if (Asked.QuitOnClose)
             PostQuitMessage(0);
         break;
@@ -679,8 +669,8 @@ LRESULT TForm1::FormMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
 
 LRESULT TForm1::PageMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
 {
-    if (LRESULT Result = 0; Window == Demo && Memory && Memory->Handle(Message, W, L, Result))
-        return Result;
+    if (Window == Demo && Memory && Memory->Paints(Message, W))
+        return 0;
     // The copy page: the face round its text box.
     if (Window == TabSheet2 && gdi::Paints(Window, Message, W, [this](HDC Dc, const RECT& Dirty) {
             gdi::Fill(Dc, Dirty, gdi::Ref(display::clBtnFace, Desktop));

@@ -122,8 +122,8 @@ private:
 
     LRESULT FormMessage(HWND, UINT, WPARAM, LPARAM);
     LRESULT PageMessage(HWND, UINT, WPARAM, LPARAM);
-    // The buttons are the system's, subclassed only to answer a screen reader.
-    static LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    // Control, a system control, answers a screen reader with Items of its own.
+    void Speaks(HWND Control, msaa::Source Items);
 
     HINSTANCE Instance;
     view::Session Lesson;
@@ -154,6 +154,6 @@ private:
     HWND FocusBeforeDeactivation = nullptr;
     HBRUSH Cream = nullptr;
     bool Full = false;
-    WINDOWPLACEMENT Windowed{};  // the window's place before full screen
-    std::array<msaa::Accessible*, lesson::ButtonCount> ButtonAccess{};  // in the order of lesson::AllButtons
+    WINDOWPLACEMENT Windowed{};                         // the window's place before full screen
+    std::vector<std::unique_ptr<msaa::Object>> Spoken;  // the buttons' and the text boxes'
 };

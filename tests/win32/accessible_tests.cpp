@@ -1,7 +1,8 @@
 // What a screen reader reads of the window through MSAA, as Wine answers it:
 // the value panels, the listing's rows and the step's sentence are the
 // window's own items; the buttons are the system's, with their names and
-// disabled state, and the window's own description (the step).
+// disabled state, and the window's own description (the step); the text
+// boxes are the system's, with names of the window's own.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 
 #include <string>
 
+#include "lesson/script.h"
 #include "tests/win32/fixture.h"
+#include "view/layout.h"
 #include "win32/texts.h"
 
 namespace win32test {
@@ -125,6 +128,24 @@ TEST_F(LessonWindow, screenReadersHearThePanelsTheRowsAndTheStep)
     Click("bbStop");
     EXPECT_FALSE(Start.State() & STATE_SYSTEM_UNAVAILABLE);
     EXPECT_TRUE(Next.State() & STATE_SYSTEM_UNAVAILABLE);
+}
+
+// The screen's and the copy page's text boxes are named as the window labels
+// them: the screen by its heading, its colon aside, the program's text by
+// its page's tab; their values are their texts, as the system's own objects
+// tell them.
+TEST_F(LessonWindow, theScreenAndTheProgramsTextAreNamedAsTheWindowLabelsThem)
+{
+    const Accessible Screen(Control("mOut"));
+    ASSERT_TRUE(Screen.Valid());
+    EXPECT_EQ(Screen.Name(), "Экран");
+    Press({VK_NEXT, false, true});
+    ASSERT_EQ(Form->Core().Page(), view::layout::CopyPage);
+    const Accessible Copy(Control("Memo1"));
+    ASSERT_TRUE(Copy.Valid());
+    EXPECT_EQ(Copy.Name(), "Скопировать текст программы");
+    EXPECT_EQ(Copy.Value(CHILDID_SELF).rfind(std::string(lesson::LessonText[0]), 0), 0U)
+        << Copy.Value(CHILDID_SELF);
 }
 
 }  // namespace

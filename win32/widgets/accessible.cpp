@@ -1,5 +1,6 @@
 #include "win32/widgets/accessible.h"
 
+#include <commctrl.h>
 #include <oleacc.h>
 
 #include <utility>
@@ -105,8 +106,9 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Out) override
     {
-        return Text(Child, Out, &Item::Name,
-                    [&](BSTR* Self) { return Standard->get_accName(Self0(), Self); });
+        return Text(Child, Out, &Item::Name, [&](BSTR* Self) {
+            return Items.Name ? Own(Items.Name(), Self) : Standard->get_accName(Self0(), Self);
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT Child, BSTR* Out) override
     {
@@ -116,11 +118,8 @@ public:
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT Child, BSTR* Out) override
     {
         return Text(Child, Out, &Item::Description, [&](BSTR* Self) {
-            if (!Items.Description)
-                return Standard->get_accDescription(Self0(), Self);
-            const std::wstring Said = Items.Description();
-            *Self = Said.empty() ? nullptr : Bstr(Said);
-            return Said.empty() ? S_FALSE : S_OK;
+            return Items.Description ? Own(Items.Description(), Self)
+                                     : Standard->get_accDescription(Self0(), Self);
         });
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Out) override
@@ -253,6 +252,11 @@ private:
         Self.lVal = CHILDID_SELF;
         return Self;
     }
+    static HRESULT Own(const std::wstring& Said, BSTR* Out)
+    {
+        *Out = Said.empty() ? nullptr : Bstr(Said);
+        return Said.empty() ? S_FALSE : S_OK;
+    }
     static bool IsSelf(const VARIANT& Child) { return Child.vt == VT_I4 && Child.lVal == CHILDID_SELF; }
     bool IsItem(const VARIANT& Child) const
     {
@@ -282,25 +286,44 @@ private:
     IAccessible* Standard = nullptr;
 };
 
-Accessible* Make(HWND Window, Source Items)
+LRESULT Object::Answer(HWND Window, WPARAM Flags, LPARAM Id)
 {
-    return new Accessible(Window, std::move(Items));
-}
-
-LRESULT Answer(Accessible* Object, WPARAM Flags, LPARAM Id)
-{
-    if (!Object || static_cast<long>(Id) != OBJID_CLIENT)
+    if (static_cast<long>(Id) != OBJID_CLIENT)
         return 0;
-    return LresultFromObject(__uuidof(IAccessible), Flags, static_cast<IAccessible*>(Object));
+    if (!Made)
+        Made = new Accessible(Window, Items);
+    return LresultFromObject(__uuidof(IAccessible), Flags, static_cast<IAccessible*>(Made));
 }
 
-void Forget(Accessible*& Object)
+void Object::Forget()
 {
-    if (!Object)
+    if (!Made)
         return;
-    Object->Detach();
-    Object->Release();
-    Object = nullptr;
+    Made->Detach();
+    Made->Release();
+    Made = nullptr;
+}
+
+namespace {
+
+LRESULT CALLBACK Answering(HWND Window, UINT Message, WPARAM W, LPARAM L, UINT_PTR, DWORD_PTR Of)
+{
+    auto& Spoken = *reinterpret_cast<Object*>(Of);
+    if (Message == WM_GETOBJECT) {
+        if (const LRESULT Answered = Spoken.Answer(Window, W, L))
+            return Answered;
+    } else if (Message == WM_NCDESTROY) {
+        Spoken.Forget();
+        RemoveWindowSubclass(Window, Answering, 0);
+    }
+    return DefSubclassProc(Window, Message, W, L);
+}
+
+}  // namespace
+
+void AnswersThrough(HWND Window, Object& Of)
+{
+    SetWindowSubclass(Window, Answering, 0, reinterpret_cast<DWORD_PTR>(&Of));
 }
 
 void Notify(HWND Window, DWORD Event, long Child)

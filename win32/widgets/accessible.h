@@ -4,13 +4,15 @@
 // panels, the listing's rows, the step's sentence): MSAA's IAccessible for a
 // window whose client holds a list of simple items. The window itself is
 // answered by the system's own object; only the items are ours, and, where
-// given, the window's own description (the buttons carry the step's
-// sentence).
+// given, the window's own name and description (the screen's and the copy
+// page's text boxes have names of their own, the buttons the step's sentence
+// as their description).
 
 #include <windows.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace msaa {
 
@@ -25,19 +27,40 @@ struct Item {
 
 class Accessible;
 
-// The items of Window, numbered from 1 as MSAA's children are, and how many.
+// The items of Window, numbered from 1 as MSAA's children are, and how
+// many; the window's own name and description, the system's where not given.
 struct Source {
-    std::function<long()> Count;
-    std::function<Item(long Child)> ItemAt;
-    std::function<std::wstring()> Description = {};  // the window's own; the system's where not given
+    std::function<long()> Count = [] { return 0L; };
+    std::function<Item(long Child)> ItemAt = [](long) { return Item{}; };
+    std::function<std::wstring()> Name = {};
+    std::function<std::wstring()> Description = {};
 };
 
-// The object of Window, made once and kept until Forget.
-Accessible* Make(HWND Window, Source Items);
-// WM_GETOBJECT for the window of Object.
-LRESULT Answer(Accessible* Object, WPARAM Flags, LPARAM Id);
-// The window is going: the object answers nothing more, and is released.
-void Forget(Accessible*& Object);
+// What a screen reader reads of one window: made at the first request for
+// it (WM_GETOBJECT), so that a window no screen reader asks about makes
+// nothing, and released when the window goes.
+class Object final {
+public:
+    explicit Object(Source Of)
+        : Items(std::move(Of))
+    {}
+    ~Object() { Forget(); }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // WM_GETOBJECT for Window; 0 where it asks for another of its objects.
+    LRESULT Answer(HWND Window, WPARAM Flags, LPARAM Id);
+    // The window is going: the object answers nothing more.
+    void Forget();
+
+private:
+    Source Items;
+    Accessible* Made = nullptr;
+};
+
+// Window answers a screen reader through Of from now on, until it goes: a
+// control of the system's or one of the program's own, subclassed for it.
+void AnswersThrough(HWND Window, Object& Of);
 
 // Tells a screen reader that item Child of Window changed (EVENT_OBJECT_*).
 void Notify(HWND Window, DWORD Event, long Child);

@@ -16,14 +16,15 @@ CodeListing::CodeListing(HINSTANCE Instance, HWND Page, const RECT& Where, const
     , Made(Things)
     , Desktop(Colours)
     , Rows(static_cast<std::size_t>(Of.Shown().LineCount()))
+    , Spoken({[this] { return static_cast<long>(Rows.size()); },
+              [this](long Child) { return Heard(static_cast<int>(Child)); }})
 {
     constexpr const wchar_t* Class = L"TScrollBox";
     windowclass::Register<CodeListing, &CodeListing::Message>(Instance, Class);
     Window = CreateWindowExW(WS_EX_CLIENTEDGE, Class, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL, Where.left,
                              Where.top, Where.right - Where.left, Where.bottom - Where.top, Page, nullptr,
                              Instance, this);
-    Access = msaa::Make(Window, {[this] { return static_cast<long>(Rows.size()); },
-                                 [this](long Child) { return Heard(static_cast<int>(Child)); }});
+    msaa::AnswersThrough(Window, Spoken);
 }
 
 msaa::Item CodeListing::Heard(int LineNo) const
@@ -31,11 +32,11 @@ msaa::Item CodeListing::Heard(int LineNo) const
     const view::Heard Told =
         view::HeardOfLine(Lesson.Shown(), LineNo,
                           Lesson.Words().Program[static_cast<std::size_t>(LineNo - 1)], Lesson.Translator());
-    msaa::Item Spoken{texts::Wide(Told.Name), texts::Wide(Told.Value), texts::Wide(Told.Description),
-                      ROLE_SYSTEM_LISTITEM,   STATE_SYSTEM_READONLY,   RowRect(LineNo)};
+    msaa::Item Row{texts::Wide(Told.Name), texts::Wide(Told.Value), texts::Wide(Told.Description),
+                   ROLE_SYSTEM_LISTITEM,   STATE_SYSTEM_READONLY,   RowRect(LineNo)};
     if (Rows[static_cast<std::size_t>(LineNo - 1)].Current)
-        Spoken.State |= STATE_SYSTEM_SELECTED;
-    return Spoken;
+        Row.State |= STATE_SYSTEM_SELECTED;
+    return Row;
 }
 
 void CodeListing::Show(int LineNo, bool Shown)
@@ -180,11 +181,6 @@ LRESULT CodeListing::Message(HWND Box, UINT Message, WPARAM W, LPARAM L)
         ScrollTo(Scroll);
         InvalidateRect(Box, nullptr, FALSE);  // the panel's right edge moved
         break;
-    case WM_GETOBJECT:
-        if (const LRESULT Answered = msaa::Answer(Access, W, L))
-            return Answered;
-        break;
-    case WM_DESTROY: msaa::Forget(Access); break;
     default: break;
     }
     return DefWindowProcW(Box, Message, W, L);

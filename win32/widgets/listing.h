@@ -48,5 +48,5 @@ private:
     int Scroll = 0;                    // the offset scrolled to
     SCROLLINFO ScrollShown{};          // the scroll bar as last set
     gdi::BackBuffer Buffer;
-    msaa::Accessible* Access = nullptr;
+    msaa::Object Spoken;  // the rows as a list
 };

@@ -24,24 +24,19 @@ MemoryView::MemoryView(HWND On, const view::Session& Of, const Scaled& Things,
     , Desktop(Colours)
     , Sentence(Told)
     , Values(layout::ValuePanels().size())
+    , Spoken({[] { return static_cast<long>(layout::ValuePanels().size() + 1); },
+              [this](long Child) {
+                  const auto Panels = layout::ValuePanels();
+                  if (Child > static_cast<long>(Panels.size()))
+                      return msaa::Item{Sentence, {}, {}, ROLE_SYSTEM_STATICTEXT, STATE_SYSTEM_READONLY, {}};
+                  const view::Place& Shows = Panels[static_cast<std::size_t>(Child - 1)].Shows;
+                  const view::Heard Heard = view::HeardOf(Lesson.Shown(), Shows, Lesson.Translator());
+                  return msaa::Item{texts::Wide(Heard.Name),        texts::Wide(Heard.Value),
+                                    texts::Wide(Heard.Description), ROLE_SYSTEM_STATICTEXT,
+                                    STATE_SYSTEM_READONLY,          PanelRect(Shows)};
+              }})
 {
-    Access = msaa::Make(
-        Page, {[] { return static_cast<long>(layout::ValuePanels().size() + 1); },
-               [this](long Child) {
-                   const auto Panels = layout::ValuePanels();
-                   if (Child > static_cast<long>(Panels.size()))
-                       return msaa::Item{Sentence, {}, {}, ROLE_SYSTEM_STATICTEXT, STATE_SYSTEM_READONLY, {}};
-                   const view::Place& Shows = Panels[static_cast<std::size_t>(Child - 1)].Shows;
-                   const view::Heard Heard = view::HeardOf(Lesson.Shown(), Shows, Lesson.Translator());
-                   return msaa::Item{texts::Wide(Heard.Name),        texts::Wide(Heard.Value),
-                                     texts::Wide(Heard.Description), ROLE_SYSTEM_STATICTEXT,
-                                     STATE_SYSTEM_READONLY,          PanelRect(Shows)};
-               }});
-}
-
-MemoryView::~MemoryView()
-{
-    msaa::Forget(Access);
+    msaa::AnswersThrough(Page, Spoken);
 }
 
 void MemoryView::Show(const view::Place& Where, bool Shown)
@@ -72,18 +67,10 @@ RECT MemoryView::PanelRect(const view::Place& Where) const
     return gdi::Scaler{Made.Scale(), {0, 0}}.Rect(layout::OnPage(layout::ValuePanelOf(Where)));
 }
 
-bool MemoryView::Handle(UINT Message, WPARAM W, LPARAM L, LRESULT& Result)
+bool MemoryView::Paints(UINT Message, WPARAM W)
 {
-    Result = 0;
-    if (gdi::Paints(
-            Page, Message, W, [this](HDC Dc, const RECT& Dirty) { Paint(Dc, Dirty); }, &Buffer))
-        return true;
-    if (Message == WM_DESTROY)
-        msaa::Forget(Access);
-    if (Message != WM_GETOBJECT)
-        return false;
-    Result = msaa::Answer(Access, W, L);
-    return Result != 0;
+    return gdi::Paints(
+        Page, Message, W, [this](HDC Dc, const RECT& Dirty) { Paint(Dc, Dirty); }, &Buffer);
 }
 
 // Only what a step changed is drawn: the rest of the page is left out, and

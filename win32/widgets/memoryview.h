@@ -23,7 +23,6 @@ public:
     // Sentence: the step's, as the window last said it.
     MemoryView(HWND Page, const view::Session& Lesson, const Scaled& Made,
                const view::looks::SystemColours& Desktop, const std::wstring& Sentence);
-    ~MemoryView();
     MemoryView(const MemoryView&) = delete;
     MemoryView& operator=(const MemoryView&) = delete;
 
@@ -35,9 +34,8 @@ public:
     // A box or cell on the page, at the current scale.
     RECT PanelRect(const view::Place& Where) const;
 
-    // The page's messages for its drawing and its screen reader; whether
-    // Message was one, and its result.
-    bool Handle(UINT Message, WPARAM W, LPARAM L, LRESULT& Result);
+    // The page's painting messages; whether Message was one.
+    bool Paints(UINT Message, WPARAM W);
 
 private:
     void Paint(HDC Dc, const RECT& Dirty);
@@ -51,5 +49,5 @@ private:
     std::vector<view::ValueLook> Values;   // as last shown, in the layout's order
     std::vector<std::wstring> LabelTexts;  // in the order of layout::Labels()
     gdi::BackBuffer Buffer;
-    msaa::Accessible* Access = nullptr;
+    msaa::Object Spoken;  // the boxes and cells, then the sentence
 };
