@@ -1,7 +1,6 @@
 #include "win32/Unit1.h"
 
 #include <commctrl.h>
-#include <oleacc.h>
 
 #include <algorithm>
 
@@ -13,15 +12,11 @@
 #include "win32/adapters/windowclass.h"
 #include "win32/helpwindow.h"
 #include "win32/texts.h"
+#include "win32/widgets/accessible.h"
 #include "win32/widgets/listing.h"
 #include "win32/widgets/memoryview.h"
 
 namespace layout = view::layout;
-
-// Declared only for Windows 10; sent where it exists.
-#ifndef WM_DPICHANGED
-#define WM_DPICHANGED 0x02E0
-#endif
 
 namespace {
 
@@ -46,11 +41,6 @@ layout::Rect ButtonDesign(const layout::ButtonRow& Row)
                           {Row.Left, layout::ButtonTop, Row.Width, layout::ButtonHeight});
 }
 
-bool IsOrIn(HWND Window, HWND Parent)
-{
-    return Window && Parent && (Window == Parent || IsChild(Parent, Window));
-}
-
 // A control made where it goes: moving it there afterwards would cost every
 // control a round of size and move messages at start.
 HWND NewControl(const wchar_t* Class, DWORD Style, DWORD ExStyle, HWND Parent, int Id, HINSTANCE Instance,
@@ -64,33 +54,25 @@ HWND NewControl(const wchar_t* Class, DWORD Style, DWORD ExStyle, HWND Parent, i
 // The lesson's key for a key code, as the key table names it.
 std::optional<view::Key> KeyOf(WPARAM Code, LPARAM Flags, bool Shift)
 {
-    switch (Code) {
-    case VK_TAB: return view::Key::Tab;
-    // The keypad's Enter is the same code, marked as an extended key.
-    case VK_RETURN: return (Flags & (1 << 24)) ? view::Key::Enter : view::Key::Return;
-    case VK_SPACE: return view::Key::Space;
-    case VK_ESCAPE: return view::Key::Escape;
-    case VK_PRIOR: return view::Key::PageUp;
-    case VK_NEXT: return view::Key::PageDown;
-    case VK_HOME: return view::Key::Home;
-    case VK_END: return view::Key::End;
-    case VK_ADD: return view::Key::Plus;
-    case VK_SUBTRACT:
-    case VK_OEM_MINUS: return view::Key::Minus;
-    case VK_OEM_PLUS:
-        // The key beside Backspace: "=" with "+" above it on most layouts,
-        // "+" itself on some.
-        return (MapVirtualKeyW(VK_OEM_PLUS, MAPVK_VK_TO_CHAR) & 0xFFFF) == L'+' || Shift ? view::Key::Plus
-                                                                                         : view::Key::Equals;
-    case VK_F1: return view::Key::F1;
-    case VK_F4: return view::Key::F4;
-    case VK_F11: return view::Key::F11;
-    case VK_LEFT: return view::Key::Left;
-    case VK_RIGHT: return view::Key::Right;
-    case VK_UP: return view::Key::Up;
-    case VK_DOWN: return view::Key::Down;
-    default: return std::nullopt;
-    }
+    using view::Key;
+    // The keypad's Enter is Return's code, marked as an extended key. The key
+    // beside Backspace is "=" with "+" above it on most layouts, "+" on some.
+    if (Code == VK_RETURN)
+        return (Flags & (1 << 24)) ? Key::Enter : Key::Return;
+    if (Code == VK_OEM_PLUS)
+        return (MapVirtualKeyW(VK_OEM_PLUS, MAPVK_VK_TO_CHAR) & 0xFFFF) == L'+' || Shift ? Key::Plus
+                                                                                         : Key::Equals;
+    static constexpr std::pair<WPARAM, Key> Keys[] = {
+        {VK_TAB, Key::Tab},         {VK_SPACE, Key::Space},   {VK_ESCAPE, Key::Escape},
+        {VK_PRIOR, Key::PageUp},    {VK_NEXT, Key::PageDown}, {VK_HOME, Key::Home},
+        {VK_END, Key::End},         {VK_ADD, Key::Plus},      {VK_SUBTRACT, Key::Minus},
+        {VK_OEM_MINUS, Key::Minus}, {VK_F1, Key::F1},         {VK_F4, Key::F4},
+        {VK_F11, Key::F11},         {VK_LEFT, Key::Left},     {VK_RIGHT, Key::Right},
+        {VK_UP, Key::Up},           {VK_DOWN, Key::Down}};
+    for (const auto& [Known, Which] : Keys)
+        if (Code == Known)
+            return Which;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -106,15 +88,17 @@ TForm1::TForm1(HINSTANCE Module, view::Clock Now, Start At)
     InitCommonControlsEx(&Common);
     windowclass::Register<TForm1, &TForm1::FormMessage>(
         Instance, FormClass, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), LoadIconW(Instance, L"MAINICON"));
-    // Every pixel of a page is painted by the page itself.
-    windowclass::Register<TForm1, &TForm1::PageMessage>(Instance, PageClass);
+    // The first page paints every pixel itself; the copy page is the face
+    // round its text box.
+    windowclass::Register<TForm1, &TForm1::PageMessage>(Instance, PageClass,
+                                                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     Cream = CreateSolidBrush(gdi::Ref(view::looks::ScreenPaint(Desktop).Back));
 
     // On the monitor the window opens on, at the scale it needs there, where
     // it goes.
     const HMONITOR Monitor = MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
     Dpi = placement::MonitorDpi(Monitor);
-    Sized = {placement::ScaleOn(Monitor, Asked.Scale, Asked.FitScale), {0, 0}};
+    Sized = {WantedScale(Monitor), {0, 0}};
     Made.Use(Sized.Scale, Desktop.ButtonFace);
     const std::wstring Title = Caption(layout::Title);
     const RECT Outer = placement::CentredOn(Monitor, Designed(), Dpi);
@@ -151,12 +135,6 @@ HWND TForm1::Control(std::string_view Name) const
     return nullptr;
 }
 
-void TForm1::Show(int How)
-{
-    ShowWindow(Form1, How);
-    UpdateWindow(Form1);
-}
-
 // The tab control fills the window; each page is a window of its own over
 // the tab control's page area, shown while its tab is chosen.
 void TForm1::BuildPages()
@@ -171,9 +149,7 @@ void TForm1::BuildPages()
     int Index = 0;
     for (const layout::PageRow& Row : layout::Pages()) {
         std::wstring Text = Caption(Row.Caption);
-        TCITEMW Item{};
-        Item.mask = TCIF_TEXT;
-        Item.pszText = Text.data();
+        TCITEMW Item{TCIF_TEXT, 0, 0, Text.data(), 0, 0, 0};
         SendMessageW(PageControl1, TCM_INSERTITEMW, static_cast<WPARAM>(Index++),
                      reinterpret_cast<LPARAM>(&Item));
     }
@@ -215,7 +191,8 @@ void TForm1::BuildScreen()
                       WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
                       WS_EX_CLIENTEDGE, Demo, 2, Instance, OnPage(ScreenDesign()));
     Controls.emplace_back(layout::Screen().Name, mOut);
-    Speaks(mOut, {.Name = [Name = texts::Wide(view::ScreenName(&texts::Translated))] { return Name; }});
+    msaa::Answers(mOut,
+                  {.Name = [Name = texts::Wide(view::ScreenName(&texts::Translated))] { return Name; }});
 }
 
 void TForm1::BuildFooter()
@@ -230,7 +207,7 @@ void TForm1::BuildFooter()
         // The step's sentence is every button's description, so that a screen
         // reader says what Next did on the button that did it; the name and
         // the rest are the system's.
-        Speaks(Buttons[At], {.Description = [this] { return Said; }});
+        msaa::Answers(Buttons[At], {.Description = [this] { return Said; }});
     }
 }
 
@@ -242,7 +219,8 @@ void TForm1::BuildCopyPage()
                            | ES_AUTOHSCROLL | ES_AUTOVSCROLL,
                        WS_EX_CLIENTEDGE, TabSheet2, 3, Instance, OnPage(layout::CopyText().Where));
     Controls.emplace_back(layout::CopyText().Name, Memo1);
-    Speaks(Memo1, {.Name = [Name = texts::Wide(view::CopyTextName(&texts::Translated))] { return Name; }});
+    msaa::Answers(Memo1,
+                  {.Name = [Name = texts::Wide(view::CopyTextName(&texts::Translated))] { return Name; }});
     std::string Text;
     for (const std::string& Line : Lesson.Words().Program)
         Text += (Text.empty() ? "" : "\r\n") + Line;
@@ -310,58 +288,11 @@ void TForm1::FitToWorkArea()
                      Fitted.bottom - Fitted.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Shows the lesson as the session opens it: the task's lines in blue, the
-// lesson idle.
-void TForm1::FormCreate()
-{
-    Shell.Open();
-}
-
 // A click on a button gave it the focus.
 void TForm1::Click(lesson::Button Which)
 {
     NoteFocus();
     Shell.Click(Which, std::nullopt);
-}
-
-void TForm1::bbStartClick()
-{
-    Click(lesson::Button::Start);
-}
-
-void TForm1::bbNextClick()
-{
-    Click(lesson::Button::Next);
-}
-
-void TForm1::bbStopClick()
-{
-    Click(lesson::Button::Stop);
-}
-
-void TForm1::bbAutoClick()
-{
-    Click(lesson::Button::Auto);
-}
-
-void TForm1::bbPauseAutoClick()
-{
-    Click(lesson::Button::PauseAuto);
-}
-
-void TForm1::Timer1Timer()
-{
-    Shell.Tick();
-}
-
-void TForm1::SetInterval(int Ms)
-{
-    Shell.SetInterval(Ms);
-}
-
-void TForm1::GoToStep(int N)
-{
-    Shell.Do(view::Command::GoTo, N);
 }
 
 RECT TForm1::OnPage(const layout::Rect& Design) const
@@ -395,11 +326,6 @@ void TForm1::ShowValue(const view::Place& Where)
     Memory->Show(Where, IsWindowVisible(Form1));
 }
 
-void TForm1::EnableButton(lesson::Button Which, bool Enabled)
-{
-    EnableWindow(Buttons[lesson::IndexOf(Which)], Enabled);
-}
-
 // The step becomes the step's item on the first page and every button's
 // description, which a screen reader speaks for the focused button.
 void TForm1::Say(const std::string& Sentence)
@@ -424,13 +350,11 @@ void TForm1::ShowScreen(int)
 // Auto's next step: a one-shot timer, armed for what the session says is left.
 void TForm1::ArmTimer(std::optional<int> Ms)
 {
-    if (Ms) {
+    Armed = Ms.has_value();
+    if (Ms)
         SetTimer(Form1, Timer1, static_cast<UINT>(std::max<int>(*Ms, USER_TIMER_MINIMUM)), nullptr);
-        Armed = true;
-    } else {
+    else
         KillTimer(Form1, Timer1);
-        Armed = false;
-    }
 }
 
 void TForm1::ShowPage(int Page)
@@ -464,10 +388,7 @@ void TForm1::ShowFullScreen(bool On)
     if (On) {
         Windowed.length = sizeof Windowed;
         GetWindowPlacement(Form1, &Windowed);
-        MONITORINFO Info{};
-        Info.cbSize = sizeof Info;
-        GetMonitorInfoW(MonitorFromWindow(Form1, MONITOR_DEFAULTTONEAREST), &Info);
-        const RECT& Area = Info.rcMonitor;
+        const RECT Area = placement::InfoOf(MonitorFromWindow(Form1, MONITOR_DEFAULTTONEAREST)).rcMonitor;
         const int Width = Area.right - Area.left;
         const int Height = Area.bottom - Area.top;
         SetWindowLongPtrW(Form1, GWL_STYLE, WS_POPUP | WS_CLIPCHILDREN | WS_VISIBLE);
@@ -478,9 +399,7 @@ void TForm1::ShowFullScreen(bool On)
     } else {
         SetWindowLongPtrW(Form1, GWL_STYLE, placement::WindowedStyle | WS_VISIBLE);
         SetWindowLongPtrW(Form1, GWL_EXSTYLE, placement::WindowedExStyle);
-        Arrange(placement::ScaleOn(MonitorFromWindow(Form1, MONITOR_DEFAULTTONEAREST), Asked.Scale,
-                                   Asked.FitScale),
-                {0, 0});
+        Arrange(WantedScale(MonitorFromWindow(Form1, MONITOR_DEFAULTTONEAREST)), {0, 0});
         SetWindowPos(Form1, nullptr, 0, 0, 0, 0,
                      SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         SetWindowPlacement(Form1, &Windowed);
@@ -506,7 +425,7 @@ HWND TForm1::ControlOf(view::Focusable Where) const
 
 view::Focusable TForm1::FocusableOf(HWND Window) const
 {
-    if (Help && IsOrIn(Window, Help->Handle()))
+    if (Help && Window && GetAncestor(Window, GA_ROOT) == Help->Handle())
         return view::Focusable::Help;
     for (int Place = 1; Place < static_cast<int>(view::Focusable::Help); ++Place)
         if (const auto Where = static_cast<view::Focusable>(Place); Window && ControlOf(Where) == Window)
@@ -587,12 +506,6 @@ void TForm1::Dispatch(MSG& Message)
     NoteFocus();
 }
 
-void TForm1::Speaks(HWND Control, msaa::Source Items)
-{
-    Spoken.push_back(std::make_unique<msaa::Object>(std::move(Items)));
-    msaa::AnswersThrough(Control, *Spoken.back());
-}
-
 LRESULT TForm1::FormMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
 {
     switch (Message) {
@@ -600,7 +513,7 @@ LRESULT TForm1::FormMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
     case WM_ACTIVATE:
         // The focus comes back to where it was when the user returns.
         if (LOWORD(W) == WA_INACTIVE) {
-            if (const HWND Now = GetFocus(); IsOrIn(Now, Form1))
+            if (const HWND Now = GetFocus(); Now && GetAncestor(Now, GA_ROOT) == Form1)
                 FocusBeforeDeactivation = Now;
         } else {
             SetFocus(FocusBeforeDeactivation && IsWindowVisible(FocusBeforeDeactivation)
@@ -632,9 +545,7 @@ LRESULT TForm1::FormMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
         Dpi = HIWORD(W);
         if (!Full) {
             const auto* Suggested = reinterpret_cast<const RECT*>(L);
-            Arrange(placement::ScaleOn(MonitorFromRect(Suggested, MONITOR_DEFAULTTONEAREST), Asked.Scale,
-                                       Asked.FitScale),
-                    {0, 0});
+            Arrange(WantedScale(MonitorFromRect(Suggested, MONITOR_DEFAULTTONEAREST)), {0, 0});
             const RECT Outer = placement::WindowRectFor(Designed(), Dpi);
             SetWindowPos(Window, nullptr, Suggested->left, Suggested->top, Outer.right - Outer.left,
                          Outer.bottom - Outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -670,11 +581,6 @@ LRESULT TForm1::FormMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
 LRESULT TForm1::PageMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
 {
     if (Window == Demo && Memory && Memory->Paints(Message, W))
-        return 0;
-    // The copy page: the face round its text box.
-    if (Window == TabSheet2 && gdi::Paints(Window, Message, W, [this](HDC Dc, const RECT& Dirty) {
-            gdi::Fill(Dc, Dirty, gdi::Ref(display::clBtnFace, Desktop));
-        }))
         return 0;
     switch (Message) {
     case WM_CLOSE:

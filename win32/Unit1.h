@@ -21,8 +21,8 @@
 #include "view/frontend.h"
 #include "view/session.h"
 #include "win32/adapters/focusring.h"
+#include "win32/adapters/placement.h"
 #include "win32/adapters/tabcopies.h"
-#include "win32/widgets/accessible.h"
 #include "win32/widgets/gdi.h"
 #include "win32/widgets/scaled.h"
 
@@ -44,7 +44,11 @@ public:
     TForm1& operator=(const TForm1&) = delete;
 
     HWND Handle() const { return Form1; }
-    void Show(int How);
+    void Show(int How)
+    {
+        ShowWindow(Form1, How);
+        UpdateWindow(Form1);
+    }
 
     // The message loop's look at a message before it goes on: a lesson key is
     // taken here, a click beside the open help closes it, and the session
@@ -54,8 +58,8 @@ public:
     void Dispatch(MSG& Message);
 
     // Auto's pace at start, and a run by hand at step N (--interval, --step).
-    void SetInterval(int Ms);
-    void GoToStep(int N);
+    void SetInterval(int Ms) { Shell.SetInterval(Ms); }
+    void GoToStep(int N) { Shell.Do(view::Command::GoTo, N); }
 
     // What the window shows, to read: for tests and benchmarks, which drive
     // the window as a user does.
@@ -78,23 +82,27 @@ private:
     void BuildScreen();
     void BuildFooter();
     void BuildCopyPage();
-    // Once, when the controls exist: the picture as the session starts it.
-    void FormCreate();
+    // Once, when the controls exist: the lesson as the session opens it, the
+    // task's lines in blue, the lesson idle.
+    void FormCreate() { Shell.Open(); }
 
     // The handlers, each bound to its control's event.
-    void bbStartClick();
-    void bbNextClick();
-    void bbStopClick();
-    void bbAutoClick();
-    void bbPauseAutoClick();
-    void Timer1Timer();
+    void bbStartClick() { Click(lesson::Button::Start); }
+    void bbNextClick() { Click(lesson::Button::Next); }
+    void bbStopClick() { Click(lesson::Button::Stop); }
+    void bbAutoClick() { Click(lesson::Button::Auto); }
+    void bbPauseAutoClick() { Click(lesson::Button::PauseAuto); }
+    void Timer1Timer() { Shell.Tick(); }
 
     void Click(lesson::Button Which);
     // What the core asks the window to show, in the order it asks.
     void ShowLine(int LineNo) override;
     void ShowValue(const view::Place& Where) override;
     void ShowScreen(int From) override;
-    void EnableButton(lesson::Button Which, bool Enabled) override;
+    void EnableButton(lesson::Button Which, bool Enabled) override
+    {
+        EnableWindow(Buttons[lesson::IndexOf(Which)], Enabled);
+    }
     void ArmTimer(std::optional<int> Ms) override;
     void Say(const std::string& Sentence) override;
     void ShowPage(int Page) override;
@@ -106,6 +114,11 @@ private:
     void NoteFocus();
     bool Ours(HWND Window) const;  // in the lesson's window or its help
 
+    // The scale the window takes beside others on Monitor: the monitor's, or the one asked for.
+    double WantedScale(HMONITOR Monitor) const
+    {
+        return placement::ScaleOn(Monitor, Asked.Scale, Asked.FitScale);
+    }
     // Sizes and places everything at Scale, the design's (0, 0) at At in
     // the client area (full screen centres it on the monitor).
     void Arrange(double NewScale, POINT At);
@@ -122,8 +135,6 @@ private:
 
     LRESULT FormMessage(HWND, UINT, WPARAM, LPARAM);
     LRESULT PageMessage(HWND, UINT, WPARAM, LPARAM);
-    // Control, a system control, answers a screen reader with Items of its own.
-    void Speaks(HWND Control, msaa::Source Items);
 
     HINSTANCE Instance;
     view::Session Lesson;
@@ -154,6 +165,5 @@ private:
     HWND FocusBeforeDeactivation = nullptr;
     HBRUSH Cream = nullptr;
     bool Full = false;
-    WINDOWPLACEMENT Windowed{};                         // the window's place before full screen
-    std::vector<std::unique_ptr<msaa::Object>> Spoken;  // the buttons' and the text boxes'
+    WINDOWPLACEMENT Windowed{};  // the window's place before full screen
 };

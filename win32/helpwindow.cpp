@@ -4,6 +4,7 @@
 
 #include "view/help.h"
 #include "view/keys.h"
+#include "win32/adapters/placement.h"
 #include "win32/adapters/windowclass.h"
 #include "win32/texts.h"
 #include "win32/widgets/gdi.h"
@@ -19,7 +20,6 @@ HelpWindow::HelpWindow(HINSTANCE Instance, HWND Owner, const view::Translate& Tr
     : Closed(std::move(OnClose))
 {
     namespace help = view::help;
-    Title = texts::Wide(Tr(help::Context, help::Title));
     Lines.push_back({texts::Wide(Tr(help::Context, help::KeysHeading)), {}, Line::Heading});
     for (const view::KeyLine& Key : view::KeyLines(Tr, true))
         Lines.push_back({texts::Wide(Key.Keys), texts::Wide(Key.Meaning), Line::Key});
@@ -35,8 +35,9 @@ HelpWindow::HelpWindow(HINSTANCE Instance, HWND Owner, const view::Translate& Tr
                                                             reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     // Owned by the lesson's window: always in front of it, and gone with it.
     Window =
-        CreateWindowExW(WS_EX_DLGMODALFRAME, ClassName, Title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                        CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, Owner, nullptr, Instance, this);
+        CreateWindowExW(WS_EX_DLGMODALFRAME, ClassName, texts::Wide(Tr(help::Context, help::Title)).c_str(),
+                        WS_POPUP | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, Owner,
+                        nullptr, Instance, this);
 }
 
 HelpWindow::~HelpWindow()
@@ -58,42 +59,67 @@ void HelpWindow::MakeFonts(int NewPixels)
     Bold = gdi::MakeFont({view::layout::Tahoma, Pixels, true}, 1);
 }
 
-// The client area the lines need at a text of Pixels; the left column's width
-// is kept for painting.
-SIZE HelpWindow::Measure(int NewPixels)
+// The lines at the text size made, drawn into Dc where Draw is set: the
+// client area they take. Measuring keeps the keys' column's width, by which
+// drawing lines the meanings up.
+SIZE HelpWindow::LayOut(HDC Dc, bool Draw)
 {
-    MakeFonts(NewPixels);
     const view::help::Spacing Room = view::help::SpacingFor(Pixels);
-    HDC Dc = GetDC(Window);
     int Left = 0;
     int Right = 0;
-    int Height = 0;
+    int Top = Room.Margin;
+    SetBkMode(Dc, TRANSPARENT);
     for (const Line& Shown : Lines) {
+        if (Shown.What == Line::Gap) {
+            Top += Room.SectionGap;
+            continue;
+        }
         SIZE Text{};
         SelectObject(Dc, Bold);
         GetTextExtentPoint32W(Dc, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()), &Text);
-        if (Shown.What == Line::Key || Shown.What == Line::Legend)
-            Left = std::max<int>(Left, Text.cx + (Shown.What == Line::Legend ? 2 * Room.SamplePadding : 0));
-        SIZE Meaning{};
+        const int Padding = Shown.What == Line::Legend ? Room.SamplePadding : 0;
+        if (Shown.What != Line::Heading)
+            Left = std::max<int>(Left, Text.cx + 2 * Padding);
+        if (Draw) {
+            // A sample in the colours the lesson shows it in.
+            if (Shown.What == Line::Legend)
+                gdi::Fill(Dc, {Room.Margin, Top, Room.Margin + Text.cx + 2 * Padding, Top + Text.cy},
+                          gdi::Ref(Shown.Background, Desktop));
+            SetTextColor(Dc, Shown.What == Line::Legend ? gdi::Ref(Shown.Font, Desktop)
+                                                        : GetSysColor(COLOR_WINDOWTEXT));
+            TextOutW(Dc, Room.Margin + Padding, Top, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()));
+            SetTextColor(Dc, GetSysColor(COLOR_WINDOWTEXT));
+        }
         SelectObject(Dc, Plain);
-        GetTextExtentPoint32W(Dc, Shown.Right.c_str(), static_cast<int>(Shown.Right.size()), &Meaning);
-        Right = std::max<int>(Right, Meaning.cx);
-        if (Shown.What == Line::Heading)
-            Right = std::max<int>(Right, Text.cx - Left);
-        Height += Shown.What == Line::Gap ? Room.SectionGap : Text.cy + Room.RowGap;
+        if (Draw) {
+            TextOutW(Dc, Room.Margin + LeftColumn + Room.ColumnGap, Top, Shown.Right.c_str(),
+                     static_cast<int>(Shown.Right.size()));
+        } else {
+            SIZE Meaning{};
+            GetTextExtentPoint32W(Dc, Shown.Right.c_str(), static_cast<int>(Shown.Right.size()), &Meaning);
+            Right = std::max<int>({Right, Meaning.cx, Shown.What == Line::Heading ? Text.cx - Left : 0});
+        }
+        Top += Text.cy + Room.RowGap;
     }
+    if (!Draw)
+        LeftColumn = Left;
+    return {Room.Margin * 2 + LeftColumn + Room.ColumnGap + Right, Top + Room.Margin};
+}
+
+// The client area the lines need at a text of NewPixels.
+SIZE HelpWindow::Measure(int NewPixels)
+{
+    MakeFonts(NewPixels);
+    HDC Dc = GetDC(Window);
+    const SIZE Needed = LayOut(Dc, false);
     ReleaseDC(Window, Dc);
-    LeftColumn = Left;
-    return {Room.Margin * 2 + Left + Room.ColumnGap + Right, Room.Margin * 2 + Height};
+    return Needed;
 }
 
 void HelpWindow::ShowOver(HWND Over, double Scale, const view::looks::SystemColours& Colours)
 {
     Desktop = Colours;
-    MONITORINFO Monitor{};
-    Monitor.cbSize = sizeof Monitor;
-    GetMonitorInfoW(MonitorFromWindow(Over, MONITOR_DEFAULTTONEAREST), &Monitor);
-    const RECT Area = Monitor.rcWork;
+    const RECT Area = placement::InfoOf(MonitorFromWindow(Over, MONITOR_DEFAULTTONEAREST)).rcWork;
     const DWORD Style = static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE));
     const DWORD ExStyle = static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE));
     RECT Frame{};
@@ -125,40 +151,6 @@ void HelpWindow::Hide()
     ShowWindow(Window, SW_HIDE);
 }
 
-void HelpWindow::Paint(HDC Dc)
-{
-    const view::help::Spacing Room = view::help::SpacingFor(Pixels);
-    int Top = Room.Margin;
-    SetBkMode(Dc, TRANSPARENT);
-    SetTextColor(Dc, GetSysColor(COLOR_WINDOWTEXT));
-    for (const Line& Shown : Lines) {
-        if (Shown.What == Line::Gap) {
-            Top += Room.SectionGap;
-            continue;
-        }
-        SIZE Text{};
-        SelectObject(Dc, Bold);
-        GetTextExtentPoint32W(Dc, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()), &Text);
-        if (Shown.What == Line::Legend) {
-            // The sample in the colours the lesson shows it in.
-            const RECT Sample{Room.Margin, Top, Room.Margin + Text.cx + 2 * Room.SamplePadding,
-                              Top + Text.cy};
-            gdi::Fill(Dc, Sample, gdi::Ref(Shown.Background, Desktop));
-            SetBkMode(Dc, TRANSPARENT);
-            SetTextColor(Dc, gdi::Ref(Shown.Font, Desktop));
-            TextOutW(Dc, Room.Margin + Room.SamplePadding, Top, Shown.Left.c_str(),
-                     static_cast<int>(Shown.Left.size()));
-            SetTextColor(Dc, GetSysColor(COLOR_WINDOWTEXT));
-        } else {
-            TextOutW(Dc, Room.Margin, Top, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()));
-        }
-        SelectObject(Dc, Plain);
-        TextOutW(Dc, Room.Margin + LeftColumn + Room.ColumnGap, Top, Shown.Right.c_str(),
-                 static_cast<int>(Shown.Right.size()));
-        Top += Text.cy + Room.RowGap;
-    }
-}
-
 LRESULT HelpWindow::Message(HWND Help, UINT Message, WPARAM W, LPARAM L)
 {
     switch (Message) {
@@ -169,14 +161,13 @@ LRESULT HelpWindow::Message(HWND Help, UINT Message, WPARAM W, LPARAM L)
         return 0;
     case WM_PAINT: {
         PAINTSTRUCT Painting;
-        HDC Dc = BeginPaint(Help, &Painting);
-        Paint(Dc);
+        LayOut(BeginPaint(Help, &Painting), true);
         EndPaint(Help, &Painting);
         return 0;
     }
     case WM_PRINTCLIENT:
         // Into a device context a caller gives: PrintWindow, a recording of the drawing.
-        Paint(reinterpret_cast<HDC>(W));
+        LayOut(reinterpret_cast<HDC>(W), true);
         return 0;
     default: return DefWindowProcW(Help, Message, W, L);
     }

@@ -35,13 +35,12 @@ private:
     };
     LRESULT Message(HWND, UINT, WPARAM, LPARAM);
     SIZE Measure(int Pixels);
-    void Paint(HDC Dc);
+    SIZE LayOut(HDC Dc, bool Draw);
     void MakeFonts(int Pixels);
 
     HWND Window = nullptr;
     std::function<void()> Closed;
     std::vector<Line> Lines;
-    std::wstring Title;
     view::looks::SystemColours Desktop;
     HFONT Plain = nullptr;
     HFONT Bold = nullptr;

@@ -4,11 +4,6 @@
 
 #include "win32/widgets/gdi.h"
 
-FocusRing::~FocusRing()
-{
-    DeleteObject(Brush);
-}
-
 void FocusRing::Saw(UINT Message, HWND Focused)
 {
     const bool Was = Shown.Shown();
@@ -36,19 +31,17 @@ LRESULT FocusRing::Draw(const NMCUSTOMDRAW& Drawn, double Scale, const view::loo
     if (Drawn.dwDrawStage != CDDS_POSTPAINT || !Ringed)
         return CDRF_DODEFAULT;
     const gdi::Scaler Sized{Scale, {0, 0}};
-    const COLORREF Ring =
+    const COLORREF Colour =
         gdi::Ref(view::looks::FocusRingOn(view::looks::Decode(display::clBtnFace, Desktop),
                                           view::looks::Decode(display::clWindowText, Desktop)));
-    if (!Brush || Colour != Ring) {
-        DeleteObject(Brush);
-        Colour = Ring;
-        Brush = CreateSolidBrush(Colour);
-    }
-    RECT Where = Drawn.rc;
-    InflateRect(&Where, -Sized(view::looks::FocusRingInset), -Sized(view::looks::FocusRingInset));
-    for (int n = std::max(1, Sized(view::looks::FocusRingWidth)); n > 0; --n) {
-        FrameRect(Drawn.hdc, &Where, Brush);
-        InflateRect(&Where, -1, -1);
-    }
+    RECT Ring = Drawn.rc;
+    InflateRect(&Ring, -Sized(view::looks::FocusRingInset), -Sized(view::looks::FocusRingInset));
+    const int Width = std::max(1, Sized(view::looks::FocusRingWidth));
+    // Four bands of whole pixels.
+    for (const RECT& Band : {RECT{Ring.left, Ring.top, Ring.right, Ring.top + Width},
+                             RECT{Ring.left, Ring.bottom - Width, Ring.right, Ring.bottom},
+                             RECT{Ring.left, Ring.top, Ring.left + Width, Ring.bottom},
+                             RECT{Ring.right - Width, Ring.top, Ring.right, Ring.bottom}})
+        gdi::Fill(Drawn.hdc, Band, Colour);
     return CDRF_DODEFAULT;
 }

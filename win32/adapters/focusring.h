@@ -14,11 +14,6 @@
 
 class FocusRing final {
 public:
-    FocusRing() = default;
-    ~FocusRing();
-    FocusRing(const FocusRing&) = delete;
-    FocusRing& operator=(const FocusRing&) = delete;
-
     // A message on its way to the lesson's windows: a key shows the ring, a
     // press of the mouse hides it. Focused: the button with the focus, if one
     // has it, drawn anew where the ring comes or goes.
@@ -28,6 +23,4 @@ public:
 
 private:
     view::looks::FocusRingShown Shown;
-    HBRUSH Brush = nullptr;
-    COLORREF Colour = 0;
 };

@@ -20,19 +20,6 @@ Fn Lookup(const wchar_t* Library, const char* Name)
     return Module ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(Module, Name))) : nullptr;
 }
 
-view::fit::Size SizeOf(const RECT& Area)
-{
-    return {Area.right - Area.left, Area.bottom - Area.top};
-}
-
-RECT WorkArea(HMONITOR Monitor)
-{
-    MONITORINFO Info{};
-    Info.cbSize = sizeof Info;
-    GetMonitorInfoW(Monitor, &Info);
-    return Info.rcWork;
-}
-
 SIZE FrameAt(UINT Dpi)
 {
     const RECT Frame = WindowRectFor({0, 0}, Dpi);
@@ -45,7 +32,8 @@ double ScaleOn(const RECT& WorkArea, unsigned Dpi, SIZE Frame, std::optional<dou
 {
     // Only the frame's whole width and height count.
     return view::fit::WantedScale(Asked, Fit, static_cast<double>(Dpi) / DesignDpi, view::layout::ClientSize,
-                                  {0, 0, Frame.cx, Frame.cy}, SizeOf(WorkArea));
+                                  {0, 0, Frame.cx, Frame.cy},
+                                  {WorkArea.right - WorkArea.left, WorkArea.bottom - WorkArea.top});
 }
 
 RECT CentredIn(const RECT& WorkArea, SIZE Client, SIZE Frame)
@@ -54,6 +42,13 @@ RECT CentredIn(const RECT& WorkArea, SIZE Client, SIZE Frame)
         {Client.cx + Frame.cx, Client.cy + Frame.cy},
         {WorkArea.left, WorkArea.top, WorkArea.right - WorkArea.left, WorkArea.bottom - WorkArea.top});
     return {Where.Left, Where.Top, Where.Left + Where.Width, Where.Top + Where.Height};
+}
+
+MONITORINFO InfoOf(HMONITOR Monitor)
+{
+    MONITORINFO Info{sizeof Info, {}, {}, 0};
+    GetMonitorInfoW(Monitor, &Info);
+    return Info;
 }
 
 UINT MonitorDpi(HMONITOR Monitor)
@@ -81,12 +76,12 @@ UINT WindowDpi(HWND Window)
 double ScaleOn(HMONITOR Monitor, std::optional<double> Asked, bool Fit)
 {
     const UINT Dpi = MonitorDpi(Monitor);
-    return ScaleOn(WorkArea(Monitor), Dpi, FrameAt(Dpi), Asked, Fit);
+    return ScaleOn(InfoOf(Monitor).rcWork, Dpi, FrameAt(Dpi), Asked, Fit);
 }
 
 RECT CentredOn(HMONITOR Monitor, SIZE Client, UINT Dpi)
 {
-    return CentredIn(WorkArea(Monitor), Client, FrameAt(Dpi));
+    return CentredIn(InfoOf(Monitor).rcWork, Client, FrameAt(Dpi));
 }
 
 RECT WindowRectFor(SIZE Client, UINT Dpi)

@@ -30,7 +30,9 @@ double ScaleOn(const RECT& WorkArea, unsigned Dpi, SIZE Frame, std::optional<dou
 RECT CentredIn(const RECT& WorkArea, SIZE Client, SIZE Frame);
 
 // The same on a monitor as the system tells it, on Windows 7 too, which
-// knows no monitor's own dots per inch and gives the desktop's.
+// knows no monitor's own dots per inch and gives the desktop's. InfoOf:
+// the monitor's whole area, and its work area.
+MONITORINFO InfoOf(HMONITOR Monitor);
 UINT MonitorDpi(HMONITOR Monitor);
 UINT WindowDpi(HWND Window);
 double ScaleOn(HMONITOR Monitor, std::optional<double> Asked, bool Fit);

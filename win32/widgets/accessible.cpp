@@ -124,27 +124,11 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Out) override
     {
-        if (!Window)
-            return RPC_E_DISCONNECTED;
-        if (IsSelf(Child))
-            return Standard->get_accRole(Child, Out);
-        if (!IsItem(Child))
-            return E_INVALIDARG;
-        Out->vt = VT_I4;
-        Out->lVal = Items.ItemAt(Child.lVal).Role;
-        return S_OK;
+        return Number(Child, Out, &Item::Role, &IAccessible::get_accRole);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT Child, VARIANT* Out) override
     {
-        if (!Window)
-            return RPC_E_DISCONNECTED;
-        if (IsSelf(Child))
-            return Standard->get_accState(Child, Out);
-        if (!IsItem(Child))
-            return E_INVALIDARG;
-        Out->vt = VT_I4;
-        Out->lVal = Items.ItemAt(Child.lVal).State;
-        return S_OK;
+        return Number(Child, Out, &Item::State, &IAccessible::get_accState);
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* Out) override
     {
@@ -280,50 +264,59 @@ private:
         return S_OK;
     }
 
+    HRESULT Number(const VARIANT& Child, VARIANT* Out, long Item::*Field,
+                   HRESULT (STDMETHODCALLTYPE IAccessible::*FromStandard)(VARIANT, VARIANT*))
+    {
+        if (!Window)
+            return RPC_E_DISCONNECTED;
+        if (IsSelf(Child))
+            return (Standard->*FromStandard)(Child, Out);
+        if (!IsItem(Child))
+            return E_INVALIDARG;
+        Out->vt = VT_I4;
+        Out->lVal = Items.ItemAt(Child.lVal).*Field;
+        return S_OK;
+    }
+
     LONG References = 1;
     HWND Window;
     Source Items;
     IAccessible* Standard = nullptr;
 };
 
-LRESULT Object::Answer(HWND Window, WPARAM Flags, LPARAM Id)
-{
-    if (static_cast<long>(Id) != OBJID_CLIENT)
-        return 0;
-    if (!Made)
-        Made = new Accessible(Window, Items);
-    return LresultFromObject(__uuidof(IAccessible), Flags, static_cast<IAccessible*>(Made));
-}
-
-void Object::Forget()
-{
-    if (!Made)
-        return;
-    Made->Detach();
-    Made->Release();
-    Made = nullptr;
-}
-
 namespace {
 
-LRESULT CALLBACK Answering(HWND Window, UINT Message, WPARAM W, LPARAM L, UINT_PTR, DWORD_PTR Of)
+// What a window answers with, kept with the window and freed when it goes.
+struct Answering {
+    Source Items;
+    Accessible* Made = nullptr;
+};
+
+LRESULT CALLBACK Answer(HWND Window, UINT Message, WPARAM W, LPARAM L, UINT_PTR, DWORD_PTR Data)
 {
-    auto& Spoken = *reinterpret_cast<Object*>(Of);
-    if (Message == WM_GETOBJECT) {
-        if (const LRESULT Answered = Spoken.Answer(Window, W, L))
-            return Answered;
-    } else if (Message == WM_NCDESTROY) {
-        Spoken.Forget();
-        RemoveWindowSubclass(Window, Answering, 0);
+    auto* Of = reinterpret_cast<Answering*>(Data);
+    if (Message == WM_GETOBJECT && static_cast<long>(L) == OBJID_CLIENT) {
+        if (!Of->Made)
+            Of->Made = new Accessible(Window, Of->Items);
+        return LresultFromObject(__uuidof(IAccessible), W, static_cast<IAccessible*>(Of->Made));
+    }
+    if (Message == WM_NCDESTROY) {
+        // A screen reader may hold the object on: it answers nothing more.
+        if (Of->Made) {
+            Of->Made->Detach();
+            Of->Made->Release();
+        }
+        RemoveWindowSubclass(Window, Answer, 0);
+        delete Of;
     }
     return DefSubclassProc(Window, Message, W, L);
 }
 
 }  // namespace
 
-void AnswersThrough(HWND Window, Object& Of)
+void Answers(HWND Window, Source Items)
 {
-    SetWindowSubclass(Window, Answering, 0, reinterpret_cast<DWORD_PTR>(&Of));
+    SetWindowSubclass(Window, Answer, 0, reinterpret_cast<DWORD_PTR>(new Answering{std::move(Items)}));
 }
 
 void Notify(HWND Window, DWORD Event, long Child)

@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 
 namespace msaa {
 
@@ -25,8 +24,6 @@ struct Item {
     RECT Where{};    // in the window's client area
 };
 
-class Accessible;
-
 // The items of Window, numbered from 1 as MSAA's children are, and how
 // many; the window's own name and description, the system's where not given.
 struct Source {
@@ -36,31 +33,11 @@ struct Source {
     std::function<std::wstring()> Description = {};
 };
 
-// What a screen reader reads of one window: made at the first request for
-// it (WM_GETOBJECT), so that a window no screen reader asks about makes
-// nothing, and released when the window goes.
-class Object final {
-public:
-    explicit Object(Source Of)
-        : Items(std::move(Of))
-    {}
-    ~Object() { Forget(); }
-    Object(const Object&) = delete;
-    Object& operator=(const Object&) = delete;
-
-    // WM_GETOBJECT for Window; 0 where it asks for another of its objects.
-    LRESULT Answer(HWND Window, WPARAM Flags, LPARAM Id);
-    // The window is going: the object answers nothing more.
-    void Forget();
-
-private:
-    Source Items;
-    Accessible* Made = nullptr;
-};
-
-// Window answers a screen reader through Of from now on, until it goes: a
-// control of the system's or one of the program's own, subclassed for it.
-void AnswersThrough(HWND Window, Object& Of);
+// Window, a control of the system's or a window of the program's own,
+// answers a screen reader with Items from now on: through an object made at
+// the first request for it (WM_GETOBJECT), so that a window no screen reader
+// asks about makes none, and released when the window goes.
+void Answers(HWND Window, Source Items);
 
 // Tells a screen reader that item Child of Window changed (EVENT_OBJECT_*).
 void Notify(HWND Window, DWORD Event, long Child);

@@ -1,8 +1,6 @@
 #include "win32/widgets/gdi.h"
 
 #include <cmath>
-#include <cstring>
-#include <vector>
 
 #include "win32/texts.h"
 
@@ -88,21 +86,20 @@ HIMAGELIST ButtonGlyphs(HINSTANCE Instance, const char* Glyph, int Size, view::l
     StretchBlt(To, 0, 0, Size, Size, From, 0, 0, Info.bmWidth, Info.bmHeight, SRCCOPY);
     GdiFlush();
     const auto* Pixels = static_cast<const DWORD*>(Bits);
-    const std::size_t Count = static_cast<std::size_t>(Size) * static_cast<std::size_t>(Size);
-    std::vector<DWORD> Grey(Pixels, Pixels + Count);
-    for (DWORD& Pixel : Grey) {
-        if ((Pixel & 0xFFFFFF) == 0xFF00FF)
-            continue;
-        // A DIB's pixel is 0x00RRGGBB.
+    void* GreyBits = nullptr;
+    HBITMAP Disabled = CreateDIBSection(Screen, &Format, DIB_RGB_COLORS, &GreyBits, nullptr, 0);
+    auto* Grey = static_cast<DWORD*>(GreyBits);
+    for (std::size_t n = 0; n < static_cast<std::size_t>(Size) * static_cast<std::size_t>(Size); ++n) {
+        // A DIB's pixel is 0x00RRGGBB; the magenta key stays.
+        const DWORD Pixel = Pixels[n];
         const view::looks::Rgb Faded = view::looks::DisabledGlyph({static_cast<int>((Pixel >> 16) & 0xFF),
                                                                    static_cast<int>((Pixel >> 8) & 0xFF),
                                                                    static_cast<int>(Pixel & 0xFF)},
                                                                   Face);
-        Pixel = static_cast<DWORD>(Faded.Red << 16 | Faded.Green << 8 | Faded.Blue);
+        Grey[n] = (Pixel & 0xFFFFFF) == 0xFF00FF
+                      ? Pixel
+                      : static_cast<DWORD>(Faded.Red << 16 | Faded.Green << 8 | Faded.Blue);
     }
-    void* GreyBits = nullptr;
-    HBITMAP Disabled = CreateDIBSection(Screen, &Format, DIB_RGB_COLORS, &GreyBits, nullptr, 0);
-    std::memcpy(GreyBits, Grey.data(), Count * sizeof(DWORD));
     DeleteDC(From);
     DeleteDC(To);
     ReleaseDC(nullptr, Screen);

@@ -56,20 +56,10 @@ public:
     BackBuffer(const BackBuffer&) = delete;
     BackBuffer& operator=(const BackBuffer&) = delete;
 
-    // Dirty of Window, painted by Paint(Dc, Dirty) into the bitmap, then onto Target.
-    template <typename Painter>
-    void Paint(HWND Window, HDC Target, const RECT& Dirty, Painter&& Paint)
-    {
-        HDC Into = For(Window, Target);
-        const int Saved = SaveDC(Into);
-        Paint(Into, Dirty);
-        RestoreDC(Into, Saved);
-        BitBlt(Target, Dirty.left, Dirty.top, Dirty.right - Dirty.left, Dirty.bottom - Dirty.top, Into,
-               Dirty.left, Dirty.top, SRCCOPY);
-    }
+    // The bitmap, of Window's size now, compatible with Target.
+    HDC For(HWND Window, HDC Target);
 
 private:
-    HDC For(HWND Window, HDC Target);
     void Free();
 
     SIZE Size{};
@@ -88,24 +78,22 @@ bool Paints(HWND Window, UINT Message, WPARAM W, Painter&& Paint, BackBuffer* Bu
 {
     if (Message == WM_ERASEBKGND)
         return true;
-    if (Message == WM_PRINTCLIENT) {
-        RECT Client{};
-        GetClientRect(Window, &Client);
-        const auto Dc = reinterpret_cast<HDC>(W);
-        const int Saved = SaveDC(Dc);
-        Paint(Dc, Client);
-        RestoreDC(Dc, Saved);
-        return true;
-    }
-    if (Message != WM_PAINT)
+    if (Message != WM_PAINT && Message != WM_PRINTCLIENT)
         return false;
-    PAINTSTRUCT Painting;
-    HDC Dc = BeginPaint(Window, &Painting);
-    if (Buffer)
-        Buffer->Paint(Window, Dc, Painting.rcPaint, Paint);
-    else
-        Paint(Dc, Painting.rcPaint);
-    EndPaint(Window, &Painting);
+    PAINTSTRUCT Painting{};
+    HDC Target = Message == WM_PAINT ? BeginPaint(Window, &Painting) : reinterpret_cast<HDC>(W);
+    if (Message == WM_PRINTCLIENT)
+        GetClientRect(Window, &Painting.rcPaint);
+    const RECT& Dirty = Painting.rcPaint;
+    HDC Into = Buffer && Message == WM_PAINT ? Buffer->For(Window, Target) : Target;
+    const int Saved = SaveDC(Into);
+    Paint(Into, Dirty);
+    RestoreDC(Into, Saved);
+    if (Into != Target)
+        BitBlt(Target, Dirty.left, Dirty.top, Dirty.right - Dirty.left, Dirty.bottom - Dirty.top, Into,
+               Dirty.left, Dirty.top, SRCCOPY);
+    if (Message == WM_PAINT)
+        EndPaint(Window, &Painting);
     return true;
 }
 

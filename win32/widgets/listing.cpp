@@ -16,15 +16,14 @@ CodeListing::CodeListing(HINSTANCE Instance, HWND Page, const RECT& Where, const
     , Made(Things)
     , Desktop(Colours)
     , Rows(static_cast<std::size_t>(Of.Shown().LineCount()))
-    , Spoken({[this] { return static_cast<long>(Rows.size()); },
-              [this](long Child) { return Heard(static_cast<int>(Child)); }})
 {
     constexpr const wchar_t* Class = L"TScrollBox";
     windowclass::Register<CodeListing, &CodeListing::Message>(Instance, Class);
     Window = CreateWindowExW(WS_EX_CLIENTEDGE, Class, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL, Where.left,
                              Where.top, Where.right - Where.left, Where.bottom - Where.top, Page, nullptr,
                              Instance, this);
-    msaa::AnswersThrough(Window, Spoken);
+    msaa::Answers(Window, {[this] { return static_cast<long>(Rows.size()); },
+                           [this](long Child) { return Heard(static_cast<int>(Child)); }});
 }
 
 msaa::Item CodeListing::Heard(int LineNo) const
@@ -32,11 +31,13 @@ msaa::Item CodeListing::Heard(int LineNo) const
     const view::Heard Told =
         view::HeardOfLine(Lesson.Shown(), LineNo,
                           Lesson.Words().Program[static_cast<std::size_t>(LineNo - 1)], Lesson.Translator());
-    msaa::Item Row{texts::Wide(Told.Name), texts::Wide(Told.Value), texts::Wide(Told.Description),
-                   ROLE_SYSTEM_LISTITEM,   STATE_SYSTEM_READONLY,   RowRect(LineNo)};
-    if (Rows[static_cast<std::size_t>(LineNo - 1)].Current)
-        Row.State |= STATE_SYSTEM_SELECTED;
-    return Row;
+    const bool Current = Rows[static_cast<std::size_t>(LineNo - 1)].Current;
+    return {texts::Wide(Told.Name),
+            texts::Wide(Told.Value),
+            texts::Wide(Told.Description),
+            ROLE_SYSTEM_LISTITEM,
+            STATE_SYSTEM_READONLY | (Current ? STATE_SYSTEM_SELECTED : 0),
+            RowRect(LineNo)};
 }
 
 void CodeListing::Show(int LineNo, bool Shown)

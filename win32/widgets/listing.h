@@ -21,8 +21,6 @@ public:
     // On Page at Where, showing Lesson's rows drawn with Made in Desktop's colours.
     CodeListing(HINSTANCE Instance, HWND Page, const RECT& Where, const view::Session& Lesson,
                 const Scaled& Made, const view::looks::SystemColours& Desktop);
-    CodeListing(const CodeListing&) = delete;
-    CodeListing& operator=(const CodeListing&) = delete;
 
     HWND Handle() const { return Window; }
     // Row LineNo as the picture shows it now; where the window is Shown, it
@@ -48,5 +46,4 @@ private:
     int Scroll = 0;                    // the offset scrolled to
     SCROLLINFO ScrollShown{};          // the scroll bar as last set
     gdi::BackBuffer Buffer;
-    msaa::Object Spoken;  // the rows as a list
 };

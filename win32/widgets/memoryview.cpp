@@ -7,15 +7,6 @@
 
 namespace layout = view::layout;
 
-namespace {
-
-std::size_t IndexOf(const view::Place& Where)
-{
-    return static_cast<std::size_t>(&layout::ValuePanelOf(Where) - layout::ValuePanels().data());
-}
-
-}  // namespace
-
 MemoryView::MemoryView(HWND On, const view::Session& Of, const Scaled& Things,
                        const view::looks::SystemColours& Colours, const std::wstring& Told)
     : Page(On)
@@ -24,24 +15,24 @@ MemoryView::MemoryView(HWND On, const view::Session& Of, const Scaled& Things,
     , Desktop(Colours)
     , Sentence(Told)
     , Values(layout::ValuePanels().size())
-    , Spoken({[] { return static_cast<long>(layout::ValuePanels().size() + 1); },
-              [this](long Child) {
-                  const auto Panels = layout::ValuePanels();
-                  if (Child > static_cast<long>(Panels.size()))
-                      return msaa::Item{Sentence, {}, {}, ROLE_SYSTEM_STATICTEXT, STATE_SYSTEM_READONLY, {}};
-                  const view::Place& Shows = Panels[static_cast<std::size_t>(Child - 1)].Shows;
-                  const view::Heard Heard = view::HeardOf(Lesson.Shown(), Shows, Lesson.Translator());
-                  return msaa::Item{texts::Wide(Heard.Name),        texts::Wide(Heard.Value),
-                                    texts::Wide(Heard.Description), ROLE_SYSTEM_STATICTEXT,
-                                    STATE_SYSTEM_READONLY,          PanelRect(Shows)};
-              }})
 {
-    msaa::AnswersThrough(Page, Spoken);
+    msaa::Answers(
+        Page, {[] { return static_cast<long>(layout::ValuePanels().size() + 1); },
+               [this](long Child) {
+                   const auto Panels = layout::ValuePanels();
+                   if (Child > static_cast<long>(Panels.size()))
+                       return msaa::Item{Sentence, {}, {}, ROLE_SYSTEM_STATICTEXT, STATE_SYSTEM_READONLY, {}};
+                   const view::Place& Shows = Panels[static_cast<std::size_t>(Child - 1)].Shows;
+                   const view::Heard Heard = view::HeardOf(Lesson.Shown(), Shows, Lesson.Translator());
+                   return msaa::Item{texts::Wide(Heard.Name),        texts::Wide(Heard.Value),
+                                     texts::Wide(Heard.Description), ROLE_SYSTEM_STATICTEXT,
+                                     STATE_SYSTEM_READONLY,          PanelRect(Shows)};
+               }});
 }
 
 void MemoryView::Show(const view::Place& Where, bool Shown)
 {
-    const std::size_t Panel = IndexOf(Where);
+    const auto Panel = static_cast<std::size_t>(&layout::ValuePanelOf(Where) - layout::ValuePanels().data());
     const view::ValueLook& Look = Lesson.Shown().Value(Where);
     const bool NewText = Look.Text != Values[Panel].Text || Look.Assigned != Values[Panel].Assigned;
     const bool NewFill = Look.Fill != Values[Panel].Fill;

@@ -23,8 +23,6 @@ public:
     // Sentence: the step's, as the window last said it.
     MemoryView(HWND Page, const view::Session& Lesson, const Scaled& Made,
                const view::looks::SystemColours& Desktop, const std::wstring& Sentence);
-    MemoryView(const MemoryView&) = delete;
-    MemoryView& operator=(const MemoryView&) = delete;
 
     // The box or cell Where as the picture shows it now; where the window is
     // Shown, it is repainted and a screen reader told.
@@ -49,5 +47,4 @@ private:
     std::vector<view::ValueLook> Values;   // as last shown, in the layout's order
     std::vector<std::wstring> LabelTexts;  // in the order of layout::Labels()
     gdi::BackBuffer Buffer;
-    msaa::Object Spoken;  // the boxes and cells, then the sentence
 };
