@@ -111,7 +111,7 @@ TForm1::TForm1(HINSTANCE Module, view::Clock Now, Start At)
     BuildMemoryView();
     BuildScreen();
     BuildFooter();
-    BuildCopyPage();
+    // The copy page is hidden at start; it is built when it is first shown.
     Arrange(Sized.Scale, {0, 0});
     FitToWorkArea();
     FormCreate();
@@ -154,7 +154,6 @@ void TForm1::BuildPages()
                      reinterpret_cast<LPARAM>(&Item));
     }
     Demo = NewPage(layout::DemoPage);
-    TabSheet2 = NewPage(layout::CopyPage);
     ShowWindow(Demo, SW_SHOW);
 }
 
@@ -214,6 +213,7 @@ void TForm1::BuildFooter()
 // The program text, to select and copy; last in the keyboard order.
 void TForm1::BuildCopyPage()
 {
+    TabSheet2 = NewPage(layout::CopyPage);
     Memo1 = NewControl(L"EDIT",
                        WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY
                            | ES_AUTOHSCROLL | ES_AUTOVSCROLL,
@@ -225,6 +225,7 @@ void TForm1::BuildCopyPage()
     for (const std::string& Line : Lesson.Words().Program)
         Text += (Text.empty() ? "" : "\r\n") + Line;
     SetWindowTextW(Memo1, texts::Wide(Text).c_str());
+    SendMessageW(Memo1, WM_SETFONT, reinterpret_cast<WPARAM>(Made.Font(layout::Look::CopyPage)), FALSE);
 }
 
 void TForm1::Arrange(double NewScale, POINT At)
@@ -234,6 +235,8 @@ void TForm1::Arrange(double NewScale, POINT At)
     // Moved without drawing: the whole window is drawn once at the end. A
     // control already where it goes (as made) is left alone.
     const auto Place = [](HWND Window, const RECT& Where, HFONT Font) {
+        if (!Window)
+            return;  // the copy page, not built yet
         if (Font)
             SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
         RECT Now{};
@@ -359,6 +362,8 @@ void TForm1::ArmTimer(std::optional<int> Ms)
 
 void TForm1::ShowPage(int Page)
 {
+    if (!TabSheet2 && Page == layout::CopyPage)
+        BuildCopyPage();
     SendMessageW(PageControl1, TCM_SETCURSEL, static_cast<WPARAM>(Page), 0);
     ShowWindow(Page == layout::DemoPage ? Demo : TabSheet2, SW_SHOW);
     ShowWindow(Page == layout::DemoPage ? TabSheet2 : Demo, SW_HIDE);
@@ -439,7 +444,10 @@ void TForm1::MoveFocus(view::Focusable Where)
     if (!To)
         return;
     // Only where the user is in the lesson: another program keeps its focus.
-    if (const HWND Active = GetActiveWindow(); !Active || Ours(Active))
+    // Before the window is first shown, the focus waits for its activation,
+    // which puts it there: set earlier, it would activate a window not yet
+    // shown, at a cost at start.
+    if (const HWND Active = GetActiveWindow(); IsWindowVisible(Form1) && (!Active || Ours(Active)))
         SetFocus(To);
     FocusBeforeDeactivation = To;
     Focus = To;
