@@ -46,7 +46,7 @@ QRect ToQRect(const layout::Rect& Where)
 QFont FontOf(layout::Look Which)
 {
     const layout::Font Face = layout::LookOf(Which).Face;
-    return display::PixelFont(U(Face.Face), Face.PixelHeight, Face.Bold);
+    return widgets::PixelFont(U(Face.Face), Face.PixelHeight, Face.Bold);
 }
 
 class PaintedWindow final : public QWidget {
@@ -93,7 +93,7 @@ private:
               Qt::Alignment Align = Qt::AlignLeft | Qt::AlignTop)
     {
         P.setFont(FontOf(Style));
-        P.setPen(display::ToQColor(layout::LookOf(Style).Color, palette()));
+        P.setPen(widgets::ToQColor(layout::LookOf(Style).Color, palette()));
         P.drawText(Box, static_cast<int>(Align), What);
     }
 
@@ -146,10 +146,10 @@ private:
         qDrawShadePanel(&P, Panel, Pal, false, 1);
         P.fillRect(Panel.adjusted(1, 1, -1, -1), Qt::white);
         const int CodeLeft = Panel.left() + 1 + Listing.GutterWidth + Listing.SpacerWidth;
-        P.setFont(display::PixelFont(U(layout::Tahoma), RowHeight, true));
+        P.setFont(widgets::PixelFont(U(layout::Tahoma), RowHeight, true));
         for (int n = 1; n <= lesson::LineCount; ++n) {
             const int Top = Panel.top() + 1 + (n - 1) * RowHeight;
-            P.setPen(display::ToQColor(display::clGutterGrey, Pal));
+            P.setPen(widgets::ToQColor(display::clGutterGrey, Pal));
             P.drawText(QRect(Panel.left() + 1, Top, Listing.GutterWidth, RowHeight),
                        Qt::AlignRight | Qt::AlignVCenter, QString::number(n));
             P.setPen(display::IsMember(lesson::InitialLines, n) ? Qt::blue : Qt::black);
@@ -203,7 +203,7 @@ private:
         const layout::ScreenLayout& Row = layout::Screen();
         const QRect Screen = ToQRect(Row.Where).translated(Origin(Row.Parent));
         qDrawWinPanel(&P, Screen, Pal, true);
-        P.fillRect(Screen.adjusted(2, 2, -2, -2), display::ToQColor(Row.Background, Pal));
+        P.fillRect(Screen.adjusted(2, 2, -2, -2), widgets::ToQColor(Row.Background, Pal));
         QStyleOptionSlider Bar;
         Bar.initFrom(this);
         Bar.orientation = Qt::Vertical;
@@ -247,7 +247,7 @@ int main(int argc, char* argv[])
 {
     QApplication Application(argc, argv);
     QApplication::setWindowIcon(ProgramIcon());
-    display::EnsureTahoma();
+    widgets::EnsureTahoma();
     PaintedWindow Window;
     FirstPaintProbe Probe(&Window);
     Window.show();

@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -71,7 +73,7 @@ QRect ToQRect(const layout::Rect& Where)
 QFont FontOf(layout::Look Which)
 {
     const layout::Font Face = layout::LookOf(Which).Face;
-    return display::PixelFont(Name(Face.Face), Face.PixelHeight, Face.Bold);
+    return widgets::PixelFont(Name(Face.Face), Face.PixelHeight, Face.Bold);
 }
 
 QFrame* NewPanel(const char* ObjectName, QWidget* Parent, layout::Bevel Outer)
@@ -89,18 +91,32 @@ QWidget* NewWhitePanel(const char* ObjectName, QWidget* Parent)
 {
     auto* Panel = new QWidget(Parent);
     Panel->setObjectName(Name(ObjectName));
-    display::SetBackground(Panel, view::looks::ListingBackground);
+    widgets::SetBackground(Panel, view::looks::ListingBackground);
     return Panel;
 }
 
 // A button image, compiled in with its magenta already transparent, so that
 // only the disc shows.
-QIcon Glyph(const char* Image)
+// A button's image, and the same faded on Face for the button disabled, as
+// every frontend fades it.
+QIcon Glyph(const char* Image, const QColor& Face)
 {
     const embedded::Image* Found = embedded::Find((std::string("buttons/") + Image).c_str());
     if (!Found)
         return {};
-    return QIcon(QPixmap::fromImage(EmbeddedImage(*Found)));
+    const QImage Shown = EmbeddedImage(*Found);
+    QImage Faded = Shown.convertToFormat(QImage::Format_ARGB32);
+    const view::looks::Rgb Ground{Face.red(), Face.green(), Face.blue()};
+    for (int Y = 0; Y < Faded.height(); ++Y)
+        for (int X = 0; X < Faded.width(); ++X) {
+            const QRgb Pixel = Faded.pixel(X, Y);
+            const view::looks::Rgb Grey =
+                view::looks::DisabledGlyph({qRed(Pixel), qGreen(Pixel), qBlue(Pixel)}, Ground);
+            Faded.setPixel(X, Y, qRgba(Grey.Red, Grey.Green, Grey.Blue, qAlpha(Pixel)));
+        }
+    QIcon Icon(QPixmap::fromImage(Shown));
+    Icon.addPixmap(QPixmap::fromImage(Faded), QIcon::Disabled);
+    return Icon;
 }
 
 // The program's text in the lesson's language, a line each, for the listing
@@ -132,8 +148,8 @@ TForm1::TForm1(QWidget* Parent, view::Clock Now)
     : QWidget(Parent)
     , Lesson(view::LessonTexts(&TForm1::Translated), &TForm1::Translated, std::move(Now))
 {
-    display::InstallAccessibleInterfaces();
-    display::EnsureTahoma();
+    widgets::InstallAccessibleInterfaces();
+    widgets::EnsureTahoma();
     const QSize ClientSize = DesignedClientSize();
     ApplyFixedDialogFrame(this, ClientSize);
     setWindowTitle(Caption(layout::Title));
@@ -146,6 +162,7 @@ TForm1::TForm1(QWidget* Parent, view::Clock Now)
     BuildScreen();
     BuildMemoryView();
     BuildFooter();
+    BuildPredictStrip();
     // The copy page is hidden at start; it is built when it is first shown.
     // A click on a tab asks the session for its page before the tab widget
     // shows it (and, on its own, would take the focus into the page); the
@@ -177,6 +194,42 @@ TForm1::~TForm1()
 QSize TForm1::DesignedClientSize()
 {
     return {layout::ClientSize.Width, layout::ClientSize.Height};
+}
+
+QSize TForm1::ClientSize() const
+{
+    const layout::Size Now = Lesson.Predicting() ? layout::ClientSizePredicting : layout::ClientSize;
+    return {Now.Width, Now.Height};
+}
+
+// The predict mode's strip: the question and its value field, the verdict
+// and the score, in a row below the window's content, shown in the mode only.
+void TForm1::BuildPredictStrip()
+{
+    const layout::PredictStripLayout& Row = layout::PredictStrip();
+    Strip = new QWidget(this);
+    Strip->setObjectName(Name(Row.Name));
+    Strip->setGeometry(0, layout::ClientSize.Height, layout::ClientSize.Width, Row.Height);
+    const QFont Face = FontOf(layout::Look::Strip);
+    auto NewLabel = [&](const char* Named, const layout::Rect& Where) {
+        auto* Label = new QLabel(Strip);
+        Label->setObjectName(Name(Named));
+        Label->setFont(Face);
+        Label->setGeometry(ToQRect(Where));
+        Label->setTextFormat(Qt::PlainText);
+        return Label;
+    };
+    StripQuestion = NewLabel("PredictQuestion", Row.Question);
+    StripVerdict = NewLabel("PredictVerdict", Row.Verdict);
+    StripScore = NewLabel("PredictScore", Row.Score);
+    StripScore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Answer = new QLineEdit(Strip);
+    Answer->setObjectName(QStringLiteral("PredictAnswer"));
+    Answer->setFont(Face);
+    Answer->setGeometry(ToQRect(Row.Field));
+    Answer->setMaxLength(7);
+    Answer->hide();
+    Strip->hide();
 }
 
 std::string TForm1::Translated(std::string_view Context, std::string_view Source)
@@ -218,7 +271,7 @@ void TForm1::BuildPanels()
         QFrame* Panel = NewPanel(Row.Name, Container(Row.Parent), Row.Outer);
         Panel->setGeometry(ToQRect(Row.Where));
         if (Row.OwnBackground)
-            display::SetBackground(Panel, display::clBtnFace);
+            widgets::SetBackground(Panel, display::clBtnFace);
         Containers.emplace_back(Row.Name, Panel);
     }
 }
@@ -263,7 +316,11 @@ void TForm1::BuildLabels()
         Label->setFont(FontOf(Row.Style));
         Label->setAlignment(Row.Alignment == layout::Align::TopCentre ? Qt::AlignHCenter | Qt::AlignTop
                                                                       : Qt::AlignLeft | Qt::AlignTop);
-        display::SetFontColor(Label, Style.Color);
+        QPalette Colours = Label->palette();
+        Colours.setColor(
+            QPalette::WindowText,
+            widgets::ToQColor(view::looks::LabelPaint(Row.Style, widgets::SystemColoursOf(Colours)).Text));
+        Label->setPalette(Colours);
         Label->lower();
     }
 }
@@ -271,17 +328,16 @@ void TForm1::BuildLabels()
 void TForm1::BuildScreen()
 {
     const layout::ScreenLayout& Screen = layout::Screen();
-    mOut = new display::ScreenBox(Container(Screen.Parent), FontOf(layout::Look::Screen));
+    mOut = new widgets::ScreenBox(Container(Screen.Parent), FontOf(layout::Look::Screen));
     mOut->setAccessibleName(Text(view::ScreenName(&TForm1::Translated)));
     mOut->setObjectName(Name(Screen.Name));
     mOut->setGeometry(ToQRect(Screen.Where));
     // The screen's cream is the lesson's own; its text keeps the desktop's
     // colour only where that stays readable on cream.
     QPalette Cream = mOut->palette();
-    const QColor CreamColor = display::ToQColor(Screen.Background, Cream);
-    Cream.setColor(QPalette::Base, CreamColor);
-    Cream.setColor(QPalette::Text,
-                   display::ReadableAgainst(layout::LookOf(layout::Look::Screen).Color, CreamColor, Cream));
+    const view::looks::Paint Paper = view::looks::ScreenPaint(widgets::SystemColoursOf(Cream));
+    Cream.setColor(QPalette::Base, widgets::ToQColor(Paper.Back));
+    Cream.setColor(QPalette::Text, widgets::ToQColor(Paper.Text));
     mOut->setPalette(Cream);
     Out.Attach(mOut);
 }
@@ -291,7 +347,7 @@ void TForm1::BuildMemoryView()
     QWidget* Parent = Container(layout::ValueParent);
     const QFont ValueFont = FontOf(layout::Look::Value);
     for (const layout::ValueRow& Row : layout::ValuePanels()) {
-        auto* Panel = new display::ValuePanel(Parent, layout::LookOf(layout::Look::Value).Color);
+        auto* Panel = new widgets::ValuePanel(Parent, layout::LookOf(layout::Look::Value).Color);
         Panel->setObjectName(Name(Row.Name));
         Panel->setGeometry(Row.Left, Row.Top, layout::ValueSize.Width, layout::ValueSize.Height);
         Panel->setFont(ValueFont);
@@ -321,10 +377,10 @@ void TForm1::BuildFooter()
         Button->setAutoDefault(false);
         const QPalette& Colours = Button->palette();
         Button->SetRingColour(
-            display::ToQColor(view::looks::FocusRingOn(display::RgbOf(Colours.color(QPalette::Button)),
-                                                       display::RgbOf(Colours.color(QPalette::ButtonText)))));
+            widgets::ToQColor(view::looks::FocusRingOn(widgets::RgbOf(Colours.color(QPalette::Button)),
+                                                       widgets::RgbOf(Colours.color(QPalette::ButtonText)))));
         Button->setGeometry(Row.Left, layout::ButtonTop, Row.Width, layout::ButtonHeight);
-        Button->setIcon(Glyph(Row.Glyph));
+        Button->setIcon(Glyph(Row.Glyph, Button->palette().color(QPalette::Button)));
         Button->setIconSize(QSize(layout::GlyphSize, layout::GlyphSize));
         connect(Button, &QPushButton::clicked, this,
                 [this, Handler = Handlers[lesson::IndexOf(Row.Which)]] { (this->*Handler)(); });
@@ -368,6 +424,9 @@ void TForm1::SetKeyboardOrder()
         setTabOrder(Previous, Button);
         Previous = Button;
     }
+    // The predict mode's value field last, below the window's content; the
+    // copy page's text, made later, comes between.
+    setTabOrder(Previous, Answer);
 }
 
 // The keys and the focus: one filter on the application sees every key meant
@@ -409,6 +468,17 @@ std::optional<view::Key> KeyOf(int QtKey)
     case Qt::Key_Right: return view::Key::Right;
     case Qt::Key_Up: return view::Key::Up;
     case Qt::Key_Down: return view::Key::Down;
+    case Qt::Key_F2: return view::Key::F2;
+    case Qt::Key_0:
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+    case Qt::Key_5:
+    case Qt::Key_6:
+    case Qt::Key_7:
+    case Qt::Key_8:
+    case Qt::Key_9: return static_cast<view::Key>(static_cast<int>(view::Key::Digit0) + (QtKey - Qt::Key_0));
     default: return std::nullopt;
     }
 }
@@ -451,6 +521,15 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
         && IsOurs(Watched) && static_cast<QWidget*>(Watched)->window() != Help.get()
         && Shell.PressBesideHelp())
         return true;
+    // In the predict mode a click on a listing row answers which line runs
+    // next; otherwise a click there does nothing, as ever.
+    if (Event->type() == QEvent::MouseButtonPress && Watched == CodePanel) {
+        const int Row = CodeRows.LineAt(static_cast<QMouseEvent*>(Event)->position().toPoint().y());
+        if (Lesson.Can(view::Command::AnswerLine, Row)) {
+            Run(view::Command::AnswerLine, Row);
+            return true;
+        }
+    }
     // The wheel turns no pages: a page's tab row is clicked, or keyed.
     if (Event->type() == QEvent::Wheel && Watched == PageControl1->tabBar())
         return true;
@@ -463,6 +542,14 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
     if (Event->type() != QEvent::KeyPress || !IsOurs(Watched))
         return QWidget::eventFilter(Watched, Event);
     const auto* Key = static_cast<QKeyEvent*>(Event);
+    // Return in the value field answers with what was typed; what is no
+    // number stays to be mended. Taken here: a line edit passes Return on to
+    // its parents once it has told of it, where it would press a button.
+    if (Watched == Answer && (Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter)) {
+        if (Shell.AnswerValue(Answer->text().toStdString()))
+            Answer->clear();
+        return true;
+    }
     const std::optional<view::Key> Which = KeyOf(Key->key());
     if (!Which)
         return QWidget::eventFilter(Watched, Event);
@@ -542,6 +629,42 @@ void TForm1::SetInterval(int Ms)
 void TForm1::GoToStep(int N)
 {
     Run(view::Command::GoTo, N);
+}
+
+void TForm1::Predict()
+{
+    if (!Lesson.Predicting())
+        Run(view::Command::Predict);
+}
+
+void TForm1::ShowPrediction(const view::predict::Shown& Mode)
+{
+    if (Mode.On != Strip->isVisible()) {
+        Strip->setVisible(Mode.On);
+        // The window grows by the strip, or loses it; the frame stays fixed.
+        setFixedSize(ClientSize());
+        if (FullScreen)
+            FullScreen->ContentResized();
+        emit ClientSizeChanged();
+    }
+    StripQuestion->setText(Text(Mode.Question));
+    StripVerdict->setText(Text(Mode.Verdict));
+    StripScore->setText(Text(Mode.Score));
+    if (Mode.AsksValue != Answer->isVisible()) {
+        Answer->clear();
+        Answer->setVisible(Mode.AsksValue);
+    }
+    Answer->setAccessibleName(Text(Mode.Question));
+    Describe();
+    if (Mode.Frame != FramedRow) {
+        if (widgets::CodeRow* Was = CodeRows.CodeLabel(FramedRow))
+            Was->SetFramed(false);
+        FramedRow = Mode.Frame;
+        if (widgets::CodeRow* Now = CodeRows.CodeLabel(FramedRow)) {
+            Now->SetFramed(true);
+            ScrollBox1->ensureWidgetVisible(Now, 0, 0);
+        }
+    }
 }
 
 QWidget* TForm1::ShownWindow()
@@ -633,6 +756,8 @@ view::Focusable TForm1::FocusableOf(const QWidget* Widget) const
         return view::Focusable::Screen;
     if (Memo1 && (Widget == Memo1 || Memo1->isAncestorOf(Widget)))
         return view::Focusable::CopyText;
+    if (Widget == Answer)
+        return view::Focusable::Answer;
     for (lesson::Button Which : lesson::AllButtons)
         if (Widget == Buttons[lesson::IndexOf(Which)])
             return view::FocusableOf(Which);
@@ -652,6 +777,7 @@ void TForm1::MoveFocus(view::Focusable Where)
         To = Memo1;
         break;
     case view::Focusable::Help: To = Help.get(); break;
+    case view::Focusable::Answer: To = Answer; break;
     default:
         if (const std::optional<lesson::Button> Which = view::ButtonOf(Where))
             To = Buttons[lesson::IndexOf(*Which)];
@@ -661,7 +787,7 @@ void TForm1::MoveFocus(view::Focusable Where)
         To->setFocus(Qt::OtherFocusReason);
 }
 
-display::ValuePanel* TForm1::PanelOf(const view::Place& Where) const
+widgets::ValuePanel* TForm1::PanelOf(const view::Place& Where) const
 {
     if (const auto* Box = std::get_if<display::Box>(&Where))
         return Boxes[static_cast<std::size_t>(*Box)];
@@ -679,7 +805,7 @@ view::Heard TForm1::HeardOfLine(int LineNo) const
 void TForm1::ShowLine(int LineNo)
 {
     const view::LineLook& Look = Lesson.Shown().Line(LineNo);
-    display::CodeRow* Row = CodeRows.CodeLabel(LineNo);
+    widgets::CodeRow* Row = CodeRows.CodeLabel(LineNo);
     Row->Show(Look);
     Row->SetDescription(Text(HeardOfLine(LineNo).Description));
     // Where the rows are taller than the scroll box, keep the current one in view.
@@ -713,9 +839,22 @@ void TForm1::ArmTimer(std::optional<int> Ms)
 // reader speaks for the focused button.
 void TForm1::Say(const std::string& Sentence)
 {
-    const QString Step = Text(Sentence);
+    Said = Text(Sentence);
+    Describe();
+}
+
+// What a screen reader speaks for the focused button: the step's sentence,
+// and in the predict mode the answers' verdict and the next question.
+void TForm1::Describe()
+{
+    QString Spoken = Said;
+    if (Lesson.Predicting())
+        for (const QString& Part : {StripVerdict->text(), StripQuestion->text()})
+            if (!Part.isEmpty())
+                Spoken += (Spoken.isEmpty() ? QString() : QStringLiteral(". ")) + Part;
     for (QPushButton* Button : Buttons)
-        Button->setAccessibleDescription(Step);
+        if (Button->accessibleDescription() != Spoken)
+            Button->setAccessibleDescription(Spoken);
 }
 
 void TForm1::ShowPage(int Page)

@@ -23,6 +23,8 @@
 #include "view/words.h"
 
 class QFrame;
+class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
@@ -31,10 +33,10 @@ class FullScreenView;
 class HelpWindow;
 class StepTimer;
 
-namespace display {
+namespace widgets {
 class ScreenBox;
 class ValuePanel;
-}  // namespace display
+}  // namespace widgets
 
 class TForm1 final : public QWidget, private view::Frontend {
     Q_OBJECT
@@ -44,8 +46,11 @@ public:
     explicit TForm1(QWidget* Parent = nullptr, view::Clock Now = view::SteadyClock());
     ~TForm1() override;
 
-    // The window's client area, in the lesson's own pixels (its scale aside).
+    // The window's client area, in the lesson's own pixels (its scale aside):
+    // as designed, and as it is now, taller by the predict mode's strip while
+    // the mode is on.
     static QSize DesignedClientSize();
+    QSize ClientSize() const;
 
     // A look-up of a text in the language of the installed translation.
     static std::string Translated(std::string_view Context, std::string_view Source);
@@ -58,6 +63,8 @@ public:
     void SetInterval(int Ms);
     // A run by hand at step N at start (a link to a moment of the lesson).
     void GoToStep(int N);
+    // The predict mode on at start.
+    void Predict();
     bool IsFullScreen() const { return FullScreen != nullptr; }
     // Another window now shows the lesson (fitted to a changed screen): the
     // help, if open, comes in front of it.
@@ -66,6 +73,8 @@ public:
 signals:
     // Full screen was left: the lesson's window is back on the desktop.
     void FullScreenLeft();
+    // The client area grew or shrank by the predict mode's strip.
+    void ClientSizeChanged();
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -81,6 +90,7 @@ private:
     void BuildMemoryView();
     void BuildFooter();
     void BuildCopyPage();
+    void BuildPredictStrip();
     void BuildTimer();
     void SetKeyboardOrder();
     void BindKeys();
@@ -106,9 +116,11 @@ private:
     void EnableButton(lesson::Button Which, bool Enabled) override;
     void ArmTimer(std::optional<int> Ms) override;
     void Say(const std::string& Sentence) override;
+    void Describe();
     void ShowPage(int Page) override;
     void ShowFullScreen(bool On) override;
     void ShowHelp(bool Shown) override;
+    void ShowPrediction(const view::predict::Shown& Mode) override;
     void MoveFocus(view::Focusable Where) override;
     view::Heard HeardOfLine(int LineNo) const;
     // The keyboard focus, where it is, in the session's words.
@@ -120,7 +132,7 @@ private:
     // that shows it smaller or full screen.
     QWidget* ShownWindow();
     bool HelpShown() const;
-    display::ValuePanel* PanelOf(const view::Place& Where) const;
+    widgets::ValuePanel* PanelOf(const view::Place& Where) const;
 
     view::Session Lesson;
     view::Driver Shell{Lesson, *this};  // the session's updates, shown through this window
@@ -134,16 +146,25 @@ private:
     QFrame* Panel8 = nullptr;
     QWidget* NPanel = nullptr;
     QWidget* CodePanel = nullptr;
-    display::ScreenBox* mOut = nullptr;
+    widgets::ScreenBox* mOut = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     std::array<QPushButton*, lesson::ButtonCount> Buttons{};  // in the order of lesson::AllButtons
-    std::array<display::ValuePanel*, display::BoxCount> Boxes{};
-    std::array<std::array<display::ValuePanel*, display::CellCols>, display::CellRows>
+    std::array<widgets::ValuePanel*, display::BoxCount> Boxes{};
+    std::array<std::array<widgets::ValuePanel*, display::CellCols>, display::CellRows>
         ZA{};  // ZA[row - 1][col - 1]
     StepTimer* Timer1 = nullptr;
+    // The predict mode's strip below the window's content, and the row its
+    // keyboard frame is on.
+    QWidget* Strip = nullptr;
+    QLabel* StripQuestion = nullptr;
+    QLineEdit* Answer = nullptr;
+    QLabel* StripVerdict = nullptr;
+    QLabel* StripScore = nullptr;
+    int FramedRow = 0;
+    QString Said;                      // the last step's sentence
     std::unique_ptr<HelpWindow> Help;  // a window of its own, made when first asked for
     std::unique_ptr<FullScreenView> FullScreen;
 
-    display::CodeListing CodeRows;
-    display::Screen Out;
+    widgets::CodeListing CodeRows;
+    widgets::Screen Out;
 };

@@ -33,6 +33,12 @@ FittedWindow::FittedWindow(TForm1& Form, const options::Options& Options, double
         if (m_Waiting)
             Fit(*std::exchange(m_Waiting, std::nullopt));
     });
+    // The predict mode's strip came or went: the window is fitted and placed
+    // again as at start, at its new height.
+    connect(&m_Form, &TForm1::ClientSizeChanged, this, [this] {
+        if (const QScreen* Screen = Shown()->screen())
+            Fit(startup::UsableDevicePixels(Screen), true);
+    });
 }
 
 FittedWindow::~FittedWindow() = default;
@@ -82,7 +88,7 @@ void FittedWindow::ScreenChanged()
     });
 }
 
-void FittedWindow::Fit(const QRect& WorkArea)
+void FittedWindow::Fit(const QRect& WorkArea, bool Resized)
 {
     if (m_Form.IsFullScreen()) {
         m_Waiting = WorkArea;
@@ -94,16 +100,16 @@ void FittedWindow::Fit(const QRect& WorkArea)
     const QRect Frame = Window->frameGeometry();
     // Where the compositor places the windows, the program knows nothing of
     // where the window is; it is fitted as at start.
-    const bool Moved = ProgramPlacesWindows() && MovedSincePlaced(Window);
+    const bool Moved = !Resized && ProgramPlacesWindows() && MovedSincePlaced(Window);
     const startup::Refit Then =
-        startup::AfterScreenChange(m_Options, m_DesktopScale, TForm1::DesignedClientSize(), WorkArea,
+        startup::AfterScreenChange(m_Options, m_DesktopScale, m_Form.ClientSize(), WorkArea,
                                    QRect(Frame.topLeft() * QtScale, Frame.size() * QtScale), Moved);
     if (Then.Leave)
         return;
-    ShowAt(Then.Scale / QtScale);
+    ShowAt(Then.Scale / QtScale, Resized);
 }
 
-void FittedWindow::ShowAt(double ViewScale)
+void FittedWindow::ShowAt(double ViewScale, bool Resized)
 {
     const bool AsQtDraws = std::abs(ViewScale - 1) < 0.005;
     QWidget* Before = Shown();
@@ -117,6 +123,8 @@ void FittedWindow::ShowAt(double ViewScale)
         m_Form.setAttribute(Qt::WA_QuitOnClose, true);
     } else if (!AsQtDraws && m_View) {
         m_View->SetScale(ViewScale);
+        if (Resized)
+            PlaceOnDesktopCentre(m_View.get());
     } else if (!AsQtDraws) {
         // Taken off the screen before a view takes it in, or its own window
         // would stay behind, unpainted; then shown again inside the view. The

@@ -40,14 +40,15 @@ public:
     double Scale() const;
 
     // The screen's work area is now WorkArea (device pixels): refits the
-    // window as a change of the screen does. Full screen, it waits until full
-    // screen is left.
-    void Fit(const QRect& WorkArea);
+    // window as a change of the screen does; Resized: the window's own size
+    // changed, and it is fitted and placed anew wherever the user put it.
+    // Full screen, it waits until full screen is left.
+    void Fit(const QRect& WorkArea, bool Resized = false);
 
 private:
     void Watch(QScreen* Screen);
     void ScreenChanged();
-    void ShowAt(double ViewScale);
+    void ShowAt(double ViewScale, bool Resized = false);
 
     TForm1& m_Form;
     options::Options m_Options;

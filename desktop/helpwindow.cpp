@@ -36,9 +36,8 @@ QLabel* Sample(const view::help::LegendRow& Row, QWidget* Parent)
     const view::help::Sample Shown = view::help::SampleOf(Row);
     QLabel* Label = Bold(new QLabel(QString::fromUtf8(Shown.Text), Parent));
     Label->setAutoFillBackground(true);
-    Label->setMargin(2);
-    display::SetBackground(Label, Shown.Background);
-    display::SetFontColor(Label, Shown.Font);
+    widgets::SetBackground(Label, Shown.Background);
+    widgets::SetFontColor(Label, Shown.Font);
     return Label;
 }
 
@@ -66,7 +65,8 @@ HelpWindow::HelpWindow()
     m_Gap = Row++;
     m_Grid->addWidget(Bold(new QLabel(Tr(view::help::LegendHeading), this)), Row++, 0, 1, 2);
     for (const view::help::LegendRow& Shown : view::help::Legend()) {
-        m_Grid->addWidget(Sample(Shown, this), Row, 0, Qt::AlignLeft);
+        m_Samples.push_back(Sample(Shown, this));
+        m_Grid->addWidget(m_Samples.back(), Row, 0, Qt::AlignLeft);
         m_Grid->addWidget(new QLabel(Tr(Shown.Meaning), this), Row++, 1);
     }
     setSizeGripEnabled(false);
@@ -83,11 +83,13 @@ void HelpWindow::SetTextPixels(int Pixels)
         Font.setPixelSize(Pixels);
         Label->setFont(Font);
     }
-    const int Margin = Pixels * 3 / 4;
-    m_Grid->setContentsMargins(Margin, Margin, Margin, Margin);
-    m_Grid->setHorizontalSpacing(Pixels);
-    m_Grid->setVerticalSpacing(Pixels / 4);
-    m_Grid->setRowMinimumHeight(m_Gap, Pixels / 2);
+    const view::help::Spacing Room = view::help::SpacingFor(Pixels);
+    m_Grid->setContentsMargins(Room.Margin, Room.Margin, Room.Margin, Room.Margin);
+    m_Grid->setHorizontalSpacing(Room.ColumnGap);
+    m_Grid->setVerticalSpacing(Room.RowGap);
+    m_Grid->setRowMinimumHeight(m_Gap, Room.SectionGap);
+    for (QLabel* Sample : m_Samples)
+        Sample->setContentsMargins(Room.SamplePadding, 0, Room.SamplePadding, 0);
     layout()->activate();
     adjustSize();
 }
@@ -95,12 +97,12 @@ void HelpWindow::SetTextPixels(int Pixels)
 void HelpWindow::FitInto(const QSize& Area)
 {
     const QSize Room = Area.shrunkBy(startup::FrameAllowance);
-    for (int Pixels = ReadablePixels; Pixels >= SmallestPixels; --Pixels) {
+    // Qt scales the whole window already: the help's pixels are at scale one.
+    SetTextPixels(view::help::FittingPixels(1.0, {Room.width(), Room.height()}, [this](int Pixels) {
         SetTextPixels(Pixels);
         const QSize Needed = layout()->totalSizeHint();
-        if (Needed.width() <= Room.width() && Needed.height() <= Room.height())
-            return;
-    }
+        return view::layout::Size{Needed.width(), Needed.height()};
+    }));
 }
 
 void HelpWindow::ShowOver(QWidget* Lesson)

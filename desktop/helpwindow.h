@@ -12,7 +12,12 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <vector>
+
+#include "view/help.h"
+
 class QGridLayout;
+class QLabel;
 
 class HelpWindow final : public QDialog {
     Q_OBJECT
@@ -32,15 +37,16 @@ public:
     int TextPixels() const { return m_Pixels; }
 
     // Large enough to read from the back of a classroom.
-    static constexpr int ReadablePixels = 16;
-    static constexpr int SmallestPixels = 9;
+    static constexpr int ReadablePixels = view::help::ReadablePixels;
+    static constexpr int SmallestPixels = view::help::SmallestPixels;
 
 private:
     void SetTextPixels(int Pixels);
     void Place();
 
     QGridLayout* m_Grid;
-    int m_Gap;  // the row between the keys and the legend
+    int m_Gap;                       // the row between the keys and the legend
+    std::vector<QLabel*> m_Samples;  // the legend's samples, padded as the text grows
     int m_Pixels = ReadablePixels;
     QPointer<QWidget> m_Lesson;
     QMetaObject::Connection m_ScreenChanged;

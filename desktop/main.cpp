@@ -8,6 +8,7 @@
 #include "desktop/appsetup.h"
 #include "desktop/fittedwindow.h"
 #include "desktop/startup.h"
+#include "view/layout.h"
 
 int main(int argc, char* argv[])
 {
@@ -30,8 +31,10 @@ int main(int argc, char* argv[])
     }
 
     // At the scale the window needs; ends the program if no window can be shown.
-    const startup::Started Started =
-        startup::StartApplication(argc, argv, Options, TForm1::DesignedClientSize());
+    const QSize Client = Options.Predict ? QSize(view::layout::ClientSizePredicting.Width,
+                                                 view::layout::ClientSizePredicting.Height)
+                                         : TForm1::DesignedClientSize();
+    const startup::Started Started = startup::StartApplication(argc, argv, Options, Client);
     // The language asked for, else the desktop's where the lesson comes in it.
     const QString Language =
         Options.Language.empty() ? DesktopLanguage() : QString::fromStdString(Options.Language);
@@ -41,6 +44,8 @@ int main(int argc, char* argv[])
         Form1.SetInterval(*Options.Interval);
     if (Options.Step)
         Form1.GoToStep(*Options.Step);
+    if (Options.Predict)
+        Form1.Predict();
     // Smaller than designed, the window is drawn through a view, made after
     // the form and so gone before it; a screen that changes its size while
     // the lesson runs fits it again.

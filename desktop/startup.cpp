@@ -13,6 +13,7 @@
 
 #include "desktop/adapters/placement.h"
 #include "desktop/adapters/scaledwindow.h"
+#include "view/fit.h"
 
 namespace startup {
 
@@ -35,21 +36,28 @@ QRect UsableDevicePixels(const QScreen* Screen)
     return {Logical.topLeft() * Ratio, Logical.size() * Ratio};
 }
 
+namespace {
+
+view::fit::Size SizeOf(const QSize& Size)
+{
+    return {Size.width(), Size.height()};
+}
+
+view::fit::Margins MarginsOf(const QMargins& Frame)
+{
+    return {Frame.left(), Frame.top(), Frame.right(), Frame.bottom()};
+}
+
+}  // namespace
+
 double FittingScale(const QSize& Client, const QMargins& Frame, const QRect& WorkArea)
 {
-    const double Across =
-        static_cast<double>(WorkArea.width() - Frame.left() - Frame.right()) / Client.width();
-    const double Down =
-        static_cast<double>(WorkArea.height() - Frame.top() - Frame.bottom()) / Client.height();
-    // Down to a hundredth, so that rounding never makes it a pixel too large.
-    const double Scale = std::floor(std::min(Across, Down) * 100) / 100;
-    return std::clamp(Scale, options::MinScale, options::MaxScale);
+    return view::fit::FittingScale(SizeOf(Client), MarginsOf(Frame), SizeOf(WorkArea.size()));
 }
 
 bool FitsAt(double Scale, const QSize& Client, const QMargins& Frame, const QRect& WorkArea)
 {
-    return std::ceil(Client.width() * Scale) + Frame.left() + Frame.right() <= WorkArea.width()
-           && std::ceil(Client.height() * Scale) + Frame.top() + Frame.bottom() <= WorkArea.height();
+    return view::fit::FitsAt(Scale, SizeOf(Client), MarginsOf(Frame), SizeOf(WorkArea.size()));
 }
 
 std::string MissingDisplay(const options::Options& Options)
@@ -172,14 +180,8 @@ void SetScaleFactor(double Factor)
 
 double WantedScale(const options::Options& Options, double Now, const QSize& Client, const QRect& WorkArea)
 {
-    if (Options.Scale) {
-        if (FitsAt(*Options.Scale, Client, FrameAllowance, WorkArea))
-            return *Options.Scale;
-        return std::min(*Options.Scale, FittingScale(Client, FrameAllowance, WorkArea));
-    }
-    if (!Options.FitScale && FitsAt(Now, Client, FrameAllowance, WorkArea))
-        return Now;
-    return FittingScale(Client, FrameAllowance, WorkArea);
+    return view::fit::WantedScale(Options.Scale, Options.FitScale, Now, SizeOf(Client),
+                                  MarginsOf(FrameAllowance), SizeOf(WorkArea.size()));
 }
 
 Refit AfterScreenChange(const options::Options& Options, double DesktopScale, const QSize& Client,

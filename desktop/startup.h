@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "view/fit.h"
 #include "view/options.h"
 
 class QApplication;
@@ -33,8 +34,9 @@ class ScaledWindow;
 namespace startup {
 
 // The frame a window manager puts round the window, which is known only once
-// the window is shown: an allowance for a usual title bar and border.
-inline const QMargins FrameAllowance{8, 32, 8, 8};
+// the window is shown: the core's allowance for a usual title bar and border.
+inline const QMargins FrameAllowance{view::fit::UsualFrame.Left, view::fit::UsualFrame.Top,
+                                     view::fit::UsualFrame.Right, view::fit::UsualFrame.Bottom};
 
 // A usual task bar's height. Where the compositor places windows and tells
 // nothing of its panels (Wayland, as Qt 6.4 speaks it: no work area and no

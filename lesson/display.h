@@ -2,7 +2,7 @@
 
 // The operations through which the lesson engine changes what the user sees.
 // Plain C++: the engine and its tests use it without any window toolkit; the
-// window implements it with widgets.
+// view's picture implements it, and every frontend shows that picture.
 
 #include <bitset>
 #include <cstdint>

@@ -20,5 +20,6 @@ add_executable(view_tests
     ${PROJECT_SOURCE_DIR}/tests/view/frontend_tests.cpp
     ${PROJECT_SOURCE_DIR}/tests/view/options_tests.cpp
     ${PROJECT_SOURCE_DIR}/tests/view/fit_tests.cpp
-    ${PROJECT_SOURCE_DIR}/tests/view/looks_tests.cpp)
+    ${PROJECT_SOURCE_DIR}/tests/view/looks_tests.cpp
+    ${PROJECT_SOURCE_DIR}/tests/view/predict_tests.cpp)
 target_link_libraries(view_tests PRIVATE view core_test_support GTest::gtest_main)

@@ -175,6 +175,18 @@
         <translation>Down</translation>
     </message>
     <message>
+        <source>режим предсказания: включить или выключить</source>
+        <translation>the predict mode: on or off</translation>
+    </message>
+    <message>
+        <source>предсказание: ответить строкой в рамке</source>
+        <translation>predicting: answer with the framed row</translation>
+    </message>
+    <message>
+        <source>предсказание: выбрать строку рамкой или номером</source>
+        <translation>predicting: choose a row by the frame or its number</translation>
+    </message>
+    <message>
         <source>Auto быстрее или медленнее</source>
         <translation>Auto faster or slower</translation>
     </message>
@@ -424,6 +436,33 @@
     <message>
         <source>Последний шаг</source>
         <translation>Last step</translation>
+    </message>
+</context>
+<context>
+    <name>Predict</name>
+    <message>
+        <source>Какая строка выполнится следующей?</source>
+        <translation>Which line runs next?</translation>
+    </message>
+    <message>
+        <source>Что будет записано в %1?</source>
+        <translation>What will %1 hold?</translation>
+    </message>
+    <message>
+        <source>Верно</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Неверно: строка %1</source>
+        <translation>Wrong: line %1</translation>
+    </message>
+    <message>
+        <source>Неверно: %1</source>
+        <translation>Wrong: %1</translation>
+    </message>
+    <message>
+        <source>Верно: %1 из %2</source>
+        <translation>Correct: %1 of %2</translation>
     </message>
 </context>
 </TS>

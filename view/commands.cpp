@@ -7,12 +7,15 @@ namespace view {
 namespace {
 
 constexpr std::array<std::string_view, CommandCount> Names = {
-    "Start",    "Next",     "Stop",        "Auto",   "Pause", "Forward",   "Back",       "First",
-    "Last",     "GoTo",     "Faster",      "Slower", "Help",  "CloseHelp", "FullScreen", "LeaveFullScreen",
-    "ShowPage", "NextPage", "PreviousPage"};
+    "Start",           "Next",         "Stop",        "Auto",         "Pause",
+    "Forward",         "Back",         "First",       "Last",         "GoTo",
+    "Faster",          "Slower",       "Help",        "CloseHelp",    "FullScreen",
+    "LeaveFullScreen", "ShowPage",     "NextPage",    "PreviousPage", "Predict",
+    "AnswerLine",      "AnswerFramed", "AnswerValue", "SkipValue",    "FrameUp",
+    "FrameDown",       "FrameDigit"};
 
-constexpr std::array<std::string_view, 10> FocusNames = {"None", "Tabs", "Screen", "Start",    "Next",
-                                                         "Stop", "Auto", "Pause",  "CopyText", "Help"};
+constexpr std::array<std::string_view, 11> FocusNames = {
+    "None", "Tabs", "Screen", "Start", "Next", "Stop", "Auto", "Pause", "CopyText", "Help", "Answer"};
 
 }  // namespace
 

@@ -38,13 +38,27 @@ enum class Command {
     ShowPage,         // page N: 0 the demonstration, 1 the program text to copy
     NextPage,
     PreviousPage,
+    // The predict mode: on or off; the answers to its questions (line N, the
+    // row in the keyboard's frame, value N, no value), and the frame moved up,
+    // down or to the row whose number is being typed (digit N).
+    Predict,
+    AnswerLine,
+    AnswerFramed,
+    AnswerValue,
+    SkipValue,
+    FrameUp,
+    FrameDown,
+    FrameDigit,
 };
-inline constexpr std::size_t CommandCount = 19;
+inline constexpr std::size_t CommandCount = 27;
 inline constexpr std::array<Command, CommandCount> AllCommands = {
-    Command::Start,           Command::Next,     Command::Stop,     Command::Auto,        Command::Pause,
-    Command::Forward,         Command::Back,     Command::First,    Command::Last,        Command::GoTo,
-    Command::Faster,          Command::Slower,   Command::Help,     Command::CloseHelp,   Command::FullScreen,
-    Command::LeaveFullScreen, Command::ShowPage, Command::NextPage, Command::PreviousPage};
+    Command::Start,      Command::Next,         Command::Stop,         Command::Auto,
+    Command::Pause,      Command::Forward,      Command::Back,         Command::First,
+    Command::Last,       Command::GoTo,         Command::Faster,       Command::Slower,
+    Command::Help,       Command::CloseHelp,    Command::FullScreen,   Command::LeaveFullScreen,
+    Command::ShowPage,   Command::NextPage,     Command::PreviousPage, Command::Predict,
+    Command::AnswerLine, Command::AnswerFramed, Command::AnswerValue,  Command::SkipValue,
+    Command::FrameUp,    Command::FrameDown,    Command::FrameDigit};
 
 constexpr std::size_t IndexOf(Command What)
 {
@@ -72,8 +86,9 @@ constexpr std::optional<lesson::Button> ButtonOf(Command What)
 
 // What holds the keyboard focus: the lesson's controls in their keyboard
 // order (the tab row, the screen, the five buttons; on the second page the
-// program's text), the help, or nothing the lesson knows of.
-enum class Focusable { None, Tabs, Screen, Start, Next, Stop, Auto, Pause, CopyText, Help };
+// program's text), the help, the predict mode's value field, or nothing the
+// lesson knows of.
+enum class Focusable { None, Tabs, Screen, Start, Next, Stop, Auto, Pause, CopyText, Help, Answer };
 
 constexpr Focusable FocusableOf(lesson::Button Which)
 {

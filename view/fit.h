@@ -22,6 +22,10 @@ struct Margins {
     int Bottom = 0;
 };
 
+// The frame a window manager puts round a window, which is known only once
+// the window is shown: an allowance for a usual title bar and border.
+inline constexpr Margins UsualFrame{8, 32, 8, 8};
+
 // The scales a window is shown at; a work area too small for the smallest
 // gets a window larger than itself.
 inline constexpr double MinScale = 0.5;

@@ -24,6 +24,8 @@ void Apply(const Update& What, const Picture& Picture, Frontend& Shown)
         Shown.ShowFullScreen(*What.FullScreen);
     if (What.Help)
         Shown.ShowHelp(*What.Help);
+    if (What.Predict)
+        Shown.ShowPrediction(*What.Predict);
     if (What.Focus)
         Shown.MoveFocus(*What.Focus);
 }
@@ -62,6 +64,14 @@ bool Driver::Key(const KeyPress& Press)
 bool Driver::PressBesideHelp()
 {
     if (!Lesson.PressBesideHelp())
+        return false;
+    Show();
+    return true;
+}
+
+bool Driver::AnswerValue(std::string_view Text)
+{
+    if (!Lesson.AnswerValue(Text))
         return false;
     Show();
     return true;

@@ -9,11 +9,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "lesson/lesson.h"
 #include "view/commands.h"
 #include "view/keys.h"
 #include "view/picture.h"
+#include "view/predict.h"
 #include "view/session.h"
 
 namespace view {
@@ -36,12 +38,16 @@ public:
     virtual void ShowPage(int Page) = 0;
     virtual void ShowFullScreen(bool On) = 0;
     virtual void ShowHelp(bool Shown) = 0;
+    // The predict mode's strip: its question, verdict and score, the value
+    // field where a value is asked, and the frame over the listing's rows.
+    virtual void ShowPrediction(const predict::Shown& Mode) = 0;
     virtual void MoveFocus(Focusable Where) = 0;
 };
 
 // Shows What through Shown, in the one order: the picture first (rows,
 // boxes and cells, the screen, the buttons), then the timer and the
-// sentence, then the page, full screen and the help, and the focus last, so
+// sentence, then the page, full screen, the help and the predict mode's
+// strip, and the focus last, so
 // that it moves to a control already enabled, on the page shown, in the
 // window that shows it.
 void Apply(const Update& What, const Picture& Picture, Frontend& Shown);
@@ -64,6 +70,9 @@ public:
     void Click(lesson::Button Which, std::optional<Focusable> FocusNow);
     // A key; whether it was the lesson's (the frontend then stops it).
     bool Key(const KeyPress& Press);
+    // The predict mode's value field answered with Return: whether its text
+    // was a value (where it was not, nothing is done).
+    bool AnswerValue(std::string_view Text);
     // A press of the mouse on the lesson, beside its help: whether the
     // window drops it (it closed the open help).
     bool PressBesideHelp();

@@ -54,7 +54,20 @@ enum class Key {
     Right,
     Up,
     Down,
+    F2,
+    Digit0,  // the digits, on the main keys or the keypad
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
 };
+// The digit a key types, if it is one.
+std::optional<int> DigitOf(Key Which);
 
 struct KeyPress {
     Key Which;
@@ -84,9 +97,12 @@ enum class Chord {
 enum class KeyScope {
     Everywhere,  // also while the help has the focus
     Lesson,      // while the focus is in the lesson's window, on either page
+    NotTyping,   // there, but not in the predict mode's value field, which takes text
     FirstPage,   // there, while the demonstration is shown
     TabRow,      // while the row of tabs has the focus
     Footer,      // while a footer button has the focus
+    AskingLine,  // on the first page, while the predict mode asks which line runs next
+    FramedRow,   // there, once the keyboard's frame was moved or a row's number typed
 };
 
 // What a row's key does.
@@ -107,6 +123,7 @@ struct KeyRow {
     // help, their keys listed in the order of the table. None: not listed.
     const char* Meaning;
     bool WindowOnly = false;  // a key of a program's own window, which a web page has not
+    bool HelpLast = false;    // listed after the others: the predict mode's
 };
 
 // Every key of the lesson, in the order the help lists them. Rows of one key

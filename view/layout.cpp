@@ -18,6 +18,7 @@ LookRow LookOf(Look Which)
     case Look::Screen: return {{CourierNew, 27, true}, display::clWindowText, false};
     case Look::Listing: return {{Tahoma, 24, true}, display::clBlack, true};
     case Look::CopyPage: return {{Tahoma, 24, false}, display::clWindowText, false};
+    case Look::Strip: return {{Tahoma, 16, true}, display::clWindowText, false};
     }
     return {};
 }
@@ -172,6 +173,14 @@ Rect OnPage(const char* Parent, Rect Where)
 Rect OnPage(const ValueRow& Row)
 {
     return OnPage(ValueParent, {Row.Left, Row.Top, ValueSize.Width, ValueSize.Height});
+}
+
+const PredictStripLayout& PredictStrip()
+{
+    static const PredictStripLayout Strip{"Predict",          ClientSizePredicting.Height - ClientSize.Height,
+                                          {8, 10, 330, 20},   {342, 7, 90, 26},
+                                          {444, 10, 330, 20}, {782, 10, 182, 20}};
+    return Strip;
 }
 
 }  // namespace view::layout

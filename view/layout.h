@@ -2,8 +2,8 @@
 
 // The window's controls as data, one row per control, in the order the window
 // is laid out: names, parents, rectangles, captions, looks and the footer's
-// buttons. The desktop window and the browser page are both built from these
-// tables, so both show the same window.
+// buttons. Every frontend (the desktop window, the browser page, the Windows
+// program) is built from these tables, so all show the same window.
 //
 // Rectangles are Left, Top, Width, Height inside the parent's client area, in
 // the window's own pixels (96 per inch); fonts are pixel heights. Captions are
@@ -55,7 +55,7 @@ inline constexpr const char* CourierNew = "Courier New";
 
 // How a control's text looks; a static text takes no mouse input and passes it
 // to what lies beneath, keeping its colour.
-enum class Look { Form, Heading, Name, Number, Value, Screen, Listing, CopyPage };
+enum class Look { Form, Heading, Name, Number, Value, Screen, Listing, CopyPage, Strip };
 struct LookRow {
     Font Face;
     display::TColor Color;
@@ -158,6 +158,22 @@ struct CopyPageLayout {
 };
 const CopyPageLayout& CopyText();
 
+// The predict mode's strip: below the window's content, as wide as the
+// window, shown only in the mode, the window taller by its height. From left
+// to right: the question with its value field, the verdict, the score; the
+// field is shown only while a value is asked.
+struct PredictStripLayout {
+    const char* Name;
+    int Height;
+    Rect Question;
+    Rect Field;
+    Rect Verdict;
+    Rect Score;
+};
+const PredictStripLayout& PredictStrip();
+// The window's client area with the strip.
+inline constexpr Size ClientSizePredicting{ClientSize.Width, ClientSize.Height + 40};
+
 // Where a rectangle given in Parent's client area (a page or a panel of the
 // first page) lies on the page: moved by the places of Parent and the
 // panels that hold it.
@@ -166,6 +182,5 @@ Rect OnPage(const char* Parent, Rect Where);
 Rect OnPage(const ValueRow& Row);
 
 inline constexpr const char* TimerName = "Timer1";
-inline constexpr int TimerInterval = DefaultInterval;  // milliseconds: one step a second
 
 }  // namespace view::layout

@@ -54,7 +54,6 @@ display::TColor
 LineBackground(const LineLook& Line);  // yellow for the current line, else the listing's white
 inline constexpr display::TColor ListingBackground = display::clWhite;
 inline constexpr display::TColor GutterNumber = display::clGutterGrey;
-inline constexpr display::TColor NormalMark = display::clInfoBk;
 inline constexpr display::TColor WrittenMark = display::clWrittenMark;
 inline constexpr display::TColor ReadMark = display::clReadMark;
 // A line's font colour, by what it means.

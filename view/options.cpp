@@ -1,8 +1,8 @@
 #include "view/options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "lesson/lesson.h"
 #include "view/keys.h"
@@ -37,11 +37,22 @@ std::optional<double> Decimal(const std::string& Text, double Min, double Max)
 {
     if (Text.empty() || Text.size() > 12 || Text.find_first_not_of("0123456789.") != std::string::npos)
         return std::nullopt;
-    // from_chars rounds correctly and knows no locale; it must read every character.
-    double Value = 0;
-    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-    if (Error != std::errc() || End != Text.data() + Text.size())
+    const std::size_t Point = Text.find('.');
+    if (Text == "." || (Point != std::string::npos && Text.find('.', Point + 1) != std::string::npos))
         return std::nullopt;
+    // Its digits as a whole number over a power of ten: both exact in a
+    // double (twelve digits at most), so their quotient is rounded once,
+    // correctly, and no locale is asked.
+    std::int64_t Digits = 0;
+    double Below = 1;
+    for (std::size_t At = 0; At < Text.size(); ++At) {
+        if (At == Point)
+            continue;
+        Digits = Digits * 10 + (Text[At] - '0');
+        if (Point != std::string::npos && At > Point)
+            Below *= 10;
+    }
+    const double Value = static_cast<double>(Digits) / Below;
     if (Value < Min || Value > Max)
         return std::nullopt;
     return Value;
@@ -63,7 +74,7 @@ std::string LanguageList()
 }
 
 // The options the lesson itself takes, by name without their dashes.
-constexpr std::string_view OwnOptions[] = {"lang", "scale", "interval", "step", "help", "version"};
+constexpr std::string_view OwnOptions[] = {"lang", "scale", "interval", "step", "predict", "help", "version"};
 
 // What to say of an argument with one dash that is not one of Qt's taken: a
 // hint where it is one of the lesson's own options with one dash too few.
@@ -198,6 +209,8 @@ Parsed Parse(int argc, const char* const* argv, Platform For)
             Result.Help = true;
         } else if (Arg == "--version" || Arg == "-v") {
             Result.Version = true;
+        } else if (Arg == "--predict") {
+            Result.Predict = true;
         } else if (Is(Arg, "--lang")) {
             const std::optional<std::string> Code = ValueOf("--lang", At, argc, argv);
             if (!Code)
@@ -289,24 +302,26 @@ std::string_view LanguageFor(const std::vector<std::string>& Preferred)
 std::string Usage(std::string_view Program, Platform For, const view::Translate& English)
 {
     const std::string Name(Program);
-    std::string Text =
-        "Usage: " + Name
-        + " [--lang ru|en] [--scale FACTOR|fit] [--interval SECONDS] [--step N] [--help] [--version]\n"
-          "A step-by-step lesson on two-dimensional arrays in Pascal.\n"
-          "\n"
-          "  --lang ru|en   the language of the lesson; without it, the desktop's:\n"
-          "                 en where that is English, ru otherwise\n"
-          "  --scale F      the window at scale F, from 0.5 to 4, or at the largest\n"
-          "                 scale that fits its screen where F does not\n"
-          "  --scale fit    the window at the largest scale that fits its screen\n"
-          "  --interval S   Auto takes one step every S seconds, from 0.25 to 4\n"
-          "                 (1 unless told; + and - change it while it runs)\n"
-          "  --step N       open a run by hand at step N, from 1 to 124 (124, the\n"
-          "                 run's last step, ends it)\n"
-          "  --help         print this message and exit\n"
-          "  --version      print the version and exit\n"
-          "\n"
-          "Keys:\n";
+    std::string Text = "Usage: " + Name
+                       + " [--lang ru|en] [--scale FACTOR|fit] [--interval SECONDS] [--step N] [--predict]\n"
+                         "       [--help] [--version]\n"
+                         "A step-by-step lesson on two-dimensional arrays in Pascal.\n"
+                         "\n"
+                         "  --lang ru|en   the language of the lesson; without it, the desktop's:\n"
+                         "                 en where that is English, ru otherwise\n"
+                         "  --scale F      the window at scale F, from 0.5 to 4, or at the largest\n"
+                         "                 scale that fits its screen where F does not\n"
+                         "  --scale fit    the window at the largest scale that fits its screen\n"
+                         "  --interval S   Auto takes one step every S seconds, from 0.25 to 4\n"
+                         "                 (1 unless told; + and - change it while it runs)\n"
+                         "  --step N       open a run by hand at step N, from 1 to 124 (124, the\n"
+                         "                 run's last step, ends it)\n"
+                         "  --predict      open in the predict mode: before each step by hand, the\n"
+                         "                 student answers which line runs next and what it writes\n"
+                         "  --help         print this message and exit\n"
+                         "  --version      print the version and exit\n"
+                         "\n"
+                         "Keys:\n";
     // The lesson's own key table, as the help window lists it.
     for (const view::KeyLine& Line : view::KeyLines(English, true))
         Text += "  " + Line.Keys + ": " + Line.Meaning + "\n";

@@ -3,7 +3,7 @@
 // The program's command line, the same for every program of the lesson, read
 // before any toolkit starts (a scale, for one, can only be set before Qt's
 // application object exists). Options that start with a single dash are Qt's
-// own: the desktop program takes only those the README and the manual page
+// own: the desktop program takes only those docs/options.md and the manual page
 // name (and leaves them to Qt), and the Windows program none. Anything else
 // with one dash is refused, so that a typo such as -lang or -scale is told
 // rather than silently dropped. -reverse is refused too: the window is
@@ -58,6 +58,7 @@ struct Options {
     std::string Language;         // --lang; empty: the desktop's
     std::optional<int> Interval;  // --interval SECONDS, in milliseconds: Auto's pace
     std::optional<int> Step;      // --step N: a run by hand at step N
+    bool Predict = false;         // --predict: the predict mode on at start
     std::optional<double> Scale;  // --scale F
     bool FitScale = false;        // --scale fit
     std::string QtPlatform;       // Qt's -platform NAME, which QT_QPA_PLATFORM gives otherwise

@@ -60,6 +60,14 @@ bool Session::Can(Command What, int N) const
     case Command::ShowPage: return N >= 0 && N < PageCount;
     case Command::NextPage:
     case Command::PreviousPage: return true;
+    case Command::Predict: return true;
+    case Command::AnswerLine: return Asks() == Asking::Line && N >= 1 && N <= View.LineCount();
+    case Command::AnswerFramed: return Asks() == Asking::Line && AtAsked() && FrameMoved && Frame != 0;
+    case Command::AnswerValue:
+    case Command::SkipValue: return Asks() == Asking::Value;
+    case Command::FrameUp:
+    case Command::FrameDown: return Asks() == Asking::Line;
+    case Command::FrameDigit: return Asks() == Asking::Line && N >= 0 && N <= 9;
     }
     return false;
 }
@@ -82,12 +90,19 @@ bool Session::Do(Command What, int N)
     case Command::Next:
     case Command::Stop:
     case Command::Auto:
-    case Command::Pause: Press(*ButtonOf(What)); break;
+    case Command::Pause:
+        // Start and Auto begin a new run, and a new count of its answers.
+        if (What == Command::Start || What == Command::Auto)
+            NewCount();
+        Press(*ButtonOf(What));
+        break;
     case Command::Forward:
-        if (View.ButtonEnabled(lesson::Button::Next))
+        if (View.ButtonEnabled(lesson::Button::Next)) {
             Lesson.Next();
-        else
+        } else {
+            NewCount();
             Lesson.Start();
+        }
         break;
     case Command::Back:
         if (Lesson.CanStepBack()) {
@@ -124,6 +139,70 @@ bool Session::Do(Command What, int N)
     case Command::ShowPage: ShowPage(N); break;
     case Command::NextPage: ShowPage((ShownPage + 1) % PageCount); break;
     case Command::PreviousPage: ShowPage((ShownPage + PageCount - 1) % PageCount); break;
+    case Command::Predict:
+        PredictOn = !PredictOn;
+        ValuePending = false;
+        break;
+    case Command::AnswerLine: {
+        const predict::Ahead Next = predict::NextStep(Lesson);
+        ++AskedCount;
+        if (N != Next.Line) {
+            Answered(predict::WrongLine(Next.Line, Tr));
+        } else if (Next.Writes) {
+            // The right line, and a value to ask: the step waits for it.
+            ++Correct;
+            ValuePending = true;
+            QuestionAt = {Lesson.StepsTaken(), Lesson.NextState()};
+            LineVerdict = predict::Right(Tr);
+            if (FocusOn != Focusable::Answer)
+                FocusBeforeAnswer = FocusOn;
+            FocusWanted = Focusable::Answer;
+        } else {
+            ++Correct;
+            Answered(predict::Right(Tr));
+        }
+        break;
+    }
+    case Command::AnswerFramed: return Do(Command::AnswerLine, Frame);
+    case Command::AnswerValue: {
+        const predict::Ahead Next = predict::NextStep(Lesson);
+        ++AskedCount;
+        const bool Right = std::to_string(N) == Next.Value;
+        if (Right)
+            ++Correct;
+        Answered(LineVerdict + ". " + (Right ? predict::Right(Tr) : predict::WrongValue(Next.Value, Tr)));
+        break;
+    }
+    case Command::SkipValue: Answered(LineVerdict); break;
+    case Command::FrameUp:
+    case Command::FrameDown:
+    case Command::FrameDigit: {
+        if (!AtAsked()) {
+            Frame = 0;
+            Typed = 0;
+            QuestionAt = {Lesson.StepsTaken(), Lesson.NextState()};
+        }
+        const int Rows = View.LineCount();
+        if (What == Command::FrameDigit) {
+            // A row's number, typed digit by digit: a digit that would make
+            // it no row starts a new number.
+            Typed = Typed * 10 + N;
+            if (Typed > Rows)
+                Typed = N;
+            if (Typed == 0)
+                return true;
+            Frame = Typed;
+        } else {
+            // From the current line where the frame is not shown yet.
+            const int Was = Frame != 0 ? Frame : std::max(1, View.CurrentLine());
+            Frame = std::clamp(Was + (What == Command::FrameDown ? 1 : -1), 1, Rows);
+            if (FrameMoved && Frame == Was && Typed == 0)
+                return true;
+            Typed = 0;
+        }
+        FrameMoved = true;
+        break;
+    }
     }
     Schedule(RearmsBefore, std::nullopt);
     return true;
@@ -169,9 +248,16 @@ bool Session::Applies(KeyScope Where) const
     switch (Where) {
     case KeyScope::Everywhere: return true;
     case KeyScope::Lesson: return FocusOn != Focusable::Help;
+    case KeyScope::NotTyping: return FocusOn != Focusable::Help && FocusOn != Focusable::Answer;
     case KeyScope::FirstPage: return FocusOn != Focusable::Help && ShownPage == 0;
     case KeyScope::TabRow: return FocusOn == Focusable::Tabs;
     case KeyScope::Footer: return ButtonOf(FocusOn).has_value();
+    case KeyScope::AskingLine:
+    case KeyScope::FramedRow:
+        if (FocusOn == Focusable::Help || FocusOn == Focusable::Answer || ShownPage != 0
+            || Asks() != Asking::Line)
+            return false;
+        return Where == KeyScope::AskingLine || (AtAsked() && FrameMoved && Frame != 0);
     }
     return false;
 }
@@ -191,11 +277,12 @@ bool Session::Key(const KeyPress& Press)
             break;
         case KeyDoes::Command: What = Row.What; break;
         }
-        if (!What || !Can(*What))
+        const int N = What == Command::FrameDigit ? DigitOf(Press.Which).value_or(0) : 0;
+        if (!What || !Can(*What, N))
             continue;
         // A held key acts once; its repeats are the lesson's all the same.
         if (!Press.Repeat)
-            Do(*What);
+            Do(*What, N);
         return true;
     }
     return false;
@@ -328,6 +415,7 @@ Update Session::Open()
     First.Help = Help;
     First.FullScreen = Full;
     First.Focus = FocusOn;
+    First.Predict = TakenPredict = Prediction();
     return First;
 }
 
@@ -347,6 +435,10 @@ Update Session::Take()
     Next.Run = Run();
     Next.Steps = Steps();
     Next.Available = Available();
+    // The value field goes with its question: the focus goes back where it
+    // was before the field took it.
+    if ((FocusOn == Focusable::Answer || FocusWanted == Focusable::Answer) && Asks() != Asking::Value)
+        FocusWanted = FocusBeforeAnswer;
     FocusRule(Next.RunEnded);
     // Back from the help to a control of a page that went while it was open:
     // the tab row, as when the page went.
@@ -363,7 +455,77 @@ Update Session::Take()
     if (Full != TakenFull)
         Next.FullScreen = TakenFull = Full;
     Next.TickIn = TickIn();
+    if (const predict::Shown Shown = Prediction(); Shown != TakenPredict)
+        Next.Predict = TakenPredict = Shown;
     return Next;
+}
+
+bool Session::AtAsked() const
+{
+    return QuestionAt == std::pair(Lesson.StepsTaken(), Lesson.NextState());
+}
+
+// The predict mode asks in a run by hand only, before each step that runs a
+// line (the run's closing step runs none); Auto plays on without questions.
+Session::Asking Session::Asks() const
+{
+    if (!PredictOn || Run() != lesson::RunState::ByHand)
+        return Asking::Nothing;
+    if (ValuePending && AtAsked())
+        return Asking::Value;
+    if (predict::NextStep(Lesson).Line == 0)
+        return Asking::Nothing;
+    return Asking::Line;
+}
+
+// The answers are in: the step is taken exactly as Next takes it, and the
+// verdict shown until a step is taken another way.
+void Session::Answered(const std::string& Said)
+{
+    ValuePending = false;
+    Frame = 0;
+    FrameMoved = false;
+    Typed = 0;
+    Verdict = Said;
+    Lesson.Next();
+    VerdictAt = {Lesson.StepsTaken(), Lesson.NextState()};
+}
+
+void Session::NewCount()
+{
+    Correct = 0;
+    AskedCount = 0;
+    Verdict.clear();
+    ValuePending = false;
+}
+
+predict::Shown Session::Prediction() const
+{
+    predict::Shown Shown;
+    Shown.On = PredictOn;
+    if (!PredictOn)
+        return Shown;
+    Shown.Score = predict::Score(Correct, AskedCount, Tr);
+    switch (Asks()) {
+    case Asking::Nothing: break;
+    case Asking::Line:
+        Shown.Question = predict::LineQuestion(Tr);
+        Shown.Frame = AtAsked() && FrameMoved ? Frame : 0;
+        break;
+    case Asking::Value:
+        Shown.Question = predict::ValueQuestion(*predict::NextStep(Lesson).Writes, Tr);
+        Shown.AsksValue = true;
+        break;
+    }
+    if (VerdictAt == std::pair(Lesson.StepsTaken(), Lesson.NextState()))
+        Shown.Verdict = Verdict;
+    return Shown;
+}
+
+bool Session::AnswerValue(std::string_view Text)
+{
+    const std::optional<int> Value = predict::ValueOf(Text);
+    return Value && Do(Command::AnswerValue, *Value);
 }
 
 }  // namespace view

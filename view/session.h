@@ -11,12 +11,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "lesson/lesson.h"
 #include "lesson/script.h"
 #include "view/commands.h"
 #include "view/keys.h"
 #include "view/picture.h"
+#include "view/predict.h"
 #include "view/words.h"
 
 namespace view {
@@ -48,6 +51,8 @@ struct Update {
     // due. A frontend arms its one-shot timer with it after every update (and
     // stops it where there is none), and calls Tick when it runs out.
     std::optional<int> TickIn;
+    // The predict mode's question, verdict, score and frame, where they changed.
+    std::optional<predict::Shown> Predict;
 };
 
 class Session {
@@ -80,6 +85,13 @@ public:
     // open it closes the help and does nothing else (the frontend drops the
     // press: true), as the help keeps the lesson from the mouse.
     bool PressBesideHelp();
+
+    // The predict mode: whether it is on, and what it shows now.
+    bool Predicting() const { return PredictOn; }
+    predict::Shown Prediction() const;
+    // A value typed in its field, answered with Return: whether it was one
+    // (digits, with a minus or not); where it was not, nothing is done.
+    bool AnswerValue(std::string_view Text);
 
     // Where the keyboard focus is now: the frontend tells each move the user
     // or the platform made, so that keys and the focus rule know it.
@@ -145,6 +157,28 @@ private:
 
     std::optional<double> Due;  // Auto's next step
     double From = 0;            // when the interval under way began
+
+    // The predict mode.
+    enum class Asking { Nothing, Line, Value };
+    Asking Asks() const;
+    bool AtAsked() const;  // the engine stands where the question was asked
+    void Answered(const std::string& Verdict);
+    void NewCount();
+    bool PredictOn = false;
+    int Frame = 0;              // the row in the keyboard's frame; 0: none
+    bool FrameMoved = false;    // by Up, Down or a typed number, for this question
+    int Typed = 0;              // the row number typed so far
+    bool ValuePending = false;  // the line was right; the value is asked
+    std::string LineVerdict;    // the line's verdict, while the value is asked
+    std::string Verdict;        // the last answers', shown while the engine stands where they left it
+    int Correct = 0;
+    int AskedCount = 0;
+    // Where the engine stood (its steps and state) when the question or the
+    // verdict was made: a step taken another way makes both stale.
+    std::pair<int, int> QuestionAt{-1, -1};
+    std::pair<int, int> VerdictAt{-1, -1};
+    Focusable FocusBeforeAnswer = Focusable::Next;
+    predict::Shown TakenPredict;
 };
 
 }  // namespace view

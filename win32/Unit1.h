@@ -108,6 +108,8 @@ private:
     void ShowPage(int Page) override;
     void ShowFullScreen(bool On) override;
     void ShowHelp(bool Shown) override;
+    // The predict mode is not on this window yet: nothing turns it on here.
+    void ShowPrediction(const view::predict::Shown&) override {}
     void MoveFocus(view::Focusable Where) override;
     HWND ControlOf(view::Focusable Where) const;  // none where it is not made
     view::Focusable FocusableOf(HWND Window) const;

@@ -19,18 +19,22 @@ public:
         return *Watch;
     }
 
-    bool KeyboardInUse() const { return m_Keyboard; }
+    bool KeyboardInUse() const { return m_Ring.Shown(); }
 
 protected:
     bool eventFilter(QObject*, QEvent* Event) override
     {
+        const bool Before = m_Ring.Shown();
         switch (Event->type()) {
-        case QEvent::KeyPress: Use(true); break;
+        case QEvent::KeyPress: m_Ring.Key(); break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-        case QEvent::TouchBegin: Use(false); break;
+        case QEvent::TouchBegin: m_Ring.Pointer(); break;
         default: break;
         }
+        if (m_Ring.Shown() != Before)
+            if (auto* Focused = dynamic_cast<FocusRingButton*>(QApplication::focusWidget()))
+                Focused->update();
         return false;
     }
 
@@ -41,16 +45,7 @@ private:
         App->installEventFilter(this);
     }
 
-    void Use(bool Keyboard)
-    {
-        if (Keyboard == m_Keyboard)
-            return;
-        m_Keyboard = Keyboard;
-        if (auto* Focused = dynamic_cast<FocusRingButton*>(QApplication::focusWidget()))
-            Focused->update();
-    }
-
-    bool m_Keyboard = false;
+    view::looks::FocusRingShown m_Ring;  // the lesson's rule: from a key until the mouse
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPushButton>
 
+#include "view/looks.h"
+
 // A push button that shows plainly that it has the keyboard focus while the
 // keyboard is in use (the last key or mouse button pressed anywhere in the
 // program was a key): a ring FocusRingWidth pixels wide inside its edge, in
@@ -16,8 +18,9 @@ public:
     void SetRingColour(const QColor& Colour);
     QColor RingColour() const;
 
-    static constexpr int FocusRingWidth = 2;
-    static constexpr int FocusRingInset = 2;  // inside the style's frame
+    // The lesson's ring, as every frontend draws it.
+    static constexpr int FocusRingWidth = view::looks::FocusRingWidth;
+    static constexpr int FocusRingInset = view::looks::FocusRingInset;  // inside the style's frame
 
 protected:
     void paintEvent(QPaintEvent* Event) override;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "desktop/adapters/roundtabproxy.h"
+#include "view/fit.h"
 
 FullScreenView::FullScreenView(QWidget* Content)
     : m_Content(Content)
@@ -75,15 +76,22 @@ void FullScreenView::Release()
 
 double FullScreenView::FittingScale(const QSize& Content, const QSize& Screen)
 {
-    if (Content.isEmpty() || Screen.isEmpty())
-        return 1;
-    return std::min(static_cast<double>(Screen.width()) / Content.width(),
-                    static_cast<double>(Screen.height()) / Content.height());
+    return view::fit::FullScreen({Content.width(), Content.height()}, {Screen.width(), Screen.height()})
+        .Scale;
 }
 
 void FullScreenView::resizeEvent(QResizeEvent* Event)
 {
     QGraphicsView::resizeEvent(Event);
+    const double Scale = FittingScale(m_Content->size(), viewport()->size());
+    setTransform(QTransform::fromScale(Scale, Scale));
+}
+
+void FullScreenView::ContentResized()
+{
+    if (!m_Content || !scene())
+        return;
+    scene()->setSceneRect(QRectF(QPointF(0, 0), m_Content->size()));
     const double Scale = FittingScale(m_Content->size(), viewport()->size());
     setTransform(QTransform::fromScale(Scale, Scale));
 }

@@ -20,6 +20,8 @@ public:
     // Gives the content back now and hides; the view itself can go later
     // (it may be where the key that left came from).
     void Release();
+    // The content changed its size: it is shown whole again.
+    void ContentResized();
 
     // The scale at which Content fits Screen whole.
     static double FittingScale(const QSize& Content, const QSize& Screen);

@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "desktop/startup.h"
+#include "view/fit.h"
 
 QPoint DesktopCentredTopLeft(const QRect& Desktop, const QSize& Outer)
 {
@@ -160,6 +160,7 @@ void PlaceOnDesktopCentre(QWidget* Window)
     }
     // Frame margins are known only once the window has been shown: until then,
     // those of a usual frame, the allowance the scale was chosen with.
-    PlaceNow(Window, startup::FrameAllowance);
+    constexpr view::fit::Margins Usual = view::fit::UsualFrame;
+    PlaceNow(Window, QMargins(Usual.Left, Usual.Top, Usual.Right, Usual.Bottom));
     new PlaceWhenFramed(Window);  // owned by Window
 }

@@ -60,6 +60,8 @@ ScaledWindow::~ScaledWindow()
 
 void ScaledWindow::SetScale(double Scale)
 {
+    // The content may have changed its size since: the scene follows it.
+    scene()->setSceneRect(QRectF(QPointF(0, 0), m_Content->size()));
     setTransform(QTransform::fromScale(Scale, Scale));
     // Only the size: new window flags would hide a shown window.
     setFixedSize(ShownSize(m_Content->size(), Scale));

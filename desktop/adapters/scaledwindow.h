@@ -20,7 +20,8 @@ public:
     ScaledWindow(QWidget* Content, double Scale);
     ~ScaledWindow() override;
 
-    // Shows the content at another Scale, the window's fixed size with it.
+    // Shows the content at another Scale (and at its size now), the window's
+    // fixed size with it.
     void SetScale(double Scale);
     double Scale() const { return transform().m11(); }
 

@@ -8,7 +8,7 @@
 #include "desktop/widgets/screenbox.h"
 #include "desktop/widgets/valuepanel.h"
 
-namespace display {
+namespace widgets {
 
 namespace {
 
@@ -119,11 +119,11 @@ public:
 
 QAccessibleInterface* Factory(const QString& ClassName, QObject* Object)
 {
-    if (ClassName == QLatin1String("display::ValuePanel"))
+    if (ClassName == QLatin1String("widgets::ValuePanel"))
         return new ValuePanelAccessible(static_cast<ValuePanel*>(Object));
-    if (ClassName == QLatin1String("display::CodeRow"))
+    if (ClassName == QLatin1String("widgets::CodeRow"))
         return new CodeRowAccessible(static_cast<CodeRow*>(Object));
-    if (ClassName == QLatin1String("display::ScreenBox"))
+    if (ClassName == QLatin1String("widgets::ScreenBox"))
         return new ScreenBoxAccessible(static_cast<ScreenBox*>(Object));
     return nullptr;
 }
@@ -159,4 +159,4 @@ void NotifySelected(QObject* Object, bool Selected)
     QAccessible::updateAccessibility(&StateEvent);
 }
 
-}  // namespace display
+}  // namespace widgets

@@ -11,7 +11,7 @@
 class QObject;
 class QWidget;
 
-namespace display {
+namespace widgets {
 
 // Registers the interfaces of the value panels and the listing's rows with Qt.
 // Called once, before the first panel or row exists; calling it again does
@@ -22,4 +22,4 @@ void InstallAccessibleInterfaces();
 void NotifyTextChanged(QObject* Object, const QString& Before, const QString& After);
 void NotifySelected(QObject* Object, bool Selected);
 
-}  // namespace display
+}  // namespace widgets

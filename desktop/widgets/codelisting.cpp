@@ -1,5 +1,6 @@
 #include "desktop/widgets/codelisting.h"
 
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "desktop/widgets/accessibility.h"
@@ -7,7 +8,7 @@
 #include "desktop/widgets/fonts.h"
 #include "view/looks.h"
 
-namespace display {
+namespace widgets {
 
 namespace {
 
@@ -41,11 +42,36 @@ CodeRow::CodeRow(int LineNo, const QString& Text, QWidget* Parent)
 void CodeRow::Show(const view::LineLook& Look)
 {
     SetBackground(this, view::looks::LineBackground(Look));
-    display::SetFontColor(this, Look.Font);
+    widgets::SetFontColor(this, Look.Font);
     if (Look.Current == Current)
         return;
     Current = Look.Current;
     NotifySelected(this, Current);
+}
+
+void CodeRow::SetFramed(bool On)
+{
+    if (On == Framed)
+        return;
+    Framed = On;
+    update();
+}
+
+// The frame in the focus ring's colour and width, inside the row: whole
+// pixels, nothing antialiased, on the white or the yellow of any line.
+void CodeRow::paintEvent(QPaintEvent* Event)
+{
+    QLabel::paintEvent(Event);
+    if (!Framed)
+        return;
+    const QColor Ring = ToQColor(view::looks::Decode(view::looks::FocusRing));
+    const int W = view::looks::FocusRingWidth;
+    QPainter Painter(this);
+    const QRect Edge = rect();
+    Painter.fillRect(Edge.left(), Edge.top(), Edge.width(), W, Ring);
+    Painter.fillRect(Edge.left(), Edge.bottom() - W + 1, Edge.width(), W, Ring);
+    Painter.fillRect(Edge.left(), Edge.top(), W, Edge.height(), Ring);
+    Painter.fillRect(Edge.right() - W + 1, Edge.top(), W, Edge.height(), Ring);
 }
 
 void CodeRow::SetDescription(const QString& Description)
@@ -78,6 +104,14 @@ int CodeListing::PanelHeight(int Margin) const
     return LineCount() * Row + Margin;
 }
 
+int CodeListing::LineAt(int Y) const
+{
+    for (const CodeRow* Row : ACodeString)
+        if (Y >= Row->y() && Y < Row->y() + Row->height())
+            return Row->LineNo();
+    return 0;
+}
+
 CodeRow* CodeListing::CodeLabel(int LineNo) const
 {
     if (LineNo < 1 || LineNo > LineCount())
@@ -85,4 +119,4 @@ CodeRow* CodeListing::CodeLabel(int LineNo) const
     return ACodeString[static_cast<std::size_t>(LineNo - 1)];
 }
 
-}  // namespace display
+}  // namespace widgets

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace display {
+namespace widgets {
 
 // One line of the listing. Besides its colours it keeps, for screen readers,
 // whether it is the current line and what its colours mean.
@@ -29,10 +29,17 @@ public:
     // whether it is the current one, which a screen reader hears as selected.
     void Show(const view::LineLook& Look);
     void SetDescription(const QString& Description);
+    // The predict mode's frame, which the keyboard moves over the rows.
+    void SetFramed(bool Framed);
+    bool IsFramed() const { return Framed; }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
 
 private:
     int Number;
     bool Current = false;
+    bool Framed = false;
 };
 
 class CodeListing {
@@ -47,9 +54,11 @@ public:
 
     int LineCount() const { return static_cast<int>(ACodeString.size()); }
     CodeRow* CodeLabel(int LineNo) const;  // nullptr for a line that does not exist
+    // The row at Y in the code column (from its top), 0 where there is none.
+    int LineAt(int Y) const;
 
 private:
     std::vector<CodeRow*> ACodeString;  // index k is line k + 1; the panels own the labels
 };
 
-}  // namespace display
+}  // namespace widgets

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace display {
+namespace widgets {
 
 view::looks::Rgb RgbOf(const QColor& Colour)
 {
@@ -21,20 +21,15 @@ QColor ToQColor(view::looks::Rgb Colour)
     return {Colour.Red, Colour.Green, Colour.Blue};
 }
 
-QColor ToQColor(TColor Color, const QPalette& Palette)
+QColor ToQColor(display::TColor Color, const QPalette& Palette)
 {
     // Most of the lesson's colours are its own: no palette to read.
-    if (!IsSystemColor(Color))
+    if (!display::IsSystemColor(Color))
         return ToQColor(view::looks::Decode(Color));
     return ToQColor(view::looks::Decode(Color, SystemColoursOf(Palette)));
 }
 
-double ContrastRatio(const QColor& A, const QColor& B)
-{
-    return view::looks::ContrastRatio(RgbOf(A), RgbOf(B));
-}
-
-QColor ReadableAgainst(TColor Color, const QColor& Fixed, const QPalette& Palette)
+QColor ReadableAgainst(display::TColor Color, const QColor& Fixed, const QPalette& Palette)
 {
     return ToQColor(view::looks::ReadableAgainst(Color, RgbOf(Fixed), SystemColoursOf(Palette)));
 }
@@ -43,7 +38,7 @@ namespace {
 
 // Every step repaints many rows in the colour they already have; leaving those
 // alone spares a palette change and a repaint each.
-void SetRole(QWidget* Widget, QPalette::ColorRole Role, TColor Color)
+void SetRole(QWidget* Widget, QPalette::ColorRole Role, display::TColor Color)
 {
     QPalette Palette = Widget->palette();
     const QColor Wanted = ToQColor(Color, Palette);
@@ -56,15 +51,15 @@ void SetRole(QWidget* Widget, QPalette::ColorRole Role, TColor Color)
 
 }  // namespace
 
-void SetBackground(QWidget* Widget, TColor Color)
+void SetBackground(QWidget* Widget, display::TColor Color)
 {
     SetRole(Widget, QPalette::Window, Color);
     Widget->setAutoFillBackground(true);
 }
 
-void SetFontColor(QWidget* Widget, TColor Color)
+void SetFontColor(QWidget* Widget, display::TColor Color)
 {
     SetRole(Widget, QPalette::WindowText, Color);
 }
 
-}  // namespace display
+}  // namespace widgets

@@ -10,26 +10,21 @@
 #include "lesson/display.h"
 #include "view/looks.h"
 
-namespace display {
+namespace widgets {
 
 // The desktop's colours as the core knows them, from Palette.
 view::looks::SystemColours SystemColoursOf(const QPalette& Palette);
 view::looks::Rgb RgbOf(const QColor& Colour);
 QColor ToQColor(view::looks::Rgb Colour);
-QColor ToQColor(TColor Color, const QPalette& Palette);
-
-// The contrast ratio of two colours as WCAG defines it, from 1 to 21 (the core's).
-double ContrastRatio(const QColor& A, const QColor& B);
-using view::looks::LinearLevel;
-using view::looks::MinTextContrast;
+QColor ToQColor(display::TColor Color, const QPalette& Palette);
 
 // Color as drawn next to Fixed, a colour the lesson fixes: where Color is the
 // desktop's and would leave the text unreadable, as a dark desktop's would,
 // the light desktop's instead (the core decides).
-QColor ReadableAgainst(TColor Color, const QColor& Fixed, const QPalette& Palette);
+QColor ReadableAgainst(display::TColor Color, const QColor& Fixed, const QPalette& Palette);
 
 // Sets the background (Window) and font (WindowText) roles in every colour group.
-void SetBackground(QWidget* Widget, TColor Color);
-void SetFontColor(QWidget* Widget, TColor Color);
+void SetBackground(QWidget* Widget, display::TColor Color);
+void SetFontColor(QWidget* Widget, display::TColor Color);
 
-}  // namespace display
+}  // namespace widgets

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFontDatabase>
 
-namespace display {
+namespace widgets {
 
 bool EnsureTahoma()
 {
@@ -41,4 +41,4 @@ QFont CodeRowFont(const view::layout::Font& Face)
     return CodeRowFont(Face, !Tahoma || EnsureTahoma());
 }
 
-}  // namespace display
+}  // namespace widgets

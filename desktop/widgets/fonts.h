@@ -8,7 +8,7 @@
 
 #include "view/layout.h"
 
-namespace display {
+namespace widgets {
 
 // Makes "Tahoma" available: a system family where there is one, else Wine's
 // free Tahoma when its file is installed. Returns whether Tahoma is available;
@@ -24,4 +24,4 @@ QFont PixelFont(const QString& Family, int PixelHeight, bool Bold);
 QFont CodeRowFont(const view::layout::Font& Face, bool FaceAvailable);
 QFont CodeRowFont(const view::layout::Font& Face);  // Tahoma as EnsureTahoma() finds it
 
-}  // namespace display
+}  // namespace widgets

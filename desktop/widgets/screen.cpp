@@ -9,7 +9,7 @@
 
 #include "desktop/widgets/screenbox.h"
 
-namespace display {
+namespace widgets {
 
 void Screen::Show(const std::vector<std::string>& Lines, int From)
 {
@@ -38,4 +38,4 @@ QStringList Screen::Lines() const
     return Result;
 }
 
-}  // namespace display
+}  // namespace widgets

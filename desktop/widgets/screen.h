@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace display {
+namespace widgets {
 
 class ScreenBox;
 
@@ -25,4 +25,4 @@ private:
     ScreenBox* Out = nullptr;
 };
 
-}  // namespace display
+}  // namespace widgets

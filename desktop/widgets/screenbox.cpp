@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
-namespace display {
+namespace widgets {
 
 ScreenBox::ScreenBox(QWidget* Parent, const QFont& TextFont)
     : QFrame(Parent)
@@ -109,4 +109,4 @@ void ScreenBox::contextMenuEvent(QContextMenuEvent* Event)
     Event->accept();
 }
 
-}  // namespace display
+}  // namespace widgets

@@ -15,7 +15,7 @@
 class QPlainTextEdit;
 class QScrollBar;
 
-namespace display {
+namespace widgets {
 
 class ScreenBox final : public QFrame {
     Q_OBJECT
@@ -43,4 +43,4 @@ private:
     QPlainTextEdit* Text = nullptr;
 };
 
-}  // namespace display
+}  // namespace widgets

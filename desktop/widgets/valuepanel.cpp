@@ -5,9 +5,9 @@
 #include "desktop/widgets/accessibility.h"
 #include "desktop/widgets/colors.h"
 
-namespace display {
+namespace widgets {
 
-ValuePanel::ValuePanel(QWidget* Parent, TColor Caption)
+ValuePanel::ValuePanel(QWidget* Parent, display::TColor Caption)
     : QWidget(Parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // it fills every pixel itself
@@ -16,7 +16,8 @@ ValuePanel::ValuePanel(QWidget* Parent, TColor Caption)
     setPalette(Palette);
 }
 
-void ValuePanel::Show(const QString& Caption, TColor Color, const QString& SpokenValue, const QString& Mark)
+void ValuePanel::Show(const QString& Caption, display::TColor Color, const QString& SpokenValue,
+                      const QString& Mark)
 {
     if (SpokenValue != Spoken) {
         NotifyTextChanged(this, Spoken, SpokenValue);
@@ -54,11 +55,11 @@ void ValuePanel::paintEvent(QPaintEvent*)
 
     // The caption's maroon is the lesson's; the normal mark is the desktop's
     // tooltip colour only where maroon stays readable on it.
-    const QColor Caption = Pal.color(QPalette::WindowText);
-    Painter.fillRect(Box, ReadableAgainst(Fill, Caption, Pal));
-    Painter.setPen(Caption);
+    const view::looks::Paint Shown = view::looks::ValuePaint(Fill, SystemColoursOf(Pal));
+    Painter.fillRect(Box, ToQColor(Shown.Back));
+    Painter.setPen(ToQColor(Shown.Text));
     Painter.setFont(font());
     Painter.drawText(rect(), Qt::AlignCenter, Text);
 }
 
-}  // namespace display
+}  // namespace widgets

@@ -26,7 +26,7 @@ FormControls::FormControls(const TForm1& Form)
     , Panel8(Find<QFrame>(Form, "Panel8"))
     , NPanel(Find<QWidget>(Form, "NPanel"))
     , CodePanel(Find<QWidget>(Form, "CodePanel"))
-    , mOut(Find<display::ScreenBox>(Form, "mOut"))
+    , mOut(Find<widgets::ScreenBox>(Form, "mOut"))
     , bbStart(Find<QPushButton>(Form, "bbStart"))
     , bbNext(Find<QPushButton>(Form, "bbNext"))
     , bbStop(Find<QPushButton>(Form, "bbStop"))
@@ -34,15 +34,15 @@ FormControls::FormControls(const TForm1& Form)
     , bbPauseAuto(Find<QPushButton>(Form, "bbPauseAuto"))
     , Timer1(Find<StepTimer>(Form, "Timer1"))
     , Buttons{bbStart, bbNext, bbStop, bbAuto, bbPauseAuto}
-    , CodeRows(ChildrenInOrder<display::CodeRow>(CodePanel))
+    , CodeRows(ChildrenInOrder<widgets::CodeRow>(CodePanel))
     , Gutter(ChildrenInOrder<QLabel>(NPanel))
-    , Boxes{Find<display::ValuePanel>(Form, "z_i"), Find<display::ValuePanel>(Form, "z_j"),
-            Find<display::ValuePanel>(Form, "z_k")}
+    , Boxes{Find<widgets::ValuePanel>(Form, "z_i"), Find<widgets::ValuePanel>(Form, "z_j"),
+            Find<widgets::ValuePanel>(Form, "z_k")}
 {
     for (int r = 1; r <= display::CellRows; ++r)
         for (int c = 1; c <= display::CellCols; ++c)
             Cells[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] =
-                Form.findChild<display::ValuePanel*>(QStringLiteral("za%1%2").arg(r).arg(c));
+                Form.findChild<widgets::ValuePanel*>(QStringLiteral("za%1%2").arg(r).arg(c));
 }
 
 QPlainTextEdit* FormControls::CopyPage() const
@@ -73,7 +73,7 @@ QStringList FormControls::ScreenLines() const
     return Lines;
 }
 
-display::CodeRow* FormControls::Row(int LineNo) const
+widgets::CodeRow* FormControls::Row(int LineNo) const
 {
     if (LineNo < 1 || LineNo > static_cast<int>(CodeRows.size()))
         return nullptr;
@@ -88,6 +88,8 @@ view::Focusable FormControls::FocusableOf(const QWidget* Focused, const QWidget*
         return view::Focusable::Help;
     if (Focused == PageControl1->tabBar())
         return view::Focusable::Tabs;
+    if (Focused->objectName() == QStringLiteral("PredictAnswer"))
+        return view::Focusable::Answer;
     if (Focused == mOut || mOut->isAncestorOf(Focused))
         return view::Focusable::Screen;
     for (lesson::Button Which : lesson::AllButtons)

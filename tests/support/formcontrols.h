@@ -53,11 +53,11 @@ struct FormControls {
 
     // The listing's code row of a line (1 to lesson::LineCount), nullptr for
     // any other number.
-    display::CodeRow* Row(int LineNo) const;
+    widgets::CodeRow* Row(int LineNo) const;
 
     // The value panel of a box (z_i, z_j, z_k) or of a cell (za11 … za35).
-    display::ValuePanel* BoxPanel(display::Box Which) const { return Boxes[static_cast<std::size_t>(Which)]; }
-    display::ValuePanel* Cell(int RowNo, int ColNo) const
+    widgets::ValuePanel* BoxPanel(display::Box Which) const { return Boxes[static_cast<std::size_t>(Which)]; }
+    widgets::ValuePanel* Cell(int RowNo, int ColNo) const
     {
         return Cells[static_cast<std::size_t>(RowNo - 1)][static_cast<std::size_t>(ColNo - 1)];
     }
@@ -66,8 +66,8 @@ struct FormControls {
     QScrollArea* ScrollBox1;
     QFrame* Panel8;
     QWidget* NPanel;           // the gutter: a QLabel per line number
-    QWidget* CodePanel;        // the code column: a display::CodeRow per line, in order
-    display::ScreenBox* mOut;  // the screen's box; its text box comes with the first text
+    QWidget* CodePanel;        // the code column: a widgets::CodeRow per line, in order
+    widgets::ScreenBox* mOut;  // the screen's box; its text box comes with the first text
     QPushButton* bbStart;
     QPushButton* bbNext;
     QPushButton* bbStop;
@@ -75,10 +75,10 @@ struct FormControls {
     QPushButton* bbPauseAuto;
     StepTimer* Timer1;
     std::array<QPushButton*, lesson::ButtonCount> Buttons;  // in the order of lesson::AllButtons
-    std::vector<display::CodeRow*> CodeRows;                // line n at index n - 1
+    std::vector<widgets::CodeRow*> CodeRows;                // line n at index n - 1
     std::vector<QLabel*> Gutter;                            // line n's number at index n - 1
-    std::array<display::ValuePanel*, display::BoxCount> Boxes;
-    std::array<std::array<display::ValuePanel*, display::CellCols>, display::CellRows> Cells;
+    std::array<widgets::ValuePanel*, display::BoxCount> Boxes;
+    std::array<std::array<widgets::ValuePanel*, display::CellCols>, display::CellRows> Cells;
 };
 
 namespace support {

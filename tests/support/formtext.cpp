@@ -22,12 +22,12 @@ display::TColor LessonColor(const QColor& Shown, const QPalette& Palette)
 {
     for (display::TColor Known :
          {display::clBlack, display::clBlue, display::clViolet, display::clGreen, display::clMaroon})
-        if (display::ToQColor(Known, Palette) == Shown)
+        if (widgets::ToQColor(Known, Palette) == Shown)
             return Known;
     return static_cast<display::TColor>(Shown.red() | Shown.green() << 8 | Shown.blue() << 16);
 }
 
-std::string RowText(int LineNo, const display::CodeRow* Row)
+std::string RowText(int LineNo, const widgets::CodeRow* Row)
 {
     if (!Row)
         return "line " + std::to_string(LineNo) + ": missing";
@@ -61,7 +61,7 @@ std::string RowText(int LineNo, const display::CodeRow* Row)
     return LineText(LineNo, Look) + Odd;
 }
 
-std::string PanelText(const char* Name, const display::ValuePanel* Panel)
+std::string PanelText(const char* Name, const widgets::ValuePanel* Panel)
 {
     if (!Panel)
         return std::string(Name) + ": missing";
@@ -76,7 +76,7 @@ std::string PanelText(const char* Name, const display::ValuePanel* Panel)
     return ValueText(Name, Look) + Odd;
 }
 
-const display::ValuePanel* PanelOf(const FormControls& W, const view::Place& Shows)
+const widgets::ValuePanel* PanelOf(const FormControls& W, const view::Place& Shows)
 {
     if (const auto* Box = std::get_if<display::Box>(&Shows))
         return W.BoxPanel(*Box);

@@ -31,8 +31,8 @@ QColor LessonWindow::FontColor(int LineNo) const
 
 QColor LessonWindow::Mark(const char* Name) const
 {
-    display::ValuePanel* P = Panel(Name);
-    return display::ToQColor(P->Color(), P->palette());
+    widgets::ValuePanel* P = Panel(Name);
+    return widgets::ToQColor(P->Color(), P->palette());
 }
 
 QColor LessonWindow::Normal() const

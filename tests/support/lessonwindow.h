@@ -51,11 +51,11 @@ protected:
 
     const lesson::Lesson& Engine() const { return Form->Core().Engine(); }
 
-    display::CodeRow* Row(int LineNo) const { return W->Row(LineNo); }
+    widgets::CodeRow* Row(int LineNo) const { return W->Row(LineNo); }
     QColor Background(int LineNo) const;
     QColor FontColor(int LineNo) const;
 
-    display::ValuePanel* Panel(const char* Name) const { return Control<display::ValuePanel>(U(Name)); }
+    widgets::ValuePanel* Panel(const char* Name) const { return Control<widgets::ValuePanel>(U(Name)); }
     QColor Mark(const char* Name) const;  // the panel's fill, as painted
     QColor Normal() const;                // the normal mark: the desktop's tooltip colour
 

@@ -296,7 +296,8 @@ TEST(KeyHelp, ListsEveryKeyOfTheTableOnceInTheUsersLanguage)
 {
     const view::Translate English = [](std::string_view, std::string_view Source) {
         for (const auto& [Russian, Translated] :
-             {std::pair{"пробел", "Space"}, std::pair{"влево", "Left"}, std::pair{"вправо", "Right"}})
+             {std::pair{"пробел", "Space"}, std::pair{"влево", "Left"}, std::pair{"вправо", "Right"},
+              std::pair{"вверх", "Up"}, std::pair{"вниз", "Down"}})
             if (Source == Russian)
                 return std::string(Translated);
         return std::string(Source);
@@ -318,6 +319,10 @@ TEST(KeyHelp, ListsEveryKeyOfTheTableOnceInTheUsersLanguage)
     InAWindow.insert(InAWindow.end(), {"Ctrl+PageDown, Ctrl+PageUp, Ctrl+Tab, Ctrl+Shift+Tab", "Left, Right",
                                        "F1", "F11", "Esc", "Alt+F4"});
     InAPage.insert(InAPage.end(), {"Ctrl+PageDown, Ctrl+PageUp", "Left, Right", "F1", "F11", "Esc"});
+    // The predict mode's keys, after all others.
+    const std::vector<std::string> Predict = {"F2", "Enter", "Up, Down, 0–9"};
+    InAWindow.insert(InAWindow.end(), Predict.begin(), Predict.end());
+    InAPage.insert(InAPage.end(), Predict.begin(), Predict.end());
     EXPECT_EQ(KeysOf(Windowed), InAWindow);
     EXPECT_EQ(KeysOf(Page), InAPage);
 }

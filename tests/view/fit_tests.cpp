@@ -26,9 +26,12 @@ struct Screen {
     double Fitting;  // the largest scale at which the window fits it
 };
 const Screen Screens[] = {
-    {"an 800 x 600 projector", {800, 600}, 0.80},   {"a 640 x 480 projector", {640, 480}, 0.64},
-    {"1280 x 1024", {1280, 1024}, 1.30},            {"a 1920 x 1080 projector", {1920, 1080}, 1.54},
-    {"1920 x 1080 below a task bar of 40", {1920, 1040}, 1.48}, {"a 4K screen", {3840, 2160}, 3.15},
+    {"an 800 x 600 projector", {800, 600}, 0.80},
+    {"a 640 x 480 projector", {640, 480}, 0.64},
+    {"1280 x 1024", {1280, 1024}, 1.30},
+    {"a 1920 x 1080 projector", {1920, 1080}, 1.54},
+    {"1920 x 1080 below a task bar of 40", {1920, 1040}, 1.48},
+    {"a 4K screen", {3840, 2160}, 3.15},
 };
 
 TEST(Fit, FindsTheLargestScaleAtWhichTheWindowFits)
@@ -60,7 +63,12 @@ TEST(Fit, OpensAtTheDesktopsScaleTheFittingOneOrTheOneAskedFor)
         {"fits at the desktop's 1.25", {}, false, 1.25, {1920, 1080}, 1.25},
         {"too small a screen", {}, false, 1.0, {800, 600}, 0.80},
         {"a desktop scale of 2 on 1280 x 1024", {}, false, 2.0, {1280, 1024}, 1.30},
-        {"a desktop scale of 5 on an 8K screen: the largest a window takes", {}, false, 5.0, {7680, 4320}, 4.0},
+        {"a desktop scale of 5 on an 8K screen: the largest a window takes",
+         {},
+         false,
+         5.0,
+         {7680, 4320},
+         4.0},
         {"fit, though it fits already", {}, true, 1.0, {1920, 1080}, 1.54},
         {"fit on a small screen", {}, true, 1.0, {800, 600}, 0.80},
         {"by hand, where it fits", 2.5, false, 1.0, {3840, 2160}, 2.5},

@@ -37,6 +37,10 @@ public:
     void ShowPage(int Page) override { Calls.push_back("page " + std::to_string(Page)); }
     void ShowFullScreen(bool On) override { Calls.push_back(On ? "full screen" : "window"); }
     void ShowHelp(bool Shown) override { Calls.push_back(Shown ? "help" : "no help"); }
+    void ShowPrediction(const view::predict::Shown& Mode) override
+    {
+        Calls.push_back(Mode.On ? "predict " + Mode.Score : "predict off");
+    }
     void MoveFocus(Focusable Where) override { Calls.push_back("focus " + std::string(view::NameOf(Where))); }
 
     // The calls of the kinds given, in the order they came.

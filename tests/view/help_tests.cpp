@@ -136,6 +136,12 @@ TEST(HelpKeys, ListEveryKeyTheWindowTakesWithWhatItDoes)
         {"F11", "во весь экран и обратно"},
         {"Esc", "закрыть справку, иначе выйти из полного экрана"},
     };
+    // The predict mode's keys, after all others.
+    const Rows Predict = {
+        {"F2", "режим предсказания: включить или выключить"},
+        {"Enter", "предсказание: ответить строкой в рамке"},
+        {"вверх, вниз, 0–9", "предсказание: выбрать строку рамкой или номером"},
+    };
     auto Joined = [](std::initializer_list<Rows> Parts) {
         Rows All;
         for (const Rows& Part : Parts)
@@ -149,8 +155,9 @@ TEST(HelpKeys, ListEveryKeyTheWindowTakesWithWhatItDoes)
         {true, Joined({Common,
                        {{"Ctrl+PageDown, Ctrl+PageUp, Ctrl+Tab, Ctrl+Shift+Tab", "другая страница"}},
                        Rest,
-                       {{"Alt+F4", "закрыть программу"}}})},
-        {false, Joined({Common, {{"Ctrl+PageDown, Ctrl+PageUp", "другая страница"}}, Rest})},
+                       {{"Alt+F4", "закрыть программу"}},
+                       Predict})},
+        {false, Joined({Common, {{"Ctrl+PageDown, Ctrl+PageUp", "другая страница"}}, Rest, Predict})},
     };
     for (const auto& Case : Cases) {
         Rows Listed;

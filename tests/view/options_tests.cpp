@@ -46,6 +46,7 @@ TEST(CommandLine, ReadsTheLessonsOptionsAndLeavesQtItsOwn)
         {"no language", {"--lang"}, nullptr, "--lang needs a language: ru or en"},
         {"an empty language", {"--lang="}, nullptr, "unknown language ''"},
         {"a language in capitals", {"--lang", "EN"}, "en", ""},
+        {"the predict mode", {"--predict", "--lang", "en"}, "en", ""},
         {"an unknown option", {"--fullscreen"}, nullptr, "unknown argument '--fullscreen'"},
         {"a stray argument", {"lesson.pas"}, nullptr, "unknown argument 'lesson.pas'"},
     };
@@ -63,6 +64,7 @@ TEST(CommandLine, ReadsTheLessonsOptionsAndLeavesQtItsOwn)
         EXPECT_EQ(P.Value->Language, C.Language);
         EXPECT_EQ(P.Value->Help, C.Help);
         EXPECT_EQ(P.Value->Version, C.Version);
+        EXPECT_EQ(P.Value->Predict, std::string(C.Name) == "the predict mode");
     }
 }
 
@@ -184,7 +186,7 @@ TEST(CommandLine, ReadsTheScale)
     }
 }
 
-// One dash is Qt's: the options of Qt's the README names are taken (a value
+// One dash is Qt's: the options of Qt's that docs/options.md names are taken (a value
 // after them is Qt's, whatever it is); anything else is a typo, refused in
 // one line, with the lesson's own option named where one dash is missing.
 TEST(CommandLine, RefusesSingleDashTyposAndTakesQtsNamedOptions)
@@ -198,6 +200,7 @@ TEST(CommandLine, RefusesSingleDashTyposAndTakesQtsNamedOptions)
         {{"-scale", "2"}, "unknown option '-scale': did you mean '--scale'?"},
         {{"-interval", "0"}, "unknown option '-interval': did you mean '--interval'?"},
         {{"-step", "40"}, "unknown option '-step': did you mean '--step'?"},
+        {{"-predict"}, "unknown option '-predict': did you mean '--predict'?"},
         {{"-help"}, "unknown option '-help': did you mean '--help'?"},
         {{"-version"}, "unknown option '-version': did you mean '--version'?"},
         {{"-V"}, "unknown option '-V': did you mean '--version'?"},
@@ -346,7 +349,8 @@ TEST(CommandLine, HelpListsTheOptionsAndTheKeyTable)
         SCOPED_TRACE(Qt ? "Qt" : "Windows");
         const std::string Usage = options::Usage("array-lesson", For, Marked);
         EXPECT_EQ(Usage.rfind("Usage: array-lesson ", 0), 0U);
-        for (const char* Option : {"--lang", "--scale", "--interval", "--step", "--help", "--version"})
+        for (const char* Option :
+             {"--lang", "--scale", "--interval", "--step", "--predict", "--help", "--version"})
             EXPECT_NE(Usage.find(Option), std::string::npos) << Option;
         for (const view::KeyLine& Line : view::KeyLines(Marked, true))
             EXPECT_NE(Usage.find("\n  " + Line.Keys + ": " + Line.Meaning + "\n"), std::string::npos)

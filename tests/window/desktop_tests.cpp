@@ -19,6 +19,12 @@
 
 using namespace support;
 
+// The contrast of two colours as the core measures it (WCAG's ratio).
+inline double Contrast(const QColor& A, const QColor& B)
+{
+    return view::looks::ContrastRatio(widgets::RgbOf(A), widgets::RgbOf(B));
+}
+
 TEST_F(LessonWindow, IsCentredOnTheDesktop)
 {
     const QRect Desktop = QGuiApplication::primaryScreen()->virtualGeometry();
@@ -173,9 +179,9 @@ TEST(DarkDesktop, EveryTextStaysAsReadableAsOnALightOne)
     ASSERT_FALSE(Light.empty());
     ASSERT_EQ(Dark.size(), Light.size());
     for (std::size_t n = 0; n < Dark.size(); ++n) {
-        const double Was = display::ContrastRatio(Light[n].Text, Light[n].Background);
-        const double Is = display::ContrastRatio(Dark[n].Text, Dark[n].Background);
-        EXPECT_GE(Is + 1e-9, std::min(display::MinTextContrast, Was))
+        const double Was = Contrast(Light[n].Text, Light[n].Background);
+        const double Is = Contrast(Dark[n].Text, Dark[n].Background);
+        EXPECT_GE(Is + 1e-9, std::min(view::looks::MinTextContrast, Was))
             << Dark[n].Name.toStdString() << ": " << Dark[n].Text.name().toStdString() << " on "
             << Dark[n].Background.name().toStdString() << " is " << Is << ":1, on a light desktop " << Was
             << ":1";
@@ -184,7 +190,7 @@ TEST(DarkDesktop, EveryTextStaysAsReadableAsOnALightOne)
     int Checked = 0;
     for (const TextSite& Site : Dark) {
         if (Site.Name == U("mOutText") || Site.Name == U("value panel, normal mark")) {
-            EXPECT_GE(display::ContrastRatio(Site.Text, Site.Background), display::MinTextContrast)
+            EXPECT_GE(Contrast(Site.Text, Site.Background), view::looks::MinTextContrast)
                 << Site.Name.toStdString();
             ++Checked;
         }
@@ -216,10 +222,10 @@ TEST(DarkDesktop, ContrastRatioIsWcags)
         const double Channel = Level / 255.0;
         const double Expected =
             Channel <= 0.03928 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
-        EXPECT_NEAR(display::LinearLevel(Level), Expected, 1e-12) << Level;
+        EXPECT_NEAR(view::looks::LinearLevel(Level), Expected, 1e-12) << Level;
     }
-    EXPECT_NEAR(display::ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
-    EXPECT_NEAR(display::ContrastRatio(Qt::white, Qt::white), 1.0, 1e-9);
-    EXPECT_NEAR(display::ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
-    EXPECT_NEAR(display::ContrastRatio(QColor(128, 0, 0), QColor(255, 255, 220)), 10.74, 0.01);
+    EXPECT_NEAR(Contrast(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(Contrast(Qt::white, Qt::white), 1.0, 1e-9);
+    EXPECT_NEAR(Contrast(QColor(0x77, 0x77, 0x77), Qt::white), 4.48, 0.01);
+    EXPECT_NEAR(Contrast(QColor(128, 0, 0), QColor(255, 255, 220)), 10.74, 0.01);
 }

@@ -35,7 +35,7 @@ QString Colours(const TForm1& Form)
         const QPalette P = W.Row(n)->palette();
         Text += P.color(QPalette::Window).name() + P.color(QPalette::WindowText).name() + ' ';
     }
-    for (auto* P : Form.findChildren<display::ValuePanel*>())
+    for (auto* P : Form.findChildren<widgets::ValuePanel*>())
         Text += P->objectName() + '=' + P->Caption() + '/' + QString::number(P->Color(), 16) + ' ';
     for (const QString& Line : W.ScreenLines())
         Text += '|' + QString(Line).remove(QRegularExpression(QStringLiteral("[^0-9 ]")));

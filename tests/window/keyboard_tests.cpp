@@ -21,6 +21,12 @@
 
 using namespace support;
 
+// The contrast of two colours as the core measures it (WCAG's ratio).
+inline double Contrast(const QColor& A, const QColor& B)
+{
+    return view::looks::ContrastRatio(widgets::RgbOf(A), widgets::RgbOf(B));
+}
+
 TEST_F(LessonWindow, TabCyclesThroughTabRowScreenAndEnabledButtons)
 {
     QApplication::setActiveWindow(Form.get());
@@ -229,7 +235,7 @@ bool RingShown(QPushButton* Button)
     const QImage Image = Button->grab().toImage();
     const int In = FocusRingButton::FocusRingInset, W = Image.width(), H = Image.height();
     const QColor Ring = Image.pixelColor(W / 2, In);
-    if (display::ContrastRatio(Ring, Button->palette().color(QPalette::Button)) < display::MinTextContrast)
+    if (Contrast(Ring, Button->palette().color(QPalette::Button)) < view::looks::MinTextContrast)
         return false;
     for (int Deep = 0; Deep < 2; ++Deep)
         for (const QPoint& At : {QPoint(W / 2, In + Deep), QPoint(W / 2, H - 1 - In - Deep),

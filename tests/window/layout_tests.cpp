@@ -13,6 +13,7 @@
 
 #include "desktop/widgets/fonts.h"
 #include "tests/support/lessonwindow.h"
+#include "view/looks.h"
 
 using namespace support;
 
@@ -169,10 +170,18 @@ TEST_F(LessonWindow, ButtonsShowTheirDiscWithoutTheMagentaAround)
         EXPECT_EQ(qAlpha(Image.pixel(0, 0)), 0);  // outside the disc: transparent
         EXPECT_EQ(qAlpha(Image.pixel(0, 23)), 0);
         EXPECT_EQ(qAlpha(Image.pixel(12, 11)), 255);  // the disc itself
-        // Disabled buttons get a look derived from the same image.
+        // Disabled buttons get the lesson's faded look of the same image:
+        // its grey halfway to the button's face.
         const QImage Disabled = Button->icon().pixmap(QSize(24, 24), QIcon::Disabled).toImage();
         EXPECT_EQ(qAlpha(Disabled.pixel(0, 0)), 0);
-        EXPECT_NE(Disabled.pixel(11, 19), Image.pixel(11, 19));
+        const QColor Face = Button->palette().color(QPalette::Button);
+        for (const QPoint& At : {QPoint(12, 11), QPoint(11, 19)}) {
+            const QRgb Pixel = Image.pixel(At);
+            const view::looks::Rgb Faded = view::looks::DisabledGlyph(
+                {qRed(Pixel), qGreen(Pixel), qBlue(Pixel)}, {Face.red(), Face.green(), Face.blue()});
+            EXPECT_EQ(QColor(Disabled.pixel(At)), QColor(Faded.Red, Faded.Green, Faded.Blue))
+                << At.x() << "," << At.y();
+        }
     }
 }
 
@@ -221,7 +230,7 @@ TEST_F(LessonWindow, ListingShowsTheLessonNumberedAndColouredAtStart)
 // whole listing fits its box: no scroll bar, no clipped line, no clipped number.
 TEST_F(LessonWindow, ListingInTahomaFitsItsBoxWhole)
 {
-    ASSERT_TRUE(display::EnsureTahoma()) << "fonts-wine is a build dependency";
+    ASSERT_TRUE(widgets::EnsureTahoma()) << "fonts-wine is a build dependency";
     ASSERT_EQ(QFontInfo(Row(1)->font()).family(), U("Tahoma"));
     EXPECT_EQ(Row(1)->height(), 24);
     EXPECT_EQ(W->Panel8->height(), 22 * 24 + 20);
@@ -243,11 +252,11 @@ TEST_F(LessonWindow, ListingInTahomaFitsItsBoxWhole)
 TEST(CodeRowFont, IsTahomaBoldAt24PixelsElseTheDesktopFace)
 {
     const view::layout::Font Face = view::layout::LookOf(view::layout::Look::Listing).Face;
-    const QFont Tahoma = display::CodeRowFont(Face, true);
+    const QFont Tahoma = widgets::CodeRowFont(Face, true);
     EXPECT_EQ(Tahoma.family(), U("Tahoma"));
     EXPECT_EQ(Tahoma.pixelSize(), 24);
     EXPECT_TRUE(Tahoma.bold());
-    const QFont Fallback = display::CodeRowFont(Face, false);
+    const QFont Fallback = widgets::CodeRowFont(Face, false);
     EXPECT_EQ(Fallback.family(), QApplication::font().family());
     EXPECT_EQ(Fallback.pixelSize(), 24);
     EXPECT_TRUE(Fallback.bold());
@@ -255,7 +264,7 @@ TEST(CodeRowFont, IsTahomaBoldAt24PixelsElseTheDesktopFace)
 
 TEST_F(LessonWindow, MemoryViewStartsUnassigned)
 {
-    const auto Panels = Form->findChildren<display::ValuePanel*>();
+    const auto Panels = Form->findChildren<widgets::ValuePanel*>();
     EXPECT_EQ(Panels.size(), 18);
     for (auto* P : Panels) {
         EXPECT_EQ(P->Caption(), U("?!")) << P->objectName().toStdString();

@@ -77,7 +77,7 @@ TEST_F(LessonWindow, AFullRunByClicksShowsEveryStage)
     EXPECT_EQ(ScreenText(),
               U("  2  3  4  5  6\n  3  4  5  6  7\n  4  5  6  7  8\nОтвет = 6\nПрограмма закончена...\n"));
     EXPECT_EQ(Enabled(), Idle);
-    for (auto* P : Form->findChildren<display::ValuePanel*>()) {
+    for (auto* P : Form->findChildren<widgets::ValuePanel*>()) {
         EXPECT_EQ(P->Caption(), U("?!"));
         EXPECT_EQ(P->Color(), display::clInfoBk);
     }

@@ -225,7 +225,7 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_layout()
     WriteLook(Out, layout::Look::Form);
     Out.Field("buttonFace", Css(display::clBtnFace));
     Out.Key("focusRing").Open('{').Field("color", Css(looks::FocusRing));
-    Out.Field("width", looks::FocusRingWidth).Close('}');
+    Out.Field("width", looks::FocusRingWidth).Field("inset", looks::FocusRingInset).Close('}');
     Out.Key("pages").Open('[');
     for (const layout::PageRow& Row : layout::Pages())
         Out.Open('{').Field("name", Row.Name).Field("caption", Caption(Row.Caption)).Close('}');

@@ -45,6 +45,7 @@
         // of a room: in the window and beside it.
         document.documentElement.style.setProperty('--focus', layout.focusRing.color);
         document.documentElement.style.setProperty('--focus-width', layout.focusRing.width + 'px');
+        document.documentElement.style.setProperty('--focus-inset', layout.focusRing.inset + 'px');
         named.Form1 = root;
 
         // The two pages and their tabs: each page in the tab widget's frame,

@@ -13,7 +13,8 @@ LessonPage.readParameters = function (search, languages, translated, warn) {
     const found = { lang: null, fit: false, step: null, auto: false, bar: 'auto' };
     const ignored = [];
     for (const [key, value] of new URLSearchParams(search)) {
-        if (key === 'lang' && known.includes(value)) found.lang = value;
+        // A language's name in any case, as the programs take it.
+        if (key === 'lang' && known.includes(value.toLowerCase())) found.lang = value.toLowerCase();
         else if (key === 'scale' && value === 'fit') found.fit = true;
         else if (key === 'step' && /^[+-]?\d{1,9}$/.test(value)) found.step = Number(value);
         else if (key === 'auto' && value === '1') found.auto = true;

@@ -30,6 +30,7 @@ test('parameters: each known one is read, anything else ignored with one warning
         ['?bar=0', { lang: 'ru', fit: false, step: null, auto: false, bar: 'off' }, 0],
         ['?bar=1&auto=1', { lang: 'ru', fit: false, step: null, auto: true, bar: 'on' }, 0],
         ['?lang=de', { lang: 'ru', fit: false, step: null, auto: false, bar: 'auto' }, 1],
+        ['?lang=EN', { lang: 'en', fit: false, step: null, auto: false, bar: 'auto' }, 0],
         ['?step=abc&scale=2&auto=yes&debug&bar=no', { lang: 'ru', fit: false, step: null, auto: false, bar: 'auto' }, 1],
         ['?step=1e3', { lang: 'ru', fit: false, step: null, auto: false, bar: 'auto' }, 1],
         ['?step=99999999999', { lang: 'ru', fit: false, step: null, auto: false, bar: 'auto' }, 1],
