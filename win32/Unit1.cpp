@@ -22,8 +22,11 @@ namespace {
 
 constexpr const wchar_t* FormClass = L"TForm1";
 constexpr const wchar_t* PageClass = L"TTabSheet";
+constexpr const wchar_t* StripClass = L"TPanel";
 constexpr UINT_PTR Timer1 = 1;
 constexpr int FirstButtonId = 100;
+// The longest value a student types: the lesson's are two digits at most.
+constexpr int AnswerLength = 7;
 
 std::wstring Caption(const char* Source)
 {
@@ -59,6 +62,11 @@ std::optional<view::Key> KeyOf(WPARAM Code, LPARAM Flags, bool Shift)
     // beside Backspace is "=" with "+" above it on most layouts, "+" on some.
     if (Code == VK_RETURN)
         return (Flags & (1 << 24)) ? Key::Enter : Key::Return;
+    // The digits on the main keys and on the keypad (with Num Lock on).
+    if (Code >= '0' && Code <= '9')
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + static_cast<int>(Code - '0'));
+    if (Code >= VK_NUMPAD0 && Code <= VK_NUMPAD9)
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + static_cast<int>(Code - VK_NUMPAD0));
     if (Code == VK_OEM_PLUS)
         return (MapVirtualKeyW(VK_OEM_PLUS, MAPVK_VK_TO_CHAR) & 0xFFFF) == L'+' || Shift ? Key::Plus
                                                                                          : Key::Equals;
@@ -66,13 +74,20 @@ std::optional<view::Key> KeyOf(WPARAM Code, LPARAM Flags, bool Shift)
         {VK_TAB, Key::Tab},         {VK_SPACE, Key::Space},   {VK_ESCAPE, Key::Escape},
         {VK_PRIOR, Key::PageUp},    {VK_NEXT, Key::PageDown}, {VK_HOME, Key::Home},
         {VK_END, Key::End},         {VK_ADD, Key::Plus},      {VK_SUBTRACT, Key::Minus},
-        {VK_OEM_MINUS, Key::Minus}, {VK_F1, Key::F1},         {VK_F4, Key::F4},
-        {VK_F11, Key::F11},         {VK_LEFT, Key::Left},     {VK_RIGHT, Key::Right},
-        {VK_UP, Key::Up},           {VK_DOWN, Key::Down}};
+        {VK_OEM_MINUS, Key::Minus}, {VK_F1, Key::F1},         {VK_F2, Key::F2},
+        {VK_F4, Key::F4},           {VK_F11, Key::F11},       {VK_LEFT, Key::Left},
+        {VK_RIGHT, Key::Right},     {VK_UP, Key::Up},         {VK_DOWN, Key::Down}};
     for (const auto& [Known, Which] : Keys)
         if (Code == Known)
             return Which;
     return std::nullopt;
+}
+
+// What the value field lets through of what is typed: digits and a minus,
+// and the control characters that edit (Backspace, the clipboard's keys).
+bool TypedInAnswer(WPARAM Character)
+{
+    return Character < L' ' || (Character >= L'0' && Character <= L'9') || Character == L'-';
 }
 
 }  // namespace
@@ -172,8 +187,8 @@ HWND TForm1::NewPage(int Index)
 // The rows come from the lesson's text; the session's first update shows them.
 void TForm1::BuildListing()
 {
-    ScrollBox1 =
-        std::make_unique<CodeListing>(Instance, Demo, OnPage(layout::Listing().Where), Lesson, Made, Desktop);
+    ScrollBox1 = std::make_unique<CodeListing>(Instance, Demo, OnPage(layout::Listing().Where), Lesson, Made,
+                                               Desktop, [this](int LineNo) { RowPressed(LineNo); });
     Controls.emplace_back(layout::Listing().ScrollBox, ScrollBox1->Handle());
 }
 
@@ -206,7 +221,7 @@ void TForm1::BuildFooter()
         // The step's sentence is every button's description, so that a screen
         // reader says what Next did on the button that did it; the name and
         // the rest are the system's.
-        msaa::Answers(Buttons[At], {.Description = [this] { return Said; }});
+        msaa::Answers(Buttons[At], {.Description = [this] { return Spoken(); }});
     }
 }
 
@@ -226,6 +241,41 @@ void TForm1::BuildCopyPage()
         Text += (Text.empty() ? "" : "\r\n") + Line;
     SetWindowTextW(Memo1, texts::Wide(Text).c_str());
     SendMessageW(Memo1, WM_SETFONT, reinterpret_cast<WPARAM>(Made.Font(layout::Look::CopyPage)), FALSE);
+}
+
+// The predict mode's strip: the question with its value field, the verdict
+// and the score in a row below the pages, in front of nothing. In the
+// keyboard's order it comes after the pages and before the row of tabs, so
+// that the value field is the last of the window's controls.
+void TForm1::BuildPredictStrip()
+{
+    windowclass::Register<TForm1, &TForm1::PageMessage>(Instance, StripClass,
+                                                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    const layout::PredictStripLayout& Row = layout::PredictStrip();
+    const RECT At = Sized.Rect({0, layout::ClientSize.Height, layout::ClientSize.Width, Row.Height});
+    Strip = CreateWindowExW(WS_EX_CONTROLPARENT, StripClass, L"", WS_CHILD | WS_CLIPCHILDREN, At.left, At.top,
+                            At.right - At.left, At.bottom - At.top, Form1, nullptr, Instance, this);
+    SetWindowPos(Strip, GetWindow(PageControl1, GW_HWNDPREV), 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+    Controls.emplace_back(Row.Name, Strip);
+    const HFONT Face = Made.Font(layout::Look::Strip);
+    const auto NewLabel = [&](const char* Name, const layout::Rect& Where, DWORD Align) {
+        HWND Label = NewControl(L"STATIC", WS_VISIBLE | SS_NOPREFIX | SS_CENTERIMAGE | Align, 0, Strip, 0,
+                                Instance, OnPage(Where));
+        SendMessageW(Label, WM_SETFONT, reinterpret_cast<WPARAM>(Face), FALSE);
+        Controls.emplace_back(Name, Label);
+        return Label;
+    };
+    StripQuestion = NewLabel("PredictQuestion", Row.Question, SS_LEFT);
+    Answer = NewControl(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, Strip, 4, Instance,
+                        OnPage(Row.Field));
+    SendMessageW(Answer, WM_SETFONT, reinterpret_cast<WPARAM>(Face), FALSE);
+    SendMessageW(Answer, EM_LIMITTEXT, AnswerLength, 0);
+    Controls.emplace_back("PredictAnswer", Answer);
+    // Named by the question it answers, as a label beside it would name it.
+    msaa::Answers(Answer, {.Name = [this] { return texts::Wide(StripShown.Question); }});
+    StripVerdict = NewLabel("PredictVerdict", Row.Verdict, SS_LEFT);
+    StripScore = NewLabel("PredictScore", Row.Score, SS_RIGHT);
 }
 
 void TForm1::Arrange(double NewScale, POINT At)
@@ -276,6 +326,13 @@ void TForm1::Arrange(double NewScale, POINT At)
     SelectObject(Dc, Before);
     ReleaseDC(nullptr, Dc);
     Place(Memo1, OnPage(layout::CopyText().Where), Made.Font(layout::Look::CopyPage));
+    const layout::PredictStripLayout& Row = layout::PredictStrip();
+    Place(Strip, Sized.Rect({0, layout::ClientSize.Height, layout::ClientSize.Width, Row.Height}), nullptr);
+    const HFONT Face = Made.Font(layout::Look::Strip);
+    Place(StripQuestion, OnPage(Row.Question), Face);
+    Place(Answer, OnPage(Row.Field), Face);
+    Place(StripVerdict, OnPage(Row.Verdict), Face);
+    Place(StripScore, OnPage(Row.Score), Face);
     ScrollBox1->Rescaled();
     RedrawWindow(Form1, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -291,11 +348,38 @@ void TForm1::FitToWorkArea()
                      Fitted.bottom - Fitted.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Sized and placed for the client area as it is now: in full screen, the
+// content as large as the monitor shows it; beside other windows, at the
+// scale that fits its monitor, centred in its work area, as at start.
+void TForm1::Refit()
+{
+    const HMONITOR Monitor = MonitorFromWindow(Form1, MONITOR_DEFAULTTONEAREST);
+    if (Full) {
+        const RECT Area = placement::InfoOf(Monitor).rcMonitor;
+        const view::fit::Placed Shown =
+            view::fit::FullScreen(ClientNow(), {Area.right - Area.left, Area.bottom - Area.top});
+        Arrange(Shown.Scale, {Shown.Where.Left, Shown.Where.Top});
+        return;
+    }
+    Arrange(WantedScale(Monitor), {0, 0});
+    FitToWorkArea();
+}
+
 // A click on a button gave it the focus.
 void TForm1::Click(lesson::Button Which)
 {
     NoteFocus();
     Shell.Click(Which, std::nullopt);
+}
+
+// A press on a listing row answers which line runs next, where the predict
+// mode asks it; otherwise it does nothing, as ever.
+void TForm1::RowPressed(int LineNo)
+{
+    if (!Lesson.Can(view::Command::AnswerLine, LineNo))
+        return;
+    NoteFocus();
+    Shell.Do(view::Command::AnswerLine, LineNo);
 }
 
 RECT TForm1::OnPage(const layout::Rect& Design) const
@@ -308,6 +392,11 @@ RECT TForm1::PanelRect(const view::Place& Where) const
     RECT Panel = Memory->PanelRect(Where);
     MapWindowPoints(Demo, Form1, reinterpret_cast<POINT*>(&Panel), 2);
     return Panel;
+}
+
+int TForm1::FramedRow() const
+{
+    return ScrollBox1->Framed();
 }
 
 RECT TForm1::RowRect(int LineNo) const
@@ -337,6 +426,58 @@ void TForm1::Say(const std::string& Sentence)
     Memory->Said();
     if (const auto On = std::find(Buttons.begin(), Buttons.end(), GetFocus()); On != Buttons.end())
         msaa::Notify(*On, EVENT_OBJECT_DESCRIPTIONCHANGE, CHILDID_SELF);
+}
+
+std::wstring TForm1::Spoken() const
+{
+    std::wstring Heard = Said;
+    if (StripShown.On)
+        for (const std::string* Part : {&StripShown.Verdict, &StripShown.Question})
+            if (!Part->empty())
+                Heard += (Heard.empty() ? L"" : L". ") + texts::Wide(*Part);
+    return Heard;
+}
+
+// The predict mode's strip shows the session's question, verdict and score;
+// the window grows by it, or loses it, and is fitted anew. A screen reader
+// hears of each text that changed (its name is the text), and of the
+// focused button's description, which tells the verdict and the question.
+void TForm1::ShowPrediction(const view::predict::Shown& Mode)
+{
+    if (Mode.On && !Strip)
+        BuildPredictStrip();
+    if (!Strip)
+        return;  // never on: nothing to show
+    const view::predict::Shown Was = std::exchange(StripShown, Mode);
+    if (Mode.On != Was.On) {
+        ShowWindow(Strip, Mode.On ? SW_SHOW : SW_HIDE);
+        Refit();
+    }
+    SetStripText(StripQuestion, Mode.Question);
+    SetStripText(StripVerdict, Mode.Verdict);
+    SetStripText(StripScore, Mode.Score);
+    if (Mode.AsksValue != Was.AsksValue) {
+        SetWindowTextW(Answer, L"");
+        ShowWindow(Answer, Mode.AsksValue ? SW_SHOW : SW_HIDE);
+    }
+    if (Mode.Question != Was.Question && IsWindowVisible(Answer))
+        msaa::Notify(Answer, EVENT_OBJECT_NAMECHANGE, CHILDID_SELF);
+    ScrollBox1->Frame(Mode.Frame);
+    if (Mode.Verdict != Was.Verdict || Mode.Question != Was.Question)
+        if (const auto On = std::find(Buttons.begin(), Buttons.end(), GetFocus()); On != Buttons.end())
+            msaa::Notify(*On, EVENT_OBJECT_DESCRIPTIONCHANGE, CHILDID_SELF);
+}
+
+void TForm1::SetStripText(HWND Label, const std::string& Text)
+{
+    const std::wstring Wide = texts::Wide(Text);
+    const int Length = GetWindowTextLengthW(Label);
+    std::wstring Now(static_cast<std::size_t>(Length) + 1, L'\0');
+    Now.resize(static_cast<std::size_t>(GetWindowTextW(Label, Now.data(), Length + 1)));
+    if (Now == Wide)
+        return;
+    SetWindowTextW(Label, Wide.c_str());
+    msaa::Notify(Label, EVENT_OBJECT_NAMECHANGE, CHILDID_SELF);
 }
 
 void TForm1::ShowScreen(int)
@@ -399,7 +540,7 @@ void TForm1::ShowFullScreen(bool On)
         SetWindowLongPtrW(Form1, GWL_STYLE, WS_POPUP | WS_CLIPCHILDREN | WS_VISIBLE);
         SetWindowLongPtrW(Form1, GWL_EXSTYLE, WS_EX_CONTROLPARENT | WS_EX_APPWINDOW);
         SetWindowPos(Form1, HWND_TOP, Area.left, Area.top, Width, Height, SWP_FRAMECHANGED | SWP_NOACTIVATE);
-        const view::fit::Placed Shown = view::fit::FullScreen(layout::ClientSize, {Width, Height});
+        const view::fit::Placed Shown = view::fit::FullScreen(ClientNow(), {Width, Height});
         Arrange(Shown.Scale, {Shown.Where.Left, Shown.Where.Top});
     } else {
         SetWindowLongPtrW(Form1, GWL_STYLE, placement::WindowedStyle | WS_VISIBLE);
@@ -422,6 +563,7 @@ HWND TForm1::ControlOf(view::Focusable Where) const
     case view::Focusable::Screen: return mOut;
     case view::Focusable::CopyText: return Memo1;
     case view::Focusable::Help: return Help ? Help->Handle() : nullptr;
+    case view::Focusable::Answer: return Answer;
     default: break;
     }
     const std::optional<lesson::Button> Which = view::ButtonOf(Where);
@@ -432,7 +574,7 @@ view::Focusable TForm1::FocusableOf(HWND Window) const
 {
     if (Help && Window && GetAncestor(Window, GA_ROOT) == Help->Handle())
         return view::Focusable::Help;
-    for (int Place = 1; Place < static_cast<int>(view::Focusable::Help); ++Place)
+    for (int Place = 1; Place <= static_cast<int>(view::Focusable::Answer); ++Place)
         if (const auto Where = static_cast<view::Focusable>(Place); Window && ControlOf(Where) == Window)
             return Where;
     return view::Focusable::None;
@@ -485,6 +627,7 @@ bool TForm1::PreTranslate(const MSG& Message)
         // A click beside the open help, on the lesson, closes the help and does
         // nothing else: the help keeps the lesson from the mouse while it is open.
         return Root == Form1 && Shell.PressBesideHelp();
+    case WM_CHAR: return Message.hwnd == Answer && !TypedInAnswer(Message.wParam);
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
         const bool Shift = GetKeyState(VK_SHIFT) < 0;
@@ -492,6 +635,17 @@ bool TForm1::PreTranslate(const MSG& Message)
         if (!Which)
             return false;
         NoteFocus();
+        // Return in the value field answers with what was typed; what is no
+        // number stays there to be mended. Taken here, or the dialog keys
+        // would make it a press of the window's default button.
+        if (Answer && Message.hwnd == Answer && Message.message == WM_KEYDOWN
+            && (*Which == view::Key::Return || *Which == view::Key::Enter)) {
+            const int Length = GetWindowTextLengthW(Answer);
+            std::wstring Typed(static_cast<std::size_t>(Length) + 1, L'\0');
+            Typed.resize(static_cast<std::size_t>(GetWindowTextW(Answer, Typed.data(), Length + 1)));
+            Shell.AnswerValue(texts::Utf8(Typed));
+            return true;
+        }
         view::KeyPress Press{*Which};
         Press.Shift = Shift;
         Press.Ctrl = GetKeyState(VK_CONTROL) < 0;
@@ -606,6 +760,13 @@ LRESULT TForm1::PageMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
             SetFocus(Next);
         return 0;
     case WM_CTLCOLORSTATIC:
+        // The strip's texts in the labels' colours, on the face.
+        if (Window == Strip) {
+            const view::looks::Paint Label = view::looks::LabelPaint(layout::Look::Strip, Desktop);
+            SetBkColor(reinterpret_cast<HDC>(W), gdi::Ref(Label.Back));
+            SetTextColor(reinterpret_cast<HDC>(W), gdi::Ref(Label.Text));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        }
         // Read-only text boxes: the screen is cream, the copy page a text box's white.
         if (reinterpret_cast<HWND>(L) == mOut) {
             const view::looks::Paint Screen = view::looks::ScreenPaint(Desktop);

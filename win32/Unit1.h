@@ -3,8 +3,8 @@
 // The lesson's one window, in plain Win32. It builds its controls from the
 // core's layout tables, turns clicks, keys, focus moves and its one-shot timer
 // into the session's commands, and shows what each update says: the
-// picture's changes, the focus, the page, the help and full screen. It holds
-// no rule of the lesson.
+// picture's changes, the focus, the page, the help, full screen and the
+// predict mode's strip. It holds no rule of the lesson.
 
 #include <windows.h>
 
@@ -60,19 +60,31 @@ public:
     // Auto's pace at start, and a run by hand at step N (--interval, --step).
     void SetInterval(int Ms) { Shell.SetInterval(Ms); }
     void GoToStep(int N) { Shell.Do(view::Command::GoTo, N); }
+    // The predict mode on at start (--predict).
+    void Predict()
+    {
+        if (!Lesson.Predicting())
+            Shell.Do(view::Command::Predict);
+    }
 
     // What the window shows, to read: for tests and benchmarks, which drive
     // the window as a user does.
     const view::Session& Core() const { return Lesson; }
     // A control by its layout name ("bbStart", "mOut", "Memo1", "PageControl1",
-    // "ScrollBox1", the pages' names, "Help"); none before it is made.
+    // "ScrollBox1", the pages' names, "Help", the predict mode's strip
+    // "Predict" and its "PredictQuestion", "PredictAnswer", "PredictVerdict",
+    // "PredictScore"); none before it is made.
     HWND Control(std::string_view Name) const;
     double Scale() const { return Sized.Scale; }
     RECT PanelRect(const view::Place& Where) const;  // a box or cell, in the client area
     RECT RowRect(int LineNo) const;                  // a listing row, in the client area, as scrolled
+    int FramedRow() const;                           // the row the listing frames; 0: none
     bool TimerArmed() const { return Armed; }
     // The step's sentence, as the screen reader last heard it.
     const std::wstring& Sentence() const { return Said; }
+    // What a screen reader hears on the focused button: the sentence, and in
+    // the predict mode the answers' verdict and the next question.
+    std::wstring Spoken() const;
 
 private:
     // The window, built chapter by chapter in the order the controls are laid out.
@@ -82,6 +94,7 @@ private:
     void BuildScreen();
     void BuildFooter();
     void BuildCopyPage();
+    void BuildPredictStrip();
     // Once, when the controls exist: the lesson as the session opens it, the
     // task's lines in blue, the lesson idle.
     void FormCreate() { Shell.Open(); }
@@ -95,6 +108,7 @@ private:
     void Timer1Timer() { Shell.Tick(); }
 
     void Click(lesson::Button Which);
+    void RowPressed(int LineNo);
     // What the core asks the window to show, in the order it asks.
     void ShowLine(int LineNo) override;
     void ShowValue(const view::Place& Where) override;
@@ -108,8 +122,8 @@ private:
     void ShowPage(int Page) override;
     void ShowFullScreen(bool On) override;
     void ShowHelp(bool Shown) override;
-    // The predict mode is not on this window yet: nothing turns it on here.
-    void ShowPrediction(const view::predict::Shown&) override {}
+    void ShowPrediction(const view::predict::Shown& Mode) override;
+    void SetStripText(HWND Label, const std::string& Text);
     void MoveFocus(view::Focusable Where) override;
     HWND ControlOf(view::Focusable Where) const;  // none where it is not made
     view::Focusable FocusableOf(HWND Window) const;
@@ -119,16 +133,23 @@ private:
     // The scale the window takes beside others on Monitor: the monitor's, or the one asked for.
     double WantedScale(HMONITOR Monitor) const
     {
-        return placement::ScaleOn(Monitor, Asked.Scale, Asked.FitScale);
+        return placement::ScaleOn(Monitor, Asked.Scale, Asked.FitScale, ClientNow());
+    }
+    // The client area in design pixels: as designed, or taller by the
+    // predict mode's strip.
+    view::layout::Size ClientNow() const
+    {
+        return Lesson.Predicting() ? view::layout::ClientSizePredicting : view::layout::ClientSize;
     }
     // Sizes and places everything at Scale, the design's (0, 0) at At in
     // the client area (full screen centres it on the monitor).
     void Arrange(double NewScale, POINT At);
-    // The window's client area at its scale, as designed.
-    SIZE Designed() const
-    {
-        return {Sized(view::layout::ClientSize.Width), Sized(view::layout::ClientSize.Height)};
-    }
+    // The window's client area at its scale, as designed (with the strip in
+    // the predict mode).
+    SIZE Designed() const { return {Sized(ClientNow().Width), Sized(ClientNow().Height)}; }
+    // Sizes and places the window anew for the client area it has now, in
+    // full screen or on its monitor.
+    void Refit();
     // The window at its size, centred in its monitor's work area.
     void FitToWorkArea();
     // Where a control of the first page or the copy page lies at the current scale, in its page.
@@ -159,6 +180,14 @@ private:
     TabCopies TabsPainted;
     FocusRing Ring;
     std::unique_ptr<HelpWindow> Help;
+    // The predict mode's strip below the pages, made when the mode is first
+    // on: the question, the value field, the verdict, the score.
+    HWND Strip = nullptr;
+    HWND StripQuestion = nullptr;
+    HWND Answer = nullptr;
+    HWND StripVerdict = nullptr;
+    HWND StripScore = nullptr;
+    view::predict::Shown StripShown;                     // as last shown
     std::vector<std::pair<const char*, HWND>> Controls;  // by layout name
 
     std::wstring Said;

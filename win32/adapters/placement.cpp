@@ -28,10 +28,11 @@ SIZE FrameAt(UINT Dpi)
 
 }  // namespace
 
-double ScaleOn(const RECT& WorkArea, unsigned Dpi, SIZE Frame, std::optional<double> Asked, bool Fit)
+double ScaleOn(const RECT& WorkArea, unsigned Dpi, SIZE Frame, std::optional<double> Asked, bool Fit,
+               view::layout::Size Client)
 {
     // Only the frame's whole width and height count.
-    return view::fit::WantedScale(Asked, Fit, static_cast<double>(Dpi) / DesignDpi, view::layout::ClientSize,
+    return view::fit::WantedScale(Asked, Fit, static_cast<double>(Dpi) / DesignDpi, Client,
                                   {0, 0, Frame.cx, Frame.cy},
                                   {WorkArea.right - WorkArea.left, WorkArea.bottom - WorkArea.top});
 }
@@ -73,10 +74,10 @@ UINT WindowDpi(HWND Window)
     return MonitorDpi(MonitorFromWindow(Window, MONITOR_DEFAULTTONEAREST));
 }
 
-double ScaleOn(HMONITOR Monitor, std::optional<double> Asked, bool Fit)
+double ScaleOn(HMONITOR Monitor, std::optional<double> Asked, bool Fit, view::layout::Size Client)
 {
     const UINT Dpi = MonitorDpi(Monitor);
-    return ScaleOn(InfoOf(Monitor).rcWork, Dpi, FrameAt(Dpi), Asked, Fit);
+    return ScaleOn(InfoOf(Monitor).rcWork, Dpi, FrameAt(Dpi), Asked, Fit, Client);
 }
 
 RECT CentredOn(HMONITOR Monitor, SIZE Client, UINT Dpi)

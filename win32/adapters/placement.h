@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include "view/layout.h"
+
 namespace placement {
 
 inline constexpr unsigned DesignDpi = 96;  // the dots per inch the design's pixels are drawn for
@@ -22,8 +24,10 @@ inline constexpr DWORD WindowedExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARE
 // WorkArea and Dpi where the window's frame takes Frame pixels across and down
 // beside its client area: the monitor's own (Dpi / 96), or Asked where one
 // was asked for, lowered where the window would not fit the work area; with
-// Fit, the largest that fits.
-double ScaleOn(const RECT& WorkArea, unsigned Dpi, SIZE Frame, std::optional<double> Asked, bool Fit);
+// Fit, the largest that fits. Client: the client area in design pixels, as
+// designed or taller by the predict mode's strip.
+double ScaleOn(const RECT& WorkArea, unsigned Dpi, SIZE Frame, std::optional<double> Asked, bool Fit,
+               view::layout::Size Client = view::layout::ClientSize);
 
 // The window's rectangle, its client area of Client inside its frame,
 // centred in WorkArea, never above or left of it.
@@ -35,7 +39,8 @@ RECT CentredIn(const RECT& WorkArea, SIZE Client, SIZE Frame);
 MONITORINFO InfoOf(HMONITOR Monitor);
 UINT MonitorDpi(HMONITOR Monitor);
 UINT WindowDpi(HWND Window);
-double ScaleOn(HMONITOR Monitor, std::optional<double> Asked, bool Fit);
+double ScaleOn(HMONITOR Monitor, std::optional<double> Asked, bool Fit,
+               view::layout::Size Client = view::layout::ClientSize);
 // The window centred in Monitor's work area, its frame drawn at Dpi.
 RECT CentredOn(HMONITOR Monitor, SIZE Client, UINT Dpi);
 // The window round a client area of Client at (0, 0), its frame drawn at Dpi.

@@ -1,8 +1,10 @@
 #include "win32/widgets/listing.h"
 
 #include <oleacc.h>
+#include <windowsx.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "view/words.h"
 #include "win32/adapters/windowclass.h"
@@ -11,10 +13,12 @@
 namespace layout = view::layout;
 
 CodeListing::CodeListing(HINSTANCE Instance, HWND Page, const RECT& Where, const view::Session& Of,
-                         const Scaled& Things, const view::looks::SystemColours& Colours)
+                         const Scaled& Things, const view::looks::SystemColours& Colours,
+                         std::function<void(int LineNo)> OnPress)
     : Lesson(Of)
     , Made(Things)
     , Desktop(Colours)
+    , Pressed(std::move(OnPress))
     , Rows(static_cast<std::size_t>(Of.Shown().LineCount()))
 {
     constexpr const wchar_t* Class = L"TScrollBox";
@@ -67,6 +71,28 @@ RECT CodeListing::RowRect(int LineNo) const
     GetClientRect(Window, &Client);
     const int Top = 1 + (LineNo - 1) * Made.RowPixels() - Scroll;
     return {1, Top, Client.right - 1, Top + Made.RowPixels()};
+}
+
+void CodeListing::Frame(int LineNo)
+{
+    if (LineNo == FramedRow)
+        return;
+    for (int Row : {FramedRow, LineNo})
+        if (Row >= 1 && Row <= static_cast<int>(Rows.size())) {
+            const RECT Where = RowRect(Row);
+            InvalidateRect(Window, &Where, FALSE);
+        }
+    FramedRow = LineNo;
+    if (FramedRow != 0)
+        KeepInView(FramedRow);
+}
+
+int CodeListing::LineAt(int Y) const
+{
+    for (int LineNo = 1; LineNo <= static_cast<int>(Rows.size()); ++LineNo)
+        if (const RECT Row = RowRect(LineNo); Y >= Row.top && Y < Row.bottom)
+            return LineNo;
+    return 0;
 }
 
 void CodeListing::ScrollTo(int Pixels)
@@ -146,6 +172,23 @@ void CodeListing::Paint(HDC Dc, const RECT& Dirty)
         DrawTextW(Dc, Number.c_str(), static_cast<int>(Number.size()), &Gutter,
                   DT_NOPREFIX | DT_SINGLELINE | DT_RIGHT | DT_TOP | DT_NOCLIP);
     }
+    // The predict mode's frame over its row's code column, last, over the
+    // ink: the focus ring's colour and width, or the text's colour where the
+    // ring would not stand out from the row (in high contrast), whole pixels.
+    if (FramedRow >= 1 && FramedRow <= static_cast<int>(Rows.size())) {
+        const view::LineLook& Row = Rows[static_cast<std::size_t>(FramedRow - 1)];
+        const COLORREF Colour =
+            gdi::Ref(view::looks::FocusRingOn(view::looks::Decode(view::looks::LineBackground(Row), Desktop),
+                                              view::looks::Decode(display::clWindowText, Desktop)));
+        const int Top = Panel8.top + (FramedRow - 1) * RowPixels;
+        const RECT Code{CodeLeft, Top, Panel8.right, Top + RowPixels};
+        const int Width = std::max(1, Sized(view::looks::FocusRingWidth));
+        for (const RECT& Band : {RECT{Code.left, Code.top, Code.right, Code.top + Width},
+                                 RECT{Code.left, Code.bottom - Width, Code.right, Code.bottom},
+                                 RECT{Code.left, Code.top, Code.left + Width, Code.bottom},
+                                 RECT{Code.right - Width, Code.top, Code.right, Code.bottom}})
+            gdi::Fill(Dc, Band, Colour);
+    }
 }
 
 LRESULT CodeListing::Message(HWND Box, UINT Message, WPARAM W, LPARAM L)
@@ -175,6 +218,10 @@ LRESULT CodeListing::Message(HWND Box, UINT Message, WPARAM W, LPARAM L)
         ScrollTo(To);
         return 0;
     }
+    case WM_LBUTTONDOWN:
+        if (const int LineNo = LineAt(GET_Y_LPARAM(L)); LineNo != 0 && Pressed)
+            Pressed(LineNo);
+        return 0;
     case WM_MOUSEWHEEL:
         ScrollTo(Scroll - GET_WHEEL_DELTA_WPARAM(W) * Made.RowPixels() * 3 / WHEEL_DELTA);
         return 0;

@@ -39,7 +39,7 @@ public:
     int RowLead() const { return Kept.front().RowLead; }
 
 private:
-    static constexpr std::size_t Looks = static_cast<std::size_t>(view::layout::Look::CopyPage) + 1;
+    static constexpr std::size_t Looks = static_cast<std::size_t>(view::layout::Look::Strip) + 1;
     struct Made {
         double Scale;
         view::looks::Rgb Face;
