@@ -186,7 +186,7 @@ void LessonWindow::Press(const KeyStroke& Key)
 void LessonWindow::Type(const std::string& Text)
 {
     for (char Character : Text)
-        Press({Character == '-' ? static_cast<WPARAM>(VK_OEM_MINUS) : static_cast<WPARAM>(Character)});
+        Press({static_cast<WPARAM>(LOBYTE(VkKeyScanW(static_cast<wchar_t>(Character))))});
 }
 
 void LessonWindow::ClickRow(int LineNo)

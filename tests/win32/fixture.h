@@ -54,7 +54,7 @@ protected:
     void Pump();
     void Click(const char* ButtonName);
     void Press(const KeyStroke& Key);
-    // Text typed key by key (digits and a minus) where the focus is.
+    // Text typed key by key (unshifted characters) where the focus is.
     void Type(const std::string& Text);
     // A press of the mouse on a listing row, in the middle of its code.
     void ClickRow(int LineNo);

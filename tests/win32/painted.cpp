@@ -171,7 +171,9 @@ std::string PaintedFacts(const TForm1& Form)
     const HWND Window = Form.Handle();
 
     // The listing: each row's background across the code column, and the
-    // code's text and ink on it (the gutter's numbers lie left of it).
+    // code's text and ink on it (the gutter's numbers lie left of it). The
+    // background is the widest fill a row high: the predict mode's frame is
+    // drawn over it in narrow bands.
     const HWND Box = Form.Control("ScrollBox1");
     const Drawing Listing = Record(Box);
     for (int LineNo = 1; LineNo <= Form.Core().Shown().LineCount(); ++LineNo) {
@@ -179,7 +181,9 @@ std::string PaintedFacts(const TForm1& Form)
         const Drawing::Call* Background = nullptr;
         const Drawing::Call* Code = nullptr;
         for (const Drawing::Call& Call : Listing.Calls)
-            if (!Call.Text && Call.Where.top == Row.top && Call.Where.bottom == Row.bottom)
+            if (!Call.Text && Call.Where.top == Row.top && Call.Where.bottom == Row.bottom
+                && (!Background
+                    || Call.Where.right - Call.Where.left > Background->Where.right - Background->Where.left))
                 Background = &Call;
         for (const Drawing::Call& Call : Listing.Calls)
             if (Call.Text && Background && Call.At.x >= Background->Where.left
