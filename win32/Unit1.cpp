@@ -15,6 +15,7 @@
 #include "win32/widgets/accessible.h"
 #include "win32/widgets/listing.h"
 #include "win32/widgets/memoryview.h"
+#include "win32/widgets/predictstrip.h"
 
 namespace layout = view::layout;
 
@@ -22,11 +23,8 @@ namespace {
 
 constexpr const wchar_t* FormClass = L"TForm1";
 constexpr const wchar_t* PageClass = L"TTabSheet";
-constexpr const wchar_t* StripClass = L"TPanel";
 constexpr UINT_PTR Timer1 = 1;
 constexpr int FirstButtonId = 100;
-// The longest value a student types: the lesson's are two digits at most.
-constexpr int AnswerLength = 7;
 
 std::wstring Caption(const char* Source)
 {
@@ -81,13 +79,6 @@ std::optional<view::Key> KeyOf(WPARAM Code, LPARAM Flags, bool Shift)
         if (Code == Known)
             return Which;
     return std::nullopt;
-}
-
-// What the value field lets through of what is typed: digits and a minus,
-// and the control characters that edit (Backspace, the clipboard's keys).
-bool TypedInAnswer(WPARAM Character)
-{
-    return Character < L' ' || (Character >= L'0' && Character <= L'9') || Character == L'-';
 }
 
 }  // namespace
@@ -243,41 +234,6 @@ void TForm1::BuildCopyPage()
     SendMessageW(Memo1, WM_SETFONT, reinterpret_cast<WPARAM>(Made.Font(layout::Look::CopyPage)), FALSE);
 }
 
-// The predict mode's strip: the question with its value field, the verdict
-// and the score in a row below the pages, in front of nothing. In the
-// keyboard's order it comes after the pages and before the row of tabs, so
-// that the value field is the last of the window's controls.
-void TForm1::BuildPredictStrip()
-{
-    windowclass::Register<TForm1, &TForm1::PageMessage>(Instance, StripClass,
-                                                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    const layout::PredictStripLayout& Row = layout::PredictStrip();
-    const RECT At = Sized.Rect({0, layout::ClientSize.Height, layout::ClientSize.Width, Row.Height});
-    Strip = CreateWindowExW(WS_EX_CONTROLPARENT, StripClass, L"", WS_CHILD | WS_CLIPCHILDREN, At.left, At.top,
-                            At.right - At.left, At.bottom - At.top, Form1, nullptr, Instance, this);
-    SetWindowPos(Strip, GetWindow(PageControl1, GW_HWNDPREV), 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
-    Controls.emplace_back(Row.Name, Strip);
-    const HFONT Face = Made.Font(layout::Look::Strip);
-    const auto NewLabel = [&](const char* Name, const layout::Rect& Where, DWORD Align) {
-        HWND Label = NewControl(L"STATIC", WS_VISIBLE | SS_NOPREFIX | SS_CENTERIMAGE | Align, 0, Strip, 0,
-                                Instance, OnPage(Where));
-        SendMessageW(Label, WM_SETFONT, reinterpret_cast<WPARAM>(Face), FALSE);
-        Controls.emplace_back(Name, Label);
-        return Label;
-    };
-    StripQuestion = NewLabel("PredictQuestion", Row.Question, SS_LEFT);
-    Answer = NewControl(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, Strip, 4, Instance,
-                        OnPage(Row.Field));
-    SendMessageW(Answer, WM_SETFONT, reinterpret_cast<WPARAM>(Face), FALSE);
-    SendMessageW(Answer, EM_LIMITTEXT, AnswerLength, 0);
-    Controls.emplace_back("PredictAnswer", Answer);
-    // Named by the question it answers, as a label beside it would name it.
-    msaa::Answers(Answer, {.Name = [this] { return texts::Wide(StripShown.Question); }});
-    StripVerdict = NewLabel("PredictVerdict", Row.Verdict, SS_LEFT);
-    StripScore = NewLabel("PredictScore", Row.Score, SS_RIGHT);
-}
-
 void TForm1::Arrange(double NewScale, POINT At)
 {
     Sized = {NewScale, At};
@@ -326,13 +282,8 @@ void TForm1::Arrange(double NewScale, POINT At)
     SelectObject(Dc, Before);
     ReleaseDC(nullptr, Dc);
     Place(Memo1, OnPage(layout::CopyText().Where), Made.Font(layout::Look::CopyPage));
-    const layout::PredictStripLayout& Row = layout::PredictStrip();
-    Place(Strip, Sized.Rect({0, layout::ClientSize.Height, layout::ClientSize.Width, Row.Height}), nullptr);
-    const HFONT Face = Made.Font(layout::Look::Strip);
-    Place(StripQuestion, OnPage(Row.Question), Face);
-    Place(Answer, OnPage(Row.Field), Face);
-    Place(StripVerdict, OnPage(Row.Verdict), Face);
-    Place(StripScore, OnPage(Row.Score), Face);
+    if (Strip)
+        Strip->Arrange(Sized);
     ScrollBox1->Rescaled();
     RedrawWindow(Form1, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -431,8 +382,8 @@ void TForm1::Say(const std::string& Sentence)
 std::wstring TForm1::Spoken() const
 {
     std::wstring Heard = Said;
-    if (StripShown.On)
-        for (const std::string* Part : {&StripShown.Verdict, &StripShown.Question})
+    if (Strip && Strip->Shown().On)
+        for (const std::string* Part : {&Strip->Shown().Verdict, &Strip->Shown().Question})
             if (!Part->empty())
                 Heard += (Heard.empty() ? L"" : L". ") + texts::Wide(*Part);
     return Heard;
@@ -444,40 +395,20 @@ std::wstring TForm1::Spoken() const
 // focused button's description, which tells the verdict and the question.
 void TForm1::ShowPrediction(const view::predict::Shown& Mode)
 {
+    // The strip follows the pages in the keyboard's order, before the row of
+    // tabs, so that its field is the last of the window's controls.
     if (Mode.On && !Strip)
-        BuildPredictStrip();
+        Strip = std::make_unique<PredictStrip>(Instance, Form1, PageControl1, Made, Desktop, Controls);
     if (!Strip)
         return;  // never on: nothing to show
-    const view::predict::Shown Was = std::exchange(StripShown, Mode);
-    if (Mode.On != Was.On) {
-        ShowWindow(Strip, Mode.On ? SW_SHOW : SW_HIDE);
+    const view::predict::Shown Was = Strip->Shown();
+    Strip->Show(Mode);
+    if (Mode.On != Was.On)
         Refit();
-    }
-    SetStripText(StripQuestion, Mode.Question);
-    SetStripText(StripVerdict, Mode.Verdict);
-    SetStripText(StripScore, Mode.Score);
-    if (Mode.AsksValue != Was.AsksValue) {
-        SetWindowTextW(Answer, L"");
-        ShowWindow(Answer, Mode.AsksValue ? SW_SHOW : SW_HIDE);
-    }
-    if (Mode.Question != Was.Question && IsWindowVisible(Answer))
-        msaa::Notify(Answer, EVENT_OBJECT_NAMECHANGE, CHILDID_SELF);
     ScrollBox1->Frame(Mode.Frame);
     if (Mode.Verdict != Was.Verdict || Mode.Question != Was.Question)
         if (const auto On = std::find(Buttons.begin(), Buttons.end(), GetFocus()); On != Buttons.end())
             msaa::Notify(*On, EVENT_OBJECT_DESCRIPTIONCHANGE, CHILDID_SELF);
-}
-
-void TForm1::SetStripText(HWND Label, const std::string& Text)
-{
-    const std::wstring Wide = texts::Wide(Text);
-    const int Length = GetWindowTextLengthW(Label);
-    std::wstring Now(static_cast<std::size_t>(Length) + 1, L'\0');
-    Now.resize(static_cast<std::size_t>(GetWindowTextW(Label, Now.data(), Length + 1)));
-    if (Now == Wide)
-        return;
-    SetWindowTextW(Label, Wide.c_str());
-    msaa::Notify(Label, EVENT_OBJECT_NAMECHANGE, CHILDID_SELF);
 }
 
 void TForm1::ShowScreen(int)
@@ -563,7 +494,7 @@ HWND TForm1::ControlOf(view::Focusable Where) const
     case view::Focusable::Screen: return mOut;
     case view::Focusable::CopyText: return Memo1;
     case view::Focusable::Help: return Help ? Help->Handle() : nullptr;
-    case view::Focusable::Answer: return Answer;
+    case view::Focusable::Answer: return Strip ? Strip->Field() : nullptr;
     default: break;
     }
     const std::optional<lesson::Button> Which = view::ButtonOf(Where);
@@ -627,7 +558,7 @@ bool TForm1::PreTranslate(const MSG& Message)
         // A click beside the open help, on the lesson, closes the help and does
         // nothing else: the help keeps the lesson from the mouse while it is open.
         return Root == Form1 && Shell.PressBesideHelp();
-    case WM_CHAR: return Message.hwnd == Answer && !TypedInAnswer(Message.wParam);
+    case WM_CHAR: return Strip && Strip->KeepsOut(Message);
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
         const bool Shift = GetKeyState(VK_SHIFT) < 0;
@@ -638,12 +569,9 @@ bool TForm1::PreTranslate(const MSG& Message)
         // Return in the value field answers with what was typed; what is no
         // number stays there to be mended. Taken here, or the dialog keys
         // would make it a press of the window's default button.
-        if (Answer && Message.hwnd == Answer && Message.message == WM_KEYDOWN
+        if (Strip && Message.hwnd == Strip->Field() && Message.message == WM_KEYDOWN
             && (*Which == view::Key::Return || *Which == view::Key::Enter)) {
-            const int Length = GetWindowTextLengthW(Answer);
-            std::wstring Typed(static_cast<std::size_t>(Length) + 1, L'\0');
-            Typed.resize(static_cast<std::size_t>(GetWindowTextW(Answer, Typed.data(), Length + 1)));
-            Shell.AnswerValue(texts::Utf8(Typed));
+            Shell.AnswerValue(Strip->Typed());
             return true;
         }
         view::KeyPress Press{*Which};
@@ -760,13 +688,6 @@ LRESULT TForm1::PageMessage(HWND Window, UINT Message, WPARAM W, LPARAM L)
             SetFocus(Next);
         return 0;
     case WM_CTLCOLORSTATIC:
-        // The strip's texts in the labels' colours, on the face.
-        if (Window == Strip) {
-            const view::looks::Paint Label = view::looks::LabelPaint(layout::Look::Strip, Desktop);
-            SetBkColor(reinterpret_cast<HDC>(W), gdi::Ref(Label.Back));
-            SetTextColor(reinterpret_cast<HDC>(W), gdi::Ref(Label.Text));
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-        }
         // Read-only text boxes: the screen is cream, the copy page a text box's white.
         if (reinterpret_cast<HWND>(L) == mOut) {
             const view::looks::Paint Screen = view::looks::ScreenPaint(Desktop);

@@ -29,6 +29,7 @@
 class CodeListing;
 class HelpWindow;
 class MemoryView;
+class PredictStrip;
 
 class TForm1 final : private view::Frontend {
 public:
@@ -94,7 +95,6 @@ private:
     void BuildScreen();
     void BuildFooter();
     void BuildCopyPage();
-    void BuildPredictStrip();
     // Once, when the controls exist: the lesson as the session opens it, the
     // task's lines in blue, the lesson idle.
     void FormCreate() { Shell.Open(); }
@@ -123,7 +123,6 @@ private:
     void ShowFullScreen(bool On) override;
     void ShowHelp(bool Shown) override;
     void ShowPrediction(const view::predict::Shown& Mode) override;
-    void SetStripText(HWND Label, const std::string& Text);
     void MoveFocus(view::Focusable Where) override;
     HWND ControlOf(view::Focusable Where) const;  // none where it is not made
     view::Focusable FocusableOf(HWND Window) const;
@@ -180,14 +179,8 @@ private:
     TabCopies TabsPainted;
     FocusRing Ring;
     std::unique_ptr<HelpWindow> Help;
-    // The predict mode's strip below the pages, made when the mode is first
-    // on: the question, the value field, the verdict, the score.
-    HWND Strip = nullptr;
-    HWND StripQuestion = nullptr;
-    HWND Answer = nullptr;
-    HWND StripVerdict = nullptr;
-    HWND StripScore = nullptr;
-    view::predict::Shown StripShown;                     // as last shown
+    // The predict mode's strip below the pages, made when the mode is first on.
+    std::unique_ptr<PredictStrip> Strip;
     std::vector<std::pair<const char*, HWND>> Controls;  // by layout name
 
     std::wstring Said;
