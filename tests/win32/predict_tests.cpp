@@ -238,5 +238,33 @@ TEST_F(PredictWindow, theFrameIsDrawnOverTheRowItIsOn)
     EXPECT_EQ(Shown.Count(Row, Ring), 0) << "the answer takes the frame away";
 }
 
+// In a high-contrast scheme (white text on a black face), the strip's texts
+// are drawn in the scheme's text colour on its face, and the frame still
+// stands out over its row.
+TEST_F(PredictWindow, inHighContrastTheStripIsReadableAndTheFrameShows)
+{
+    const int Elements[] = {COLOR_BTNFACE, COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNTEXT};
+    COLORREF Before[std::size(Elements)];
+    for (std::size_t n = 0; n < std::size(Elements); ++n)
+        Before[n] = GetSysColor(Elements[n]);
+    const COLORREF Contrast[] = {RGB(0, 0, 0), RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 255, 255)};
+    SetSysColors(static_cast<int>(std::size(Elements)), Elements, Contrast);
+    SendMessageW(Form->Handle(), WM_SYSCOLORCHANGE, 0, 0);
+    Pump();
+    Form->Predict();
+    Click("bbStart");
+    Press({VK_DOWN});
+    const int Framed = Form->Core().Prediction().Frame;
+    const RECT Row = Form->RowRect(Framed);
+    const Shot Shown = Capture(Form->Handle());
+    SetSysColors(static_cast<int>(std::size(Elements)), Elements, Before);
+    SendMessageW(Form->Handle(), WM_SYSCOLORCHANGE, 0, 0);
+    Pump();
+    EXPECT_EQ(Shown.At(Row.left + 30 + 15, (Row.top + Row.bottom) / 2), RGB(11, 87, 208));
+    const RECT Score{782, 682, 964, 702};
+    EXPECT_GT(Shown.Count(Score, RGB(255, 255, 255), 64), 20) << "the score in the scheme's text colour";
+    EXPECT_GT(Shown.Count(Score, RGB(0, 0, 0), 0), 1000) << "on the scheme's face";
+}
+
 }  // namespace
 }  // namespace win32test

@@ -17,13 +17,15 @@ constexpr int AnswerLength = 7;
 std::wstring TextOf(HWND Control)
 {
     std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Control)) + 1, L'\0');
-    Text.resize(static_cast<std::size_t>(GetWindowTextW(Control, Text.data(), static_cast<int>(Text.size()))));
+    Text.resize(
+        static_cast<std::size_t>(GetWindowTextW(Control, Text.data(), static_cast<int>(Text.size()))));
     return Text;
 }
 
 RECT Below(const gdi::Scaler& Sized)
 {
-    return Sized.Rect({0, layout::ClientSize.Height, layout::ClientSize.Width, layout::PredictStrip().Height});
+    return Sized.Rect(
+        {0, layout::ClientSize.Height, layout::ClientSize.Width, layout::PredictStrip().Height});
 }
 
 }  // namespace
@@ -101,8 +103,8 @@ void PredictStrip::Arrange(const gdi::Scaler& Sized)
                                          std::pair{Verdict, Row.Verdict}, std::pair{Score, Row.Score}}) {
         const RECT Place = OnStrip.Rect(Where);
         SendMessageW(Control, WM_SETFONT, reinterpret_cast<WPARAM>(Made.Font(layout::Look::Strip)), FALSE);
-        SetWindowPos(Control, nullptr, Place.left, Place.top, Place.right - Place.left, Place.bottom - Place.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+        SetWindowPos(Control, nullptr, Place.left, Place.top, Place.right - Place.left,
+                     Place.bottom - Place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     }
 }
 
