@@ -49,6 +49,7 @@ struct Opening {
     std::optional<double> Scale;
     bool Fit;
     std::string Language;
+    bool Predict = false;
 };
 const Opening Openings[] = {
     {{}, {}, {}, {}, false, ""},
@@ -60,6 +61,8 @@ const Opening Openings[] = {
     {{"--scale", "fit"}, {}, {}, {}, true, ""},
     {{"--scale", "2", "--scale", "fit"}, {}, {}, {}, true, ""},
     {{"--lang", "en", "--step", "3", "--interval", "0.25", "--scale", "0.5"}, 3, 250, 0.5, false, "en"},
+    {{"--predict"}, {}, {}, {}, false, "", true},
+    {{"--step", "5", "--predict"}, 5, {}, {}, false, "", true},
 };
 
 TEST(CommandLine, eachOptionOpensTheLessonAsAsked)
@@ -73,6 +76,7 @@ TEST(CommandLine, eachOptionOpensTheLessonAsAsked)
         EXPECT_EQ(Decided.Open->Scale, Case.Scale);
         EXPECT_EQ(Decided.Open->FitScale, Case.Fit);
         EXPECT_EQ(Decided.Open->Language, Case.Language);
+        EXPECT_EQ(Decided.Open->Predict, Case.Predict);
     }
 }
 
@@ -435,6 +439,25 @@ TEST(TheProgram, opensItsWindowAsTheOptionsAsk)
         EXPECT_EQ(IsWindowEnabled(Button) != FALSE, Core.Shown().ButtonEnabled(Which))
             << view::layout::ButtonOf(Which).Name;
     }
+    PostMessageW(Window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(Started.ExitStatus(), std::optional<DWORD>(0));
+}
+
+// --predict opens the window in the predict mode: taller by its strip, which
+// shows the score.
+TEST(TheProgram, opensInThePredictModeWithItsStrip)
+{
+    const Program Started(L"--lang en --scale 1 --predict");
+    ASSERT_TRUE(Started.Running());
+    const HWND Window = Started.Window(L"TForm1");
+    ASSERT_NE(Window, nullptr) << "no window";
+    RECT Client{};
+    GetClientRect(Window, &Client);
+    EXPECT_EQ(Client.right, 972);
+    EXPECT_EQ(Client.bottom, 712);
+    const HWND Strip = FindWindowExW(Window, nullptr, L"TPanel", nullptr);
+    ASSERT_NE(Strip, nullptr);
+    EXPECT_TRUE(IsWindowVisible(Strip));
     PostMessageW(Window, WM_CLOSE, 0, 0);
     EXPECT_EQ(Started.ExitStatus(), std::optional<DWORD>(0));
 }
