@@ -171,7 +171,8 @@ TEST(CommandLine, isSplitAsTheCRuntimeSplitsItInUtf8)
 
 // Where the window opens: a monitor's work area and dots per inch against
 // the scale and the window's rectangle chosen, with a frame of 16 pixels
-// across and 39 down (Windows 10's at 96 dots per inch).
+// across and 39 down (Windows 10's at 96 dots per inch); in the predict mode
+// the window is 40 design pixels taller by its strip.
 struct MonitorCase {
     const char* Name;
     RECT WorkArea;
@@ -180,6 +181,7 @@ struct MonitorCase {
     bool Fit;
     double Scale;
     RECT Window;
+    bool Predicting = false;
 };
 
 const MonitorCase Monitors[] = {
@@ -193,6 +195,23 @@ const MonitorCase Monitors[] = {
      1.48,
      {232, 3, 1687, 1037}},
     {"a laptop's 1366 x 768 with its task bar", {0, 0, 1366, 728}, 96, {}, false, 1.0, {189, 8, 1177, 719}},
+    {"full HD with its task bar, predicting",
+     {0, 0, 1920, 1040},
+     96,
+     {},
+     false,
+     1.0,
+     {466, 144, 1454, 895},
+     true},
+    {"a laptop's 1366 x 768 with its task bar, predicting: lowered to fit",
+     {0, 0, 1366, 728},
+     96,
+     {},
+     false,
+     0.96,
+     {208, 2, 1157, 725},
+     true},
+    {"--scale fit, predicting", {0, 0, 1920, 1040}, 96, {}, true, 1.40, {271, 2, 1648, 1038}, true},
     {"1280 x 1024 at 200%", {0, 0, 1280, 984}, 192, {}, false, 1.3, {0, 35, 1280, 948}},
     {"a netbook's 1024 x 600", {0, 0, 1024, 560}, 96, {}, false, 0.77, {130, 2, 894, 558}},
     {"4K at 200%", {0, 0, 3840, 2120}, 192, {}, false, 2.0, {940, 368, 2900, 1751}},
@@ -223,10 +242,13 @@ TEST(Placement, theWindowOpensAtTheScaleItsMonitorAsksCentredInWhatFits)
     constexpr SIZE Frame{16, 39};
     for (const MonitorCase& Case : Monitors) {
         SCOPED_TRACE(Case.Name);
-        const double Scale = placement::ScaleOn(Case.WorkArea, Case.Dpi, Frame, Case.Asked, Case.Fit);
+        const view::layout::Size Designed =
+            Case.Predicting ? view::layout::ClientSizePredicting : view::layout::ClientSize;
+        const double Scale =
+            placement::ScaleOn(Case.WorkArea, Case.Dpi, Frame, Case.Asked, Case.Fit, Designed);
         EXPECT_DOUBLE_EQ(Scale, Case.Scale);
         const SIZE Client{static_cast<LONG>(std::lround(972 * Scale)),
-                          static_cast<LONG>(std::lround(672 * Scale))};
+                          static_cast<LONG>(std::lround((Case.Predicting ? 712 : 672) * Scale))};
         const RECT Window = placement::CentredIn(Case.WorkArea, Client, Frame);
         EXPECT_EQ(Window.left, Case.Window.left);
         EXPECT_EQ(Window.top, Case.Window.top);
