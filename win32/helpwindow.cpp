@@ -1,20 +1,17 @@
 #include "win32/helpwindow.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "view/help.h"
 #include "view/keys.h"
-#include "win32/gdi.h"
+#include "win32/adapters/placement.h"
+#include "win32/adapters/windowclass.h"
 #include "win32/texts.h"
+#include "win32/widgets/gdi.h"
 
 namespace {
 
 constexpr const wchar_t* ClassName = L"TLessonHelp";
-// The text's height at the window's scale of one, and the least it shrinks
-// to where a small screen needs it.
-constexpr int ReadablePixels = 18;
-constexpr int SmallestPixels = 9;
 
 }  // namespace
 
@@ -23,7 +20,6 @@ HelpWindow::HelpWindow(HINSTANCE Instance, HWND Owner, const view::Translate& Tr
     : Closed(std::move(OnClose))
 {
     namespace help = view::help;
-    Title = texts::Wide(Tr(help::Context, help::Title));
     Lines.push_back({texts::Wide(Tr(help::Context, help::KeysHeading)), {}, Line::Heading});
     for (const view::KeyLine& Key : view::KeyLines(Tr, true))
         Lines.push_back({texts::Wide(Key.Keys), texts::Wide(Key.Meaning), Line::Key});
@@ -35,22 +31,13 @@ HelpWindow::HelpWindow(HINSTANCE Instance, HWND Owner, const view::Translate& Tr
                          Shown.Background, Shown.Font});
     }
 
-    static bool Registered = false;
-    if (!Registered) {
-        WNDCLASSEXW Class{};
-        Class.cbSize = sizeof Class;
-        Class.lpfnWndProc = Proc;
-        Class.hInstance = Instance;
-        Class.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        Class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        Class.lpszClassName = ClassName;
-        RegisterClassExW(&Class);
-        Registered = true;
-    }
+    windowclass::Register<HelpWindow, &HelpWindow::Message>(Instance, ClassName,
+                                                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     // Owned by the lesson's window: always in front of it, and gone with it.
     Window =
-        CreateWindowExW(WS_EX_DLGMODALFRAME, ClassName, Title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                        CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, Owner, nullptr, Instance, this);
+        CreateWindowExW(WS_EX_DLGMODALFRAME, ClassName, texts::Wide(Tr(help::Context, help::Title)).c_str(),
+                        WS_POPUP | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, Owner,
+                        nullptr, Instance, this);
 }
 
 HelpWindow::~HelpWindow()
@@ -72,58 +59,83 @@ void HelpWindow::MakeFonts(int NewPixels)
     Bold = gdi::MakeFont({view::layout::Tahoma, Pixels, true}, 1);
 }
 
-// The client area the lines need at a text of Pixels; the left column's width
-// is kept for painting.
+// The lines at the text size made, drawn into Dc where Draw is set: the
+// client area they take. Measuring keeps the keys' column's width, by which
+// drawing lines the meanings up.
+SIZE HelpWindow::LayOut(HDC Dc, bool Draw)
+{
+    const view::help::Spacing Room = view::help::SpacingFor(Pixels);
+    int Left = 0;
+    int Right = 0;
+    int Top = Room.Margin;
+    SetBkMode(Dc, TRANSPARENT);
+    for (const Line& Shown : Lines) {
+        if (Shown.What == Line::Gap) {
+            Top += Room.SectionGap;
+            continue;
+        }
+        SIZE Text{};
+        SelectObject(Dc, Bold);
+        GetTextExtentPoint32W(Dc, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()), &Text);
+        const int Padding = Shown.What == Line::Legend ? Room.SamplePadding : 0;
+        if (Shown.What != Line::Heading)
+            Left = std::max<int>(Left, Text.cx + 2 * Padding);
+        if (Draw) {
+            // A sample in the colours the lesson shows it in.
+            if (Shown.What == Line::Legend)
+                gdi::Fill(Dc, {Room.Margin, Top, Room.Margin + Text.cx + 2 * Padding, Top + Text.cy},
+                          gdi::Ref(Shown.Background, Desktop));
+            SetTextColor(Dc, Shown.What == Line::Legend ? gdi::Ref(Shown.Font, Desktop)
+                                                        : GetSysColor(COLOR_WINDOWTEXT));
+            TextOutW(Dc, Room.Margin + Padding, Top, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()));
+            SetTextColor(Dc, GetSysColor(COLOR_WINDOWTEXT));
+        }
+        SelectObject(Dc, Plain);
+        if (Draw) {
+            TextOutW(Dc, Room.Margin + LeftColumn + Room.ColumnGap, Top, Shown.Right.c_str(),
+                     static_cast<int>(Shown.Right.size()));
+        } else {
+            SIZE Meaning{};
+            GetTextExtentPoint32W(Dc, Shown.Right.c_str(), static_cast<int>(Shown.Right.size()), &Meaning);
+            Right = std::max<int>({Right, Meaning.cx, Shown.What == Line::Heading ? Text.cx - Left : 0});
+        }
+        Top += Text.cy + Room.RowGap;
+    }
+    if (!Draw)
+        LeftColumn = Left;
+    return {Room.Margin * 2 + LeftColumn + Room.ColumnGap + Right, Top + Room.Margin};
+}
+
+// The client area the lines need at a text of NewPixels.
 SIZE HelpWindow::Measure(int NewPixels)
 {
     MakeFonts(NewPixels);
     HDC Dc = GetDC(Window);
-    const int Margin = Pixels * 3 / 4;
-    int Left = 0;
-    int Right = 0;
-    int Height = 0;
-    for (const Line& Shown : Lines) {
-        SIZE Text{};
-        SelectObject(Dc, Bold);
-        GetTextExtentPoint32W(Dc, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()), &Text);
-        if (Shown.What == Line::Key || Shown.What == Line::Legend)
-            Left = std::max<int>(Left, Text.cx + (Shown.What == Line::Legend ? Pixels / 2 : 0));
-        SIZE Meaning{};
-        SelectObject(Dc, Plain);
-        GetTextExtentPoint32W(Dc, Shown.Right.c_str(), static_cast<int>(Shown.Right.size()), &Meaning);
-        Right = std::max<int>(Right, Meaning.cx);
-        if (Shown.What == Line::Heading)
-            Right = std::max<int>(Right, Text.cx - Left);
-        Height += Shown.What == Line::Gap ? Pixels / 2 : Text.cy + Pixels / 4;
-    }
+    const SIZE Needed = LayOut(Dc, false);
     ReleaseDC(Window, Dc);
-    LeftColumn = Left;
-    return {Margin * 2 + Left + Pixels + Right, Margin * 2 + Height};
+    return Needed;
 }
 
 void HelpWindow::ShowOver(HWND Over, double Scale, const view::looks::SystemColours& Colours)
 {
     Desktop = Colours;
-    MONITORINFO Monitor{};
-    Monitor.cbSize = sizeof Monitor;
-    GetMonitorInfoW(MonitorFromWindow(Over, MONITOR_DEFAULTTONEAREST), &Monitor);
-    const RECT Area = Monitor.rcWork;
+    const RECT Area = placement::InfoOf(MonitorFromWindow(Over, MONITOR_DEFAULTTONEAREST)).rcWork;
     const DWORD Style = static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_STYLE));
     const DWORD ExStyle = static_cast<DWORD>(GetWindowLongPtrW(Window, GWL_EXSTYLE));
+    RECT Frame{};
+    AdjustWindowRectEx(&Frame, Style, FALSE, ExStyle);
     // The largest text, up to the readable size at the lesson's scale, with
     // which the whole help fits the work area.
-    RECT Outer{};
-    for (int Size = static_cast<int>(std::lround(ReadablePixels * std::max(Scale, 0.5)));; --Size) {
-        const SIZE Client = Measure(Size);
-        Outer = {0, 0, Client.cx, Client.cy};
-        AdjustWindowRectEx(&Outer, Style, FALSE, ExStyle);
-        if ((Outer.right - Outer.left <= Area.right - Area.left
-             && Outer.bottom - Outer.top <= Area.bottom - Area.top)
-            || Size <= SmallestPixels)
-            break;
-    }
-    const int Width = Outer.right - Outer.left;
-    const int Height = Outer.bottom - Outer.top;
+    const SIZE Client =
+        Measure(view::help::FittingPixels(Scale,
+                                          {(Area.right - Area.left) - (Frame.right - Frame.left),
+                                           (Area.bottom - Area.top) - (Frame.bottom - Frame.top)},
+                                          [this](int Size) {
+                                              const SIZE Needed = Measure(Size);
+                                              return view::layout::Size{Needed.cx, Needed.cy};
+                                          }));
+    const int Width = Client.cx + (Frame.right - Frame.left);
+    const int Height = Client.cy + (Frame.bottom - Frame.top);
     RECT Lesson{};
     GetWindowRect(Over, &Lesson);
     int Left = (Lesson.left + Lesson.right) / 2 - Width / 2;
@@ -139,68 +151,24 @@ void HelpWindow::Hide()
     ShowWindow(Window, SW_HIDE);
 }
 
-void HelpWindow::Paint(HDC Dc)
+LRESULT HelpWindow::Message(HWND Help, UINT Message, WPARAM W, LPARAM L)
 {
-    const int Margin = Pixels * 3 / 4;
-    int Top = Margin;
-    SetBkMode(Dc, TRANSPARENT);
-    SetTextColor(Dc, GetSysColor(COLOR_WINDOWTEXT));
-    for (const Line& Shown : Lines) {
-        if (Shown.What == Line::Gap) {
-            Top += Pixels / 2;
-            continue;
-        }
-        SIZE Text{};
-        SelectObject(Dc, Bold);
-        GetTextExtentPoint32W(Dc, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()), &Text);
-        if (Shown.What == Line::Legend) {
-            // The sample in the colours the lesson shows it in.
-            const RECT Sample{Margin, Top, Margin + Text.cx + Pixels / 2, Top + Text.cy};
-            gdi::Fill(Dc, Sample, gdi::Ref(Shown.Background, Desktop));
-            SetBkMode(Dc, TRANSPARENT);
-            SetTextColor(Dc, gdi::Ref(Shown.Font, Desktop));
-            TextOutW(Dc, Margin + Pixels / 4, Top, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()));
-            SetTextColor(Dc, GetSysColor(COLOR_WINDOWTEXT));
-        } else {
-            TextOutW(Dc, Margin, Top, Shown.Left.c_str(), static_cast<int>(Shown.Left.size()));
-        }
-        SelectObject(Dc, Plain);
-        TextOutW(Dc, Margin + LeftColumn + Pixels, Top, Shown.Right.c_str(),
-                 static_cast<int>(Shown.Right.size()));
-        Top += Text.cy + Pixels / 4;
-    }
-}
-
-LRESULT CALLBACK HelpWindow::Proc(HWND Window, UINT Message, WPARAM W, LPARAM L)
-{
-    if (Message == WM_NCCREATE)
-        SetWindowLongPtrW(Window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(L)->lpCreateParams));
-    auto* Help = reinterpret_cast<HelpWindow*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
     switch (Message) {
     case WM_CLOSE:
         // Hidden, not destroyed: the lesson says when the help is shown.
-        if (Help && Help->Closed)
-            Help->Closed();
+        if (Closed)
+            Closed();
         return 0;
-    case WM_PAINT:
-        if (Help) {
-            PAINTSTRUCT Paint;
-            HDC Dc = BeginPaint(Window, &Paint);
-            Help->Paint(Dc);
-            EndPaint(Window, &Paint);
-            return 0;
-        }
-        break;
+    case WM_PAINT: {
+        PAINTSTRUCT Painting;
+        LayOut(BeginPaint(Help, &Painting), true);
+        EndPaint(Help, &Painting);
+        return 0;
+    }
     case WM_PRINTCLIENT:
         // Into a device context a caller gives: PrintWindow, a recording of the drawing.
-        if (Help) {
-            Help->Paint(reinterpret_cast<HDC>(W));
-            return 0;
-        }
-        break;
-    case WM_NCDESTROY: SetWindowLongPtrW(Window, GWLP_USERDATA, 0); break;
-    default: break;
+        LayOut(reinterpret_cast<HDC>(W), true);
+        return 0;
+    default: return DefWindowProcW(Help, Message, W, L);
     }
-    return DefWindowProcW(Window, Message, W, L);
 }

@@ -33,15 +33,14 @@ private:
         display::TColor Background = 0;  // Legend: the sample's colours
         display::TColor Font = 0;
     };
-    static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM);
+    LRESULT Message(HWND, UINT, WPARAM, LPARAM);
     SIZE Measure(int Pixels);
-    void Paint(HDC Dc);
+    SIZE LayOut(HDC Dc, bool Draw);
     void MakeFonts(int Pixels);
 
     HWND Window = nullptr;
     std::function<void()> Closed;
     std::vector<Line> Lines;
-    std::wstring Title;
     view::looks::SystemColours Desktop;
     HFONT Plain = nullptr;
     HFONT Bold = nullptr;

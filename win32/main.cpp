@@ -28,6 +28,8 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int Show)
         Form1.SetInterval(*Options.Interval);
     if (Options.Step)
         Form1.GoToStep(*Options.Step);
+    if (Options.Predict)
+        Form1.Predict();
     Form1.Show(Show);
 
     MSG Message;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the Windows program under Wine, against its floor: each runs
 # in turn, RUNS times (default 15), in one prefix with Wine's null graphics
-# driver; prints the median of each, their ratio and the programs' sizes.
+# driver; prints the median of each, their ratio, the median of each
+# pair's ratio and the programs' sizes.
 # First it checks that the floor paints the lesson's frame: a floor that
 # paints less (it once stopped at a fault half-way) would make any ratio
 # meaningless.
@@ -54,4 +55,11 @@ echo "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xarg
 echo "lesson: median $l ms (${lesson[*]})"
 echo "floor:  median $f ms (${floor[*]})"
 awk -v l="$l" -v f="$f" 'BEGIN { printf "ratio %.2f\n", l / f }'
+# Each lesson run beside the floor run after it: on a machine that others
+# share, the load drifts from run to run, and a pair's two runs drift least.
+pairs=()
+for ((n = 0; n < runs; n++)); do
+    pairs+=("$(awk -v l="${lesson[n]}" -v f="${floor[n]}" 'BEGIN { printf "%.3f", l / f }')")
+done
+echo "median of the pairs' ratios: $(median "${pairs[@]}")"
 echo "sizes: array-lesson.exe $(stat -c %s build-windows/array-lesson.exe) bytes, the floor $(stat -c %s "$dir/win32_startup_floor.exe") bytes"

@@ -18,7 +18,6 @@
 #include <uxtheme.h>
 #include <vssym32.h>
 
-#include <cstring>
 #include <string>
 
 #include "bench/win32/firstframe.h"
@@ -27,8 +26,8 @@
 #include "view/looks.h"
 #include "view/options.h"
 #include "view/words.h"
-#include "win32/gdi.h"
 #include "win32/texts.h"
+#include "win32/widgets/gdi.h"
 
 namespace {
 
@@ -41,23 +40,14 @@ std::wstring Caption(const char* Source)
     return texts::Wide(texts::Translated(layout::Context, Source));
 }
 
-// Where a parent's (0, 0) lies in the window; the page's, for the page and
-// for no parent.
-POINT Origin(const char* Parent)
-{
-    for (const layout::PanelRow& Row : layout::Panels())
-        if (Parent && std::strcmp(Row.Name, Parent) == 0) {
-            const POINT Above = Origin(Row.Parent);
-            return {Above.x + Row.Where.Left, Above.y + Row.Where.Top};
-        }
-    return {layout::PageArea.Left, layout::PageArea.Top};
-}
-
+// A rectangle of Parent's client area (a page, or a panel of the first
+// page) in the window's.
 RECT On(const char* Parent, const layout::Rect& Where)
 {
-    const POINT At = Origin(Parent);
-    return {At.x + Where.Left, At.y + Where.Top, At.x + Where.Left + Where.Width,
-            At.y + Where.Top + Where.Height};
+    const layout::Rect At = layout::OnPage(Parent, Where);
+    const int Left = layout::PageArea.Left + At.Left;
+    const int Top = layout::PageArea.Top + At.Top;
+    return {Left, Top, Left + At.Width, Top + At.Height};
 }
 
 HFONT FontOf(layout::Look Which)
@@ -150,11 +140,8 @@ void Paint(HDC Dc)
         gdi::Fill(Dc, Where, Face);
     }
     for (const layout::LabelRow& Row : layout::Labels()) {
-        const layout::LookRow Look = layout::LookOf(Row.Style);
         Text(Dc, Row.Translated ? Caption(Row.Caption) : texts::Wide(Row.Caption), On(Row.Parent, Row.Where),
-             Row.Style,
-             gdi::Ref(view::looks::ReadableAgainst(
-                 Look.Color, view::looks::Decode(display::clBtnFace, Desktop), Desktop)),
+             Row.Style, gdi::Ref(view::looks::LabelPaint(Row.Style, Desktop).Text),
              DT_TOP | (Row.Alignment == layout::Align::TopCentre ? DT_CENTER : DT_LEFT | DT_NOCLIP));
     }
     // The listing: the program, the task's lines in their colour.
@@ -185,15 +172,15 @@ void Paint(HDC Dc)
              DT_LEFT | DT_TOP);
     }
     // The boxes and cells, unknown.
-    const COLORREF Maroon = gdi::Ref(view::looks::Decode(layout::LookOf(layout::Look::Value).Color, Desktop));
+    const view::looks::Paint Unknown = view::looks::ValuePaint(display::clInfoBk, Desktop);
     for (const layout::ValueRow& Row : layout::ValuePanels()) {
-        RECT Where =
-            On(layout::ValueParent, {Row.Left, Row.Top, layout::ValueSize.Width, layout::ValueSize.Height});
+        RECT Where = On(nullptr, layout::OnPage(Row));
         const RECT Whole = Where;
         gdi::SunkenEdge(Dc, Where);
         gdi::RaisedBevel(Dc, Where);
-        gdi::Fill(Dc, Where, GetSysColor(COLOR_INFOBK));
-        Text(Dc, L"?!", Whole, layout::Look::Value, Maroon, DT_CENTER | DT_VCENTER | DT_NOCLIP);
+        gdi::Fill(Dc, Where, gdi::Ref(Unknown.Back));
+        Text(Dc, L"?!", Whole, layout::Look::Value, gdi::Ref(Unknown.Text),
+             DT_CENTER | DT_VCENTER | DT_NOCLIP);
     }
     // The screen, empty.
     const layout::ScreenLayout& Screen = layout::Screen();
@@ -201,7 +188,7 @@ void Paint(HDC Dc)
     TextBoxEdge(Dc, Paper);
     ScrollBar(Dc, Paper);
     Paper.right -= GetSystemMetrics(SM_CXVSCROLL);
-    gdi::Fill(Dc, Paper, gdi::Ref(Screen.Background, Desktop));
+    gdi::Fill(Dc, Paper, gdi::Ref(view::looks::ScreenPaint(Desktop).Back));
     // The buttons: Start and Auto enabled, the rest greyed.
     for (const layout::ButtonRow& Row : layout::Buttons()) {
         RECT Where = On(layout::ButtonParent, {Row.Left, layout::ButtonTop, Row.Width, layout::ButtonHeight});

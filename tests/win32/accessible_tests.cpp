@@ -1,7 +1,8 @@
 // What a screen reader reads of the window through MSAA, as Wine answers it:
 // the value panels, the listing's rows and the step's sentence are the
 // window's own items; the buttons are the system's, with their names and
-// disabled state, and the window's own description (the step).
+// disabled state, and the window's own description (the step); the text
+// boxes are the system's, with names of the window's own.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,15 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "lesson/script.h"
 #include "tests/win32/fixture.h"
+#include "view/layout.h"
+#include "view/predict.h"
 #include "win32/texts.h"
 
 namespace win32test {
@@ -125,6 +132,68 @@ TEST_F(LessonWindow, screenReadersHearThePanelsTheRowsAndTheStep)
     Click("bbStop");
     EXPECT_FALSE(Start.State() & STATE_SYSTEM_UNAVAILABLE);
     EXPECT_TRUE(Next.State() & STATE_SYSTEM_UNAVAILABLE);
+}
+
+// The screen's and the copy page's text boxes are named as the window labels
+// them: the screen by its heading, its colon aside, the program's text by
+// its page's tab; their values are their texts, as the system's own objects
+// tell them.
+TEST_F(LessonWindow, theScreenAndTheProgramsTextAreNamedAsTheWindowLabelsThem)
+{
+    const Accessible Screen(Control("mOut"));
+    ASSERT_TRUE(Screen.Valid());
+    EXPECT_EQ(Screen.Name(), "Экран");
+    Press({VK_NEXT, false, true});
+    ASSERT_EQ(Form->Core().Page(), view::layout::CopyPage);
+    const Accessible Copy(Control("Memo1"));
+    ASSERT_TRUE(Copy.Valid());
+    EXPECT_EQ(Copy.Name(), "Скопировать текст программы");
+    EXPECT_EQ(Copy.Value(CHILDID_SELF).rfind(std::string(lesson::LessonText[0]), 0), 0U)
+        << Copy.Value(CHILDID_SELF);
+}
+
+// The events a screen reader is sent, as it hooks them from outside the
+// program: which object, which event.
+std::vector<std::pair<HWND, DWORD>> Events;
+void CALLBACK Heard(HWINEVENTHOOK, DWORD Event, HWND Window, LONG, LONG, DWORD, DWORD)
+{
+    Events.emplace_back(Window, Event);
+}
+
+// The predict mode: the value field is named by its question, the strip's
+// texts are their names and tell a screen reader when they change, and the
+// focused button's description tells the verdict and the next question
+// after the step's sentence.
+TEST_F(LessonWindow, screenReadersHearThePredictModesQuestionVerdictAndScore)
+{
+    Form->Predict();
+    Click("bbStart");
+    while (!view::predict::NextStep(Form->Core().Engine()).Writes)
+        Click("bbNext");
+    const HWINEVENTHOOK Hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr,
+                                               Heard, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    Events.clear();
+    ClickRow(view::predict::NextStep(Form->Core().Engine()).Line);
+    const Accessible Field(Control("PredictAnswer"));
+    ASSERT_TRUE(Field.Valid());
+    EXPECT_EQ(Field.Name(), Form->Core().Prediction().Question);
+    EXPECT_EQ(Field.Name().rfind("Что будет записано в ", 0), 0U) << Field.Name();
+    Press({VK_ESCAPE});
+    const Accessible Verdict(Control("PredictVerdict"));
+    const Accessible Score(Control("PredictScore"));
+    EXPECT_EQ(Verdict.Name(), "Верно");
+    EXPECT_EQ(Score.Name(), "Верно: 1 из 1");
+    const Accessible Next(Control("bbNext"));
+    EXPECT_EQ(Next.Description(),
+              texts::Utf8(Form->Sentence()) + ". Верно. Какая строка выполнится следующей?");
+    Pump();
+    ASSERT_NE(Hook, nullptr);
+    UnhookWinEvent(Hook);
+    for (const char* Told : {"PredictAnswer", "PredictVerdict", "PredictScore"})
+        EXPECT_NE(
+            std::find(Events.begin(), Events.end(), std::pair{Control(Told), DWORD{EVENT_OBJECT_NAMECHANGE}}),
+            Events.end())
+            << Told << " changed unheard";
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 #include "tests/win32/fixture.h"
 #include "view/layout.h"
 #include "view/session.h"
+#include "win32/adapters/placement.h"
 #include "win32/commandline.h"
-#include "win32/placement.h"
 #include "win32/texts.h"
 
 namespace win32test {
@@ -49,6 +49,7 @@ struct Opening {
     std::optional<double> Scale;
     bool Fit;
     std::string Language;
+    bool Predict = false;
 };
 const Opening Openings[] = {
     {{}, {}, {}, {}, false, ""},
@@ -60,6 +61,8 @@ const Opening Openings[] = {
     {{"--scale", "fit"}, {}, {}, {}, true, ""},
     {{"--scale", "2", "--scale", "fit"}, {}, {}, {}, true, ""},
     {{"--lang", "en", "--step", "3", "--interval", "0.25", "--scale", "0.5"}, 3, 250, 0.5, false, "en"},
+    {{"--predict"}, {}, {}, {}, false, "", true},
+    {{"--step", "5", "--predict"}, 5, {}, {}, false, "", true},
 };
 
 TEST(CommandLine, eachOptionOpensTheLessonAsAsked)
@@ -73,6 +76,7 @@ TEST(CommandLine, eachOptionOpensTheLessonAsAsked)
         EXPECT_EQ(Decided.Open->Scale, Case.Scale);
         EXPECT_EQ(Decided.Open->FitScale, Case.Fit);
         EXPECT_EQ(Decided.Open->Language, Case.Language);
+        EXPECT_EQ(Decided.Open->Predict, Case.Predict);
     }
 }
 
@@ -167,7 +171,8 @@ TEST(CommandLine, isSplitAsTheCRuntimeSplitsItInUtf8)
 
 // Where the window opens: a monitor's work area and dots per inch against
 // the scale and the window's rectangle chosen, with a frame of 16 pixels
-// across and 39 down (Windows 10's at 96 dots per inch).
+// across and 39 down (Windows 10's at 96 dots per inch); in the predict mode
+// the window is 40 design pixels taller by its strip.
 struct MonitorCase {
     const char* Name;
     RECT WorkArea;
@@ -176,6 +181,7 @@ struct MonitorCase {
     bool Fit;
     double Scale;
     RECT Window;
+    bool Predicting = false;
 };
 
 const MonitorCase Monitors[] = {
@@ -189,6 +195,23 @@ const MonitorCase Monitors[] = {
      1.48,
      {232, 3, 1687, 1037}},
     {"a laptop's 1366 x 768 with its task bar", {0, 0, 1366, 728}, 96, {}, false, 1.0, {189, 8, 1177, 719}},
+    {"full HD with its task bar, predicting",
+     {0, 0, 1920, 1040},
+     96,
+     {},
+     false,
+     1.0,
+     {466, 144, 1454, 895},
+     true},
+    {"a laptop's 1366 x 768 with its task bar, predicting: lowered to fit",
+     {0, 0, 1366, 728},
+     96,
+     {},
+     false,
+     0.96,
+     {208, 2, 1157, 725},
+     true},
+    {"--scale fit, predicting", {0, 0, 1920, 1040}, 96, {}, true, 1.40, {271, 2, 1648, 1038}, true},
     {"1280 x 1024 at 200%", {0, 0, 1280, 984}, 192, {}, false, 1.3, {0, 35, 1280, 948}},
     {"a netbook's 1024 x 600", {0, 0, 1024, 560}, 96, {}, false, 0.77, {130, 2, 894, 558}},
     {"4K at 200%", {0, 0, 3840, 2120}, 192, {}, false, 2.0, {940, 368, 2900, 1751}},
@@ -203,6 +226,15 @@ const MonitorCase Monitors[] = {
     {"--scale fit on 4K", {0, 0, 3840, 2120}, 192, {}, true, 3.09, {410, 2, 3429, 2117}},
     {"--scale fit on 8K: no more than 4", {0, 0, 7680, 4280}, 96, {}, true, 4.0, {1888, 776, 5792, 3503}},
     {"a work area too small for half the design", {0, 0, 400, 300}, 96, {}, false, 0.5, {0, 0, 502, 375}},
+    // The monitor's own scale, kept where the window fits at it exactly, not
+    // lowered to the hundredth below (1.30), as the window once did.
+    {"125 dots per inch on a work area the window fills exactly",
+     {0, 0, 1282, 914},
+     125,
+     {},
+     false,
+     125.0 / 96,
+     {0, 0, 1282, 914}},
 };
 
 TEST(Placement, theWindowOpensAtTheScaleItsMonitorAsksCentredInWhatFits)
@@ -210,10 +242,13 @@ TEST(Placement, theWindowOpensAtTheScaleItsMonitorAsksCentredInWhatFits)
     constexpr SIZE Frame{16, 39};
     for (const MonitorCase& Case : Monitors) {
         SCOPED_TRACE(Case.Name);
-        const double Scale = placement::ScaleOn(Case.WorkArea, Case.Dpi, Frame, Case.Asked, Case.Fit);
+        const view::layout::Size Designed =
+            Case.Predicting ? view::layout::ClientSizePredicting : view::layout::ClientSize;
+        const double Scale =
+            placement::ScaleOn(Case.WorkArea, Case.Dpi, Frame, Case.Asked, Case.Fit, Designed);
         EXPECT_DOUBLE_EQ(Scale, Case.Scale);
         const SIZE Client{static_cast<LONG>(std::lround(972 * Scale)),
-                          static_cast<LONG>(std::lround(672 * Scale))};
+                          static_cast<LONG>(std::lround((Case.Predicting ? 712 : 672) * Scale))};
         const RECT Window = placement::CentredIn(Case.WorkArea, Client, Frame);
         EXPECT_EQ(Window.left, Case.Window.left);
         EXPECT_EQ(Window.top, Case.Window.top);
@@ -426,6 +461,25 @@ TEST(TheProgram, opensItsWindowAsTheOptionsAsk)
         EXPECT_EQ(IsWindowEnabled(Button) != FALSE, Core.Shown().ButtonEnabled(Which))
             << view::layout::ButtonOf(Which).Name;
     }
+    PostMessageW(Window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(Started.ExitStatus(), std::optional<DWORD>(0));
+}
+
+// --predict opens the window in the predict mode: taller by its strip, which
+// shows the score.
+TEST(TheProgram, opensInThePredictModeWithItsStrip)
+{
+    const Program Started(L"--lang en --scale 1 --predict");
+    ASSERT_TRUE(Started.Running());
+    const HWND Window = Started.Window(L"TForm1");
+    ASSERT_NE(Window, nullptr) << "no window";
+    RECT Client{};
+    GetClientRect(Window, &Client);
+    EXPECT_EQ(Client.right, 972);
+    EXPECT_EQ(Client.bottom, 712);
+    const HWND Strip = FindWindowExW(Window, nullptr, L"TPanel", nullptr);
+    ASSERT_NE(Strip, nullptr);
+    EXPECT_TRUE(IsWindowVisible(Strip));
     PostMessageW(Window, WM_CLOSE, 0, 0);
     EXPECT_EQ(Started.ExitStatus(), std::optional<DWORD>(0));
 }

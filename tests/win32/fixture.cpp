@@ -7,6 +7,7 @@
 #include <string>
 
 #include "view/layout.h"
+#include "win32/texts.h"
 
 namespace win32test {
 
@@ -182,6 +183,31 @@ void LessonWindow::Press(const KeyStroke& Key)
     SetKeyboardState(State);
 }
 
+void LessonWindow::Type(const std::string& Text)
+{
+    for (char Character : Text)
+        Press({static_cast<WPARAM>(LOBYTE(VkKeyScanW(static_cast<wchar_t>(Character))))});
+}
+
+void LessonWindow::ClickRow(int LineNo)
+{
+    HWND Listing = Control("ScrollBox1");
+    RECT Row = Form->RowRect(LineNo);
+    MapWindowPoints(Form->Handle(), Listing, reinterpret_cast<POINT*>(&Row), 2);
+    const LPARAM Where = MAKELPARAM((Row.left + Row.right) / 2, (Row.top + Row.bottom) / 2);
+    PostMessageW(Listing, WM_LBUTTONDOWN, MK_LBUTTON, Where);
+    PostMessageW(Listing, WM_LBUTTONUP, 0, Where);
+    Pump();
+}
+
+std::string TextOf(HWND Control)
+{
+    std::wstring Text(static_cast<std::size_t>(GetWindowTextLengthW(Control)) + 1, L'\0');
+    Text.resize(
+        static_cast<std::size_t>(GetWindowTextW(Control, Text.data(), static_cast<int>(Text.size()))));
+    return texts::Utf8(Text);
+}
+
 void LessonWindow::TimerRunsOut()
 {
     if (const std::optional<double> Due = Form->Core().TickDue())
@@ -199,6 +225,7 @@ HWND LessonWindow::ControlOf(view::Focusable Where) const
     case view::Focusable::Screen: return Control("mOut");
     case view::Focusable::CopyText: return Control("Memo1");
     case view::Focusable::Help: return Control("Help");
+    case view::Focusable::Answer: return Control("PredictAnswer");
     default: break;
     }
     if (const std::optional<lesson::Button> Which = view::ButtonOf(Where))

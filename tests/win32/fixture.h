@@ -54,6 +54,10 @@ protected:
     void Pump();
     void Click(const char* ButtonName);
     void Press(const KeyStroke& Key);
+    // Text typed key by key (unshifted characters) where the focus is.
+    void Type(const std::string& Text);
+    // A press of the mouse on a listing row, in the middle of its code.
+    void ClickRow(int LineNo);
     // Auto's timer runs out when the next step is due, on the test's clock.
     void TimerRunsOut();
     HWND Control(const char* Name) const { return Form->Control(Name); }
@@ -63,6 +67,9 @@ protected:
     double Ms = 0;  // the clock Auto's pace is counted on
     std::unique_ptr<TForm1> Form;
 };
+
+// A control's text, in UTF-8.
+std::string TextOf(HWND Control);
 
 // Where the design puts things in the client area, at 96 dots per inch.
 RECT DesignOnPage(int Left, int Top, int Width, int Height);  // a rectangle of the first page

@@ -1,6 +1,7 @@
 // The help window's contents: every key of the core's key table and every
 // row of its legend, whole and in the lesson's language, read back from what
-// the window draws, with each legend sample in the colours it stands for.
+// the window draws, with each legend sample in the colours it stands for, at
+// the help's one text size.
 
 #include <gtest/gtest.h>
 
@@ -82,8 +83,13 @@ TEST_F(LessonWindow, helpShowsEveryKeyAndLegendRowOfTheCoreInEitherLanguage)
         const HWND Help = Control("Help");
         ASSERT_TRUE(Help && IsWindowVisible(Help));
         std::vector<int> Tops;
-        const std::vector<std::string> Rows = DrawnRows(Record(Help), Tops);
+        const Drawing Drawn = Record(Help);
+        const std::vector<std::string> Rows = DrawnRows(Drawn, Tops);
         EXPECT_EQ(Rows, CoreRows());
+        // Its text 16 pixels high, the one help size of every frontend, on a
+        // screen with room for it.
+        for (const Drawing::Call& Call : Drawn.Calls)
+            EXPECT_TRUE(!Call.Text || Call.Pixels == 16) << Call.Utf8 << ": " << Call.Pixels << " pixels";
         // The last row lies whole in the window: a row's height above its bottom.
         RECT Client{};
         GetClientRect(Help, &Client);

@@ -1,6 +1,7 @@
 #include "tests/win32/painted.h"
 
 #include <cstdlib>
+#include <map>
 #include <utility>
 
 #include "view/layout.h"
@@ -16,6 +17,8 @@ struct Recording {
     COLORREF Ink = RGB(0, 0, 0);
     COLORREF Back = RGB(255, 255, 255);
     std::vector<std::pair<COLORREF, COLORREF>> Saved;
+    std::map<DWORD, int> Fonts;  // the heights of the fonts made, by their handle in the recording
+    int Pixels = 0;              // the height of the font selected
 };
 
 int CALLBACK Each(HDC, HANDLETABLE*, const ENHMETARECORD* Record, int, LPARAM Data)
@@ -24,6 +27,16 @@ int CALLBACK Each(HDC, HANDLETABLE*, const ENHMETARECORD* Record, int, LPARAM Da
     switch (Record->iType) {
     case EMR_SETTEXTCOLOR: Into.Ink = reinterpret_cast<const EMRSETTEXTCOLOR*>(Record)->crColor; break;
     case EMR_SETBKCOLOR: Into.Back = reinterpret_cast<const EMRSETBKCOLOR*>(Record)->crColor; break;
+    case EMR_EXTCREATEFONTINDIRECTW: {
+        const auto* Made = reinterpret_cast<const EMREXTCREATEFONTINDIRECTW*>(Record);
+        Into.Fonts[Made->ihFont] = std::abs(Made->elfw.elfLogFont.lfHeight);
+        break;
+    }
+    case EMR_SELECTOBJECT:
+        if (const auto Font = Into.Fonts.find(reinterpret_cast<const EMRSELECTOBJECT*>(Record)->ihObject);
+            Font != Into.Fonts.end())
+            Into.Pixels = Font->second;
+        break;
     case EMR_SAVEDC: Into.Saved.emplace_back(Into.Ink, Into.Back); break;
     case EMR_RESTOREDC: {
         // Relative to the innermost saved state: -1 is the last.
@@ -53,7 +66,8 @@ int CALLBACK Each(HDC, HANDLETABLE*, const ENHMETARECORD* Record, int, LPARAM Da
                                     texts::Utf8(std::wstring_view(Chars, Text.nChars)),
                                     {Text.ptlReference.x, Text.ptlReference.y},
                                     {},
-                                    Into.Ink});
+                                    Into.Ink,
+                                    Into.Pixels});
         break;
     }
     default: break;
@@ -157,7 +171,9 @@ std::string PaintedFacts(const TForm1& Form)
     const HWND Window = Form.Handle();
 
     // The listing: each row's background across the code column, and the
-    // code's text and ink on it (the gutter's numbers lie left of it).
+    // code's text and ink on it (the gutter's numbers lie left of it). The
+    // background is the widest fill a row high: the predict mode's frame is
+    // drawn over it in narrow bands.
     const HWND Box = Form.Control("ScrollBox1");
     const Drawing Listing = Record(Box);
     for (int LineNo = 1; LineNo <= Form.Core().Shown().LineCount(); ++LineNo) {
@@ -165,7 +181,9 @@ std::string PaintedFacts(const TForm1& Form)
         const Drawing::Call* Background = nullptr;
         const Drawing::Call* Code = nullptr;
         for (const Drawing::Call& Call : Listing.Calls)
-            if (!Call.Text && Call.Where.top == Row.top && Call.Where.bottom == Row.bottom)
+            if (!Call.Text && Call.Where.top == Row.top && Call.Where.bottom == Row.bottom
+                && (!Background
+                    || Call.Where.right - Call.Where.left > Background->Where.right - Background->Where.left))
                 Background = &Call;
         for (const Drawing::Call& Call : Listing.Calls)
             if (Call.Text && Background && Call.At.x >= Background->Where.left

@@ -26,6 +26,7 @@ struct Drawing {
         POINT At{};       // a text's reference point: its top left
         RECT Where{};     // a fill's rectangle
         COLORREF Colour;  // a text's ink, a fill's colour
+        int Pixels = 0;   // a text's height, its font's internal leading aside, where known
     };
     std::vector<Call> Calls;
 };

@@ -1,17 +1,19 @@
 // An impatient class: a long seeded sequence of clicks on any button, enabled
 // or not, and on the other page's tab; keys on whatever has the focus, with
 // and without Shift and Ctrl, held or pressed once; the help closed by its
-// frame; the timer running out. Beside the window runs the core alone, told
+// frame; the timer running out; the predict mode turned on and off with F2,
+// a listing row pressed, rows' numbers typed, values typed in the mode's
+// field right, wrong or as no number. Beside the window runs the core alone, told
 // only what the user did: a click on an enabled button gives it the focus (as
 // Windows' buttons take it), a click on a tab gives the focus to the tab row
 // (as Windows' tab control takes it), and a key goes through the core's own
 // key table, or, where the table leaves it to the platform, moves the focus
 // as Windows' dialog keys do. After every event the window must show what
 // the core alone pictures, read from what it paints and from its controls,
-// with the page, the help, full screen and the keyboard focus where the core
-// alone has them; every 25 events the listing's rows and the panels' marks
-// are read back from the window's pixels too, and the pixels must be those
-// of the window painted afresh.
+// with the page, the help, full screen, the predict mode's strip, frame and
+// window size and the keyboard focus where the core alone has them; every 25 events the listing's rows and
+// the panels' marks are read back from the window's pixels too, and the pixels must be those of the window
+// painted afresh.
 //
 // The seed is printed first; without LESSON_RANDOM_SEED the walk takes a
 // fixed one, so that a run is the same on every machine. LESSON_RANDOM_SEED=<n>
@@ -37,6 +39,7 @@
 #include "tests/win32/painted.h"
 #include "view/keys.h"
 #include "view/layout.h"
+#include "view/predict.h"
 #include "view/statetext.h"
 
 namespace win32test {
@@ -91,9 +94,15 @@ const KeyEvent Keys[] = {
     {{VK_RIGHT}, {view::Key::Right}},
     {{VK_UP}, {view::Key::Up}},
     {{VK_DOWN}, {view::Key::Down}},
+    {{VK_F2}, {view::Key::F2}},
+    {{'1'}, {view::Key::Digit1}},
+    {{'2'}, {view::Key::Digit2}},
+    {{'9'}, {view::Key::Digit9}},
+    {{VK_NUMPAD0}, {view::Key::Digit0}},
+    {{VK_NUMPAD5}, {view::Key::Digit5}},
 };
 
-enum Event { ClickButton, ClickTab, Tick, Key, CloseHelpByFrame, EventCount };
+enum Event { ClickButton, ClickTab, Tick, Key, CloseHelpByFrame, PressRow, TypeValue, EventCount };
 
 // The colours the listing's rows are measured in, by the core's colours.
 COLORREF Measured(display::TColor Colour)
@@ -146,6 +155,9 @@ protected:
         } else {
             Order.push_back(view::Focusable::CopyText);
         }
+        // The predict mode's value field, last, while it is shown.
+        if (Model.Prediction().AsksValue)
+            Order.push_back(view::Focusable::Answer);
         const auto At = std::find(Order.begin(), Order.end(), From);
         if (At == Order.end())
             return From;
@@ -214,7 +226,14 @@ protected:
             return "tick";
         case Key: {
             const KeyEvent& Pressed = Keys[Random() % std::size(Keys)];
-            if (!Model.Key(Pressed.Press))
+            // Return in the predict mode's value field answers with what it
+            // holds; other keys there go through the key table as anywhere.
+            const bool Answers =
+                Model.Focus() == view::Focusable::Answer
+                && (Pressed.Press.Which == view::Key::Return || Pressed.Press.Which == view::Key::Enter);
+            if (Answers)
+                Model.AnswerValue(TextOf(Control("PredictAnswer")));
+            else if (!Model.Key(Pressed.Press))
                 PlatformKey(Pressed.Press);
             Press(Pressed.Stroke);
             return "key " + std::string(view::NameOf(Pressed.Press.Which))
@@ -228,9 +247,73 @@ protected:
             SendMessageW(Control("Help"), WM_CLOSE, 0, 0);
             Pump();
             return "close help by its frame";
+        case PressRow: {
+            // A row where the user sees it, on the first page; with the help
+            // open, the press closes the help and does nothing else. Half
+            // the time the line the step runs, as a student who follows it,
+            // so that values are asked too.
+            const int Runs = view::predict::NextStep(Model.Engine()).Line;
+            const int LineNo =
+                Runs != 0 && Random() % 2 == 0 ? Runs : static_cast<int>(Random() % lesson::LineCount) + 1;
+            if (!IsWindowVisible(Control("Демонстрация")))
+                return "no row clicked: the listing is not shown";
+            if (Model.HelpShown())
+                Model.Do(view::Command::CloseHelp);
+            else if (Model.Can(view::Command::AnswerLine, LineNo))
+                Model.Do(view::Command::AnswerLine, LineNo);
+            ClickRow(LineNo);
+            return "click row " + std::to_string(LineNo);
+        }
+        case TypeValue: {
+            HWND Field = Control("PredictAnswer");
+            if (!Field || !IsWindowVisible(Field) || Model.HelpShown())
+                return "no value typed: no field shown";
+            // The value the step writes, or another, or no number at all
+            // (letters are not let in; a minus alone is no value).
+            const view::predict::Ahead Next = view::predict::NextStep(Model.Engine());
+            const std::string Typed[] = {Next.Value, std::to_string(std::stoi(Next.Value) + 1), "x", "-"};
+            const std::string& Pick = Typed[Random() % std::size(Typed)];
+            // A click on the field gives it the focus, as the edit control takes it.
+            Model.Focused(view::Focusable::Answer);
+            ClickAt(Field, {4, 4});
+            Type(Pick);
+            // Typed after what the field holds: a text left there unanswered stays.
+            Model.AnswerValue(TextOf(Field));
+            Press({VK_RETURN});
+            return "type '" + Pick + "' and Return";
+        }
         case EventCount: break;
         }
         return {};
+    }
+
+    // The predict mode as the core alone has it: the strip with its texts
+    // and its field, the frame over its row, the window taller by the strip.
+    void CheckPrediction()
+    {
+        const view::predict::Shown Mode = Model.Prediction();
+        ASSERT_EQ(PredictText(Form->Core().Prediction()), PredictText(Mode));
+        HWND Strip = Control("Predict");
+        ASSERT_TRUE(Strip || !Mode.On) << "the mode is on, with no strip";
+        ASSERT_EQ(Form->FramedRow(), Mode.Frame);
+        if (!Model.FullScreen() && Form->Scale() == 1) {
+            RECT Client{};
+            GetClientRect(Form->Handle(), &Client);
+            ASSERT_EQ(Client.bottom, Mode.On ? 712 : 672);
+        }
+        if (!Strip)
+            return;
+        ASSERT_EQ(IsWindowVisible(Strip) != FALSE, Mode.On);
+        ASSERT_EQ(TextOf(Control("PredictQuestion")), Mode.Question);
+        ASSERT_EQ(TextOf(Control("PredictVerdict")), Mode.Verdict);
+        ASSERT_EQ(TextOf(Control("PredictScore")), Mode.Score);
+        ASSERT_EQ(IsWindowVisible(Control("PredictAnswer")) != FALSE, Mode.On && Mode.AsksValue);
+    }
+    static std::string PredictText(const view::predict::Shown& Mode)
+    {
+        return std::string(Mode.On ? "on" : "off") + ", asks '" + Mode.Question + "'"
+               + (Mode.AsksValue ? " a value" : "") + ", verdict '" + Mode.Verdict + "', score '" + Mode.Score
+               + "', frame " + std::to_string(Mode.Frame);
     }
 
     // The keyboard focus where the core alone has it: on its control, and
@@ -244,7 +327,7 @@ protected:
                 << (Focused ? "" : "; nothing has it");
             return;
         }
-        for (int Place = 1; Place <= static_cast<int>(view::Focusable::Help); ++Place) {
+        for (int Place = 1; Place <= static_cast<int>(view::Focusable::Answer); ++Place) {
             const auto Where = static_cast<view::Focusable>(Place);
             ASSERT_NE(Focused, ControlOf(Where)) << "the focus is on " << view::NameOf(Where);
         }
@@ -303,7 +386,7 @@ TEST_F(RandomEvents, everyEventShowsWhatTheCoreAlonePictures)
     Random.seed(Seed);
     Model.Open();
     // Keys come more often than clicks, and ticks between them, as in a lesson.
-    std::discrete_distribution<int> Pick({4, 1, 3, 8, 1});
+    std::discrete_distribution<int> Pick({4, 1, 3, 8, 1, 2, 2});
     bool PixelsDue = false;
     for (std::uint64_t n = 0; n < Events; ++n) {
         const std::string Did = Do(static_cast<Event>(Pick(Random)));
@@ -319,6 +402,9 @@ TEST_F(RandomEvents, everyEventShowsWhatTheCoreAlonePictures)
         ASSERT_EQ(IsWindowVisible(Control("TabSheet2")) != FALSE, Page == view::layout::CopyPage);
         ASSERT_EQ(Control("Help") && IsWindowVisible(Control("Help")), Model.HelpShown());
         ASSERT_EQ((GetWindowLongPtrW(Form->Handle(), GWL_STYLE) & WS_POPUP) != 0, Model.FullScreen());
+        CheckPrediction();
+        if (HasFatalFailure())
+            return;
         CheckFocus();
         if (HasFatalFailure())
             return;

@@ -13,6 +13,7 @@
 #include "tests/win32/fixture.h"
 #include "tests/win32/painted.h"
 #include "view/layout.h"
+#include "view/looks.h"
 #include "win32/texts.h"
 
 namespace win32test {
@@ -170,6 +171,94 @@ TEST_F(LessonWindow, opensAsDesignedWithItsTitleSizeAndFirstState)
     }
     if (testing::Test::HasFailure())
         Taken.Save("win32_first_frame.bmp");
+}
+
+// The focus ring, 2 pixels wide and 2 inside a button's edge, in the
+// lesson's blue on a light desktop's button: shown from a key until the
+// mouse is pressed, so that a class following the keyboard sees where Space
+// goes and a mouse user sees a plain button.
+TEST_F(LessonWindow, theFocusRingShowsFromAKeyUntilTheMouseIsPressed)
+{
+    constexpr COLORREF Ring = RGB(11, 87, 208);
+    const RECT Start = ButtonRect(0, 81);
+    // The ring's left band, and the button's edge outside it.
+    const RECT Band{Start.left + 2, Start.top + 4, Start.left + 4, Start.bottom - 4};
+    const RECT Edge{Start.left, Start.top, Start.left + 2, Start.bottom};
+    const auto RingPixels = [&](const RECT& Where) { return Capture(Form->Handle()).Count(Where, Ring, 8); };
+    const int BandPixels = (Band.right - Band.left) * (Band.bottom - Band.top);
+
+    SetFocus(Control("bbStart"));
+    Pump();
+    EXPECT_EQ(RingPixels(Start), 0) << "no key yet: no ring";
+    Press({VK_SHIFT});
+    EXPECT_EQ(RingPixels(Band), BandPixels) << "a key: the ring";
+    EXPECT_EQ(RingPixels(Edge), 0) << "the ring lies inside the button's edge";
+    // A press of the mouse beside the button, on the page, leaves the focus where it is.
+    PostMessageW(Control("Демонстрация"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(700, 5));
+    PostMessageW(Control("Демонстрация"), WM_LBUTTONUP, 0, MAKELPARAM(700, 5));
+    Pump();
+    ASSERT_EQ(GetFocus(), Control("bbStart"));
+    EXPECT_EQ(RingPixels(Start), 0) << "the mouse: the ring gone";
+    // Tab takes the focus, and the ring, to the next button.
+    Press({VK_TAB});
+    ASSERT_EQ(GetFocus(), Control("bbAuto"));
+    EXPECT_EQ(RingPixels(Start), 0);
+    EXPECT_GT(RingPixels(ButtonRect(249, 81)), 4 * 70);
+}
+
+// A button's image: disabled, its own faded halfway to the button's face,
+// as the core's rule fades it (view::looks::DisabledGlyph); focused, its own
+// on the face, no square of the colour its bitmap keys out round it. Next's
+// disc, disabled at start, then enabled and focused by Start, then enabled.
+TEST_F(LessonWindow, aButtonsImageIsFadedWhenDisabledAndWholeWhenFocused)
+{
+    const RECT Next = ButtonRect(81, 75);
+    const Shot Disabled = Capture(Form->Handle());
+    Click("bbStart");
+    ASSERT_EQ(GetFocus(), Control("bbNext"));
+    const Shot Focused = Capture(Form->Handle());
+    SetFocus(Control("PageControl1"));
+    Pump();
+    const Shot Enabled = Capture(Form->Handle());
+    const auto Dark = [&Enabled](int X, int Y) {
+        const COLORREF Pixel = Enabled.At(X, Y);
+        return GetRValue(Pixel) < 90 && GetGValue(Pixel) < 90 && GetBValue(Pixel) < 90;
+    };
+    const auto Apart = [](COLORREF A, COLORREF B) {
+        return std::abs(GetRValue(A) - GetRValue(B)) + std::abs(GetGValue(A) - GetGValue(B))
+               + std::abs(GetBValue(A) - GetBValue(B));
+    };
+    // The disc: the first columns from the left with its dark shading in
+    // them; the caption, also dark, lies apart to its right.
+    int Left = -1;
+    int Right = Next.right;
+    for (int X = Next.left; X < Next.right && Right == Next.right; ++X) {
+        bool Any = false;
+        for (int Y = Next.top; Y < Next.bottom; ++Y)
+            Any |= Dark(X, Y);
+        if (Any && Left < 0)
+            Left = X;
+        else if (!Any && Left >= 0)
+            Right = X;
+    }
+    ASSERT_GE(Left, 0) << "no image on Next";
+    const COLORREF FaceRef = GetSysColor(COLOR_BTNFACE);
+    const view::looks::Rgb Face{GetRValue(FaceRef), GetGValue(FaceRef), GetBValue(FaceRef)};
+    int Compared = 0;
+    // The rows between the focused button's dotted rectangle.
+    for (int X = Left; X < Right; ++X)
+        for (int Y = Next.top + 6; Y < Next.bottom - 6; ++Y) {
+            const COLORREF Own = Enabled.At(X, Y);
+            ASSERT_LE(Apart(Focused.At(X, Y), Own), 48) << "focused, at " << X << ", " << Y;
+            if (!Dark(X, Y))
+                continue;
+            const view::looks::Rgb Faded =
+                view::looks::DisabledGlyph({GetRValue(Own), GetGValue(Own), GetBValue(Own)}, Face);
+            ASSERT_LE(Apart(Disabled.At(X, Y), RGB(Faded.Red, Faded.Green, Faded.Blue)), 3)
+                << "disabled, at " << X << ", " << Y;
+            ++Compared;
+        }
+    EXPECT_GT(Compared, 100);
 }
 
 // Start, then Next to the end: after every step the window shows what the

@@ -1,5 +1,6 @@
-#include "win32/accessible.h"
+#include "win32/widgets/accessible.h"
 
+#include <commctrl.h>
 #include <oleacc.h>
 
 #include <utility>
@@ -105,8 +106,9 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT Child, BSTR* Out) override
     {
-        return Text(Child, Out, &Item::Name,
-                    [&](BSTR* Self) { return Standard->get_accName(Self0(), Self); });
+        return Text(Child, Out, &Item::Name, [&](BSTR* Self) {
+            return Items.Name ? Own(Items.Name(), Self) : Standard->get_accName(Self0(), Self);
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT Child, BSTR* Out) override
     {
@@ -116,36 +118,17 @@ public:
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT Child, BSTR* Out) override
     {
         return Text(Child, Out, &Item::Description, [&](BSTR* Self) {
-            if (!Items.Description)
-                return Standard->get_accDescription(Self0(), Self);
-            const std::wstring Said = Items.Description();
-            *Self = Said.empty() ? nullptr : Bstr(Said);
-            return Said.empty() ? S_FALSE : S_OK;
+            return Items.Description ? Own(Items.Description(), Self)
+                                     : Standard->get_accDescription(Self0(), Self);
         });
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT Child, VARIANT* Out) override
     {
-        if (!Window)
-            return RPC_E_DISCONNECTED;
-        if (IsSelf(Child))
-            return Standard->get_accRole(Child, Out);
-        if (!IsItem(Child))
-            return E_INVALIDARG;
-        Out->vt = VT_I4;
-        Out->lVal = Items.ItemAt(Child.lVal).Role;
-        return S_OK;
+        return Number(Child, Out, &Item::Role, &IAccessible::get_accRole);
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT Child, VARIANT* Out) override
     {
-        if (!Window)
-            return RPC_E_DISCONNECTED;
-        if (IsSelf(Child))
-            return Standard->get_accState(Child, Out);
-        if (!IsItem(Child))
-            return E_INVALIDARG;
-        Out->vt = VT_I4;
-        Out->lVal = Items.ItemAt(Child.lVal).State;
-        return S_OK;
+        return Number(Child, Out, &Item::State, &IAccessible::get_accState);
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR* Out) override
     {
@@ -253,6 +236,11 @@ private:
         Self.lVal = CHILDID_SELF;
         return Self;
     }
+    static HRESULT Own(const std::wstring& Said, BSTR* Out)
+    {
+        *Out = Said.empty() ? nullptr : Bstr(Said);
+        return Said.empty() ? S_FALSE : S_OK;
+    }
     static bool IsSelf(const VARIANT& Child) { return Child.vt == VT_I4 && Child.lVal == CHILDID_SELF; }
     bool IsItem(const VARIANT& Child) const
     {
@@ -276,31 +264,59 @@ private:
         return S_OK;
     }
 
+    HRESULT Number(const VARIANT& Child, VARIANT* Out, long Item::*Field,
+                   HRESULT (STDMETHODCALLTYPE IAccessible::*FromStandard)(VARIANT, VARIANT*))
+    {
+        if (!Window)
+            return RPC_E_DISCONNECTED;
+        if (IsSelf(Child))
+            return (Standard->*FromStandard)(Child, Out);
+        if (!IsItem(Child))
+            return E_INVALIDARG;
+        Out->vt = VT_I4;
+        Out->lVal = Items.ItemAt(Child.lVal).*Field;
+        return S_OK;
+    }
+
     LONG References = 1;
     HWND Window;
     Source Items;
     IAccessible* Standard = nullptr;
 };
 
-Accessible* Make(HWND Window, Source Items)
+namespace {
+
+// What a window answers with, kept with the window and freed when it goes.
+struct Answering {
+    Source Items;
+    Accessible* Made = nullptr;
+};
+
+LRESULT CALLBACK Answer(HWND Window, UINT Message, WPARAM W, LPARAM L, UINT_PTR, DWORD_PTR Data)
 {
-    return new Accessible(Window, std::move(Items));
+    auto* Of = reinterpret_cast<Answering*>(Data);
+    if (Message == WM_GETOBJECT && static_cast<long>(L) == OBJID_CLIENT) {
+        if (!Of->Made)
+            Of->Made = new Accessible(Window, Of->Items);
+        return LresultFromObject(__uuidof(IAccessible), W, static_cast<IAccessible*>(Of->Made));
+    }
+    if (Message == WM_NCDESTROY) {
+        // A screen reader may hold the object on: it answers nothing more.
+        if (Of->Made) {
+            Of->Made->Detach();
+            Of->Made->Release();
+        }
+        RemoveWindowSubclass(Window, Answer, 0);
+        delete Of;
+    }
+    return DefSubclassProc(Window, Message, W, L);
 }
 
-LRESULT Answer(Accessible* Object, WPARAM Flags, LPARAM Id)
-{
-    if (!Object || static_cast<long>(Id) != OBJID_CLIENT)
-        return 0;
-    return LresultFromObject(__uuidof(IAccessible), Flags, static_cast<IAccessible*>(Object));
-}
+}  // namespace
 
-void Forget(Accessible*& Object)
+void Answers(HWND Window, Source Items)
 {
-    if (!Object)
-        return;
-    Object->Detach();
-    Object->Release();
-    Object = nullptr;
+    SetWindowSubclass(Window, Answer, 0, reinterpret_cast<DWORD_PTR>(new Answering{std::move(Items)}));
 }
 
 void Notify(HWND Window, DWORD Event, long Child)

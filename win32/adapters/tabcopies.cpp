@@ -1,4 +1,4 @@
-#include "win32/tabcopies.h"
+#include "win32/adapters/tabcopies.h"
 
 #include <commctrl.h>
 
@@ -10,36 +10,17 @@ constexpr UINT_PTR SubclassId = 28;
 // Both pages, with and without the focus, windowed and full screen.
 constexpr std::size_t MostCopies = 8;
 
-// A part of the ring: where it lies in the client area, in which bitmap and where in it.
-struct Part {
-    RECT Where;
-    bool InAcross;
-    POINT At;
-};
-
-std::vector<Part> PartsOf(LONG Width, LONG Height, const RECT& Covered)
+// The strips of the ring, in the client area: above, below, left and right of Covered.
+std::array<RECT, 4> StripsOf(LONG Width, LONG Height, const RECT& Covered)
 {
     const LONG Above = std::clamp<LONG>(Covered.top, 0, Height);
     const LONG Below = std::clamp<LONG>(Covered.bottom, Above, Height);
     const LONG Left = std::clamp<LONG>(Covered.left, 0, Width);
     const LONG Right = std::clamp<LONG>(Covered.right, Left, Width);
-    return {{{0, 0, Width, Above}, true, {0, 0}},
-            {{0, Below, Width, Height}, true, {0, Above}},
-            {{0, Above, Left, Below}, false, {0, 0}},
-            {{Right, Above, Width, Below}, false, {Left, 0}}};
-}
-
-SIZE AcrossSize(LONG Width, LONG Height, const RECT& Covered)
-{
-    const auto Parts = PartsOf(Width, Height, Covered);
-    return {Width, std::max<LONG>(1, Parts[0].Where.bottom + (Parts[1].Where.bottom - Parts[1].Where.top))};
-}
-
-SIZE DownSize(LONG Width, LONG Height, const RECT& Covered)
-{
-    const auto Parts = PartsOf(Width, Height, Covered);
-    return {std::max<LONG>(1, Parts[2].Where.right + (Parts[3].Where.right - Parts[3].Where.left)),
-            std::max<LONG>(1, Parts[2].Where.bottom - Parts[2].Where.top)};
+    return {{{0, 0, Width, Above},
+             {0, Below, Width, Height},
+             {0, Above, Left, Below},
+             {Right, Above, Width, Below}}};
 }
 
 // A pointer over the tabs lights the one under it: drawn as it is, not kept.
@@ -97,17 +78,18 @@ TabCopies::Copy TabCopies::Draw(const Look& Of)
     HGDIOBJ Before = SelectObject(Whole, Canvas);
     DefSubclassProc(Tabs, WM_ERASEBKGND, reinterpret_cast<WPARAM>(Whole), 0);
     DefSubclassProc(Tabs, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(Whole), PRF_CLIENT);
-    const SIZE AcrossPixels = AcrossSize(Of.Width, Of.Height, Covered);
-    const SIZE DownPixels = DownSize(Of.Width, Of.Height, Covered);
-    Copy Made{Of, Covered, CreateCompatibleBitmap(Screen, AcrossPixels.cx, AcrossPixels.cy),
-              CreateCompatibleBitmap(Screen, DownPixels.cx, DownPixels.cy)};
-    HDC Ring = CreateCompatibleDC(Screen);
-    for (const Part& Piece : PartsOf(Of.Width, Of.Height, Covered)) {
-        SelectObject(Ring, Piece.InAcross ? Made.Across : Made.Down);
-        BitBlt(Ring, Piece.At.x, Piece.At.y, Piece.Where.right - Piece.Where.left,
-               Piece.Where.bottom - Piece.Where.top, Whole, Piece.Where.left, Piece.Where.top, SRCCOPY);
+    Copy Made{Of, Covered, {}};
+    HDC Strip = CreateCompatibleDC(Screen);
+    const auto Strips = StripsOf(Of.Width, Of.Height, Covered);
+    for (std::size_t n = 0; n < Strips.size(); ++n) {
+        const RECT& Where = Strips[n];
+        Made.Strips[n] = CreateCompatibleBitmap(Screen, std::max<LONG>(1, Where.right - Where.left),
+                                                std::max<LONG>(1, Where.bottom - Where.top));
+        SelectObject(Strip, Made.Strips[n]);
+        BitBlt(Strip, 0, 0, Where.right - Where.left, Where.bottom - Where.top, Whole, Where.left, Where.top,
+               SRCCOPY);
     }
-    DeleteDC(Ring);
+    DeleteDC(Strip);
     SelectObject(Whole, Before);
     DeleteObject(Canvas);
     DeleteDC(Whole);
@@ -123,8 +105,8 @@ void TabCopies::Paint(HDC Dc)
     });
     if (Found == Copies.end()) {
         if (Copies.size() == MostCopies) {
-            DeleteObject(Copies.back().Across);
-            DeleteObject(Copies.back().Down);
+            for (HBITMAP Strip : Copies.back().Strips)
+                DeleteObject(Strip);
             Copies.pop_back();
         }
         Copies.insert(Copies.begin(), Draw(Wanted));
@@ -133,11 +115,13 @@ void TabCopies::Paint(HDC Dc)
     }
     const Copy& Shown = Copies.front();
     HDC From = CreateCompatibleDC(Dc);
-    HGDIOBJ Before = SelectObject(From, Shown.Across);
-    for (const Part& Piece : PartsOf(Wanted.Width, Wanted.Height, Covered)) {
-        SelectObject(From, Piece.InAcross ? Shown.Across : Shown.Down);
-        BitBlt(Dc, Piece.Where.left, Piece.Where.top, Piece.Where.right - Piece.Where.left,
-               Piece.Where.bottom - Piece.Where.top, From, Piece.At.x, Piece.At.y, SRCCOPY);
+    HGDIOBJ Before = SelectObject(From, Shown.Strips[0]);
+    const auto Strips = StripsOf(Wanted.Width, Wanted.Height, Covered);
+    for (std::size_t n = 0; n < Strips.size(); ++n) {
+        const RECT& Where = Strips[n];
+        SelectObject(From, Shown.Strips[n]);
+        BitBlt(Dc, Where.left, Where.top, Where.right - Where.left, Where.bottom - Where.top, From, 0, 0,
+               SRCCOPY);
     }
     SelectObject(From, Before);
     DeleteDC(From);
@@ -145,10 +129,9 @@ void TabCopies::Paint(HDC Dc)
 
 void TabCopies::Forget()
 {
-    for (const Copy& Made : Copies) {
-        DeleteObject(Made.Across);
-        DeleteObject(Made.Down);
-    }
+    for (const Copy& Made : Copies)
+        for (HBITMAP Strip : Made.Strips)
+            DeleteObject(Strip);
     Copies.clear();
 }
 

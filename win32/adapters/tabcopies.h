@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <vector>
 
 class TabCopies final {
@@ -36,13 +37,11 @@ private:
         LRESULT Font;
         bool operator==(const Look&) const = default;
     };
-    // The ring round Covered, as two bitmaps: the strips above and below it
-    // one over the other, and those left and right of it side by side.
+    // The ring round Covered, as the strips above, below, left and right of it.
     struct Copy {
         Look Of;
         RECT Covered;
-        HBITMAP Across;
-        HBITMAP Down;
+        std::array<HBITMAP, 4> Strips;
     };
     static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     Look Now() const;
