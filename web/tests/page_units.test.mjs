@@ -2,7 +2,7 @@
 // address that follows the lesson, how the page is laid out in a browser's
 // window, and the step timer as the page arms it from the core's updates,
 // with the core itself (LESSON_CORE: the bindings' module) on a clock the
-// test moves by hand.
+// test moves by hand; and what the bindings tell the page of the predict mode.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -244,3 +244,64 @@ test('step timer: held by a test, it stays armed and never runs out by itself', 
     assert.equal(page.timer.on, true);
     assert.deepEqual(page.steps, [0]);
 });
+
+// The core as the page reads it, on its own: every call's JSON.
+async function coreAlone() {
+    const createLessonCore = createRequire(import.meta.url)(path.resolve(CorePath));
+    const core = await createLessonCore({ wasmBinary: fs.readFileSync(CorePath.replace(/\.js$/, '.wasm')), now: () => 0 });
+    return (name, ...args) => JSON.parse(core.ccall(name, 'string',
+        args.map((arg) => typeof arg === 'number' ? 'number' : 'string'), args) || 'null');
+}
+
+test('bindings: the predict mode\'s state in every update where it changed, always on opening; answers by row, ' +
+    'by the framed row and by value', needsCore, async () => {
+    const call = await coreAlone();
+    const off = { on: false, question: '', asksValue: false, verdict: '', score: '', frame: 0 };
+    const line = 'Какая строка выполнится следующей?';
+    assert.deepEqual(call('lesson_open').predict, off);
+    assert.equal('predict' in call('lesson_do', 'Start', 0), false, 'off, a step changes nothing of it');
+    // The lesson's next steps by hand, as it plays them: line 7 writes i (1),
+    // line 8 writes j (1), line 9 writes A[1, 1] (2), line 8 writes j (2).
+    const cases = [
+        // [what, the call, what the update says of the mode (undefined: not said), the steps after it, where
+        // the focus goes (undefined: not said)]
+        ['F2', ['lesson_key', 'F2', 0], { ...off, on: true, question: line, score: 'Верно: 0 из 0' }, 1],
+        ['an update that changes nothing of it', ['lesson_do', 'Faster', 0], undefined, 1],
+        ['a wrong row', ['lesson_do', 'AnswerLine', 8],
+            { on: true, question: line, asksValue: false, verdict: 'Неверно: строка 7', score: 'Верно: 0 из 1', frame: 0 }, 2],
+        ['a row\'s number typed', ['lesson_key', '8', 0], { on: true, question: line, asksValue: false,
+            verdict: 'Неверно: строка 7', score: 'Верно: 0 из 1', frame: 8 }, 2],
+        ['Return on the framed row', ['lesson_key', 'Return', 0], { on: true, question: 'Что будет записано в j?',
+            asksValue: true, verdict: 'Неверно: строка 7', score: 'Верно: 1 из 2', frame: 0 }, 2, 'Answer'],
+        ['a text that is no value', ['lesson_answer_value', 'один'], undefined, 2],
+        ['a wrong value', ['lesson_answer_value', '2'], { on: true, question: line, asksValue: false,
+            verdict: 'Верно. Неверно: 1', score: 'Верно: 1 из 3', frame: 0 }, 3, 'Tabs'],
+        ['the right row', ['lesson_do', 'AnswerLine', 9], { on: true, question: 'Что будет записано в A[1, 1]?',
+            asksValue: true, verdict: 'Верно. Неверно: 1', score: 'Верно: 2 из 4', frame: 0 }, 3, 'Answer'],
+        ['the right value', ['lesson_answer_value', '2'], { on: true, question: line, asksValue: false,
+            verdict: 'Верно. Верно', score: 'Верно: 3 из 5', frame: 0 }, 4, 'Tabs'],
+        ['the right row again', ['lesson_do', 'AnswerLine', 8], { on: true, question: 'Что будет записано в j?',
+            asksValue: true, verdict: 'Верно. Верно', score: 'Верно: 4 из 6', frame: 0 }, 4, 'Answer'],
+        ['Escape: the value unanswered', ['lesson_key', 'Escape', 0],
+            { on: true, question: line, asksValue: false, verdict: 'Верно', score: 'Верно: 4 из 6', frame: 0 }, 5, 'Tabs'],
+        ['Next: a step that asks nothing and counts nothing', ['lesson_do', 'Next', 0],
+            { on: true, question: line, asksValue: false, verdict: '', score: 'Верно: 4 из 6', frame: 0 }, 6],
+        ['F2 again', ['lesson_key', 'F2', 0], off, 6],
+    ];
+    for (const [what, [name, ...args], predict, steps, focus] of cases) {
+        const update = call(name, ...args);
+        assert.deepEqual([update.predict, update.steps, update.focus], [predict, steps, focus], what);
+        if (name === 'lesson_answer_value') assert.equal(update.taken, predict !== undefined, what);
+        if (name === 'lesson_key') assert.equal(update.ours, true, what);
+        // The picture, which the page's tests hold it to, says it always.
+        if (predict) assert.deepEqual(call('lesson_picture').predict, predict, what);
+    }
+});
+
+test('bindings: the strip\'s look and its keypad\'s keys, as the core names them', needsCore,
+    async () => {
+        const call = await coreAlone();
+        const words = call('lesson_bar').predict;
+        assert.deepEqual([words.look.face, words.look.px, words.look.bold], ['Tahoma', 16, true]);
+        assert.deepEqual([words.minus, words.enter, words.escape], ['−', 'Enter', 'Esc']);
+    });
