@@ -44,6 +44,24 @@ test('parameters: each known one is read, anything else ignored with one warning
     assert.match(read('?step=abc&debug').warnings[0], /step=abc, debug/);
 });
 
+test('parameters: ?predict=1 turns the predict mode on; any other value of it is ignored with a warning', () => {
+    const cases = [
+        // [search, the mode on, warnings]
+        ['', false, 0],
+        ['?predict=1', true, 0],
+        ['?lang=en&predict=1&step=40', true, 0],
+        ['?predict=0', false, 1],
+        ['?predict=yes', false, 1],
+        ['?predict', false, 1],
+    ];
+    for (const [search, on, warnings] of cases) {
+        const found = read(search);
+        assert.deepEqual([found.predict, found.warnings.length], [on, warnings], search);
+    }
+    assert.match(read('?predict=2').warnings[0], /ignored predict=2 .*predict=1\)$/);
+    assert.equal(read('?lang=en&predict=1&step=40').step, 40);
+});
+
 test('parameters: the language follows the browser where the lesson has it, else Russian', () => {
     const cases = [
         [['en-GB'], 'en'],
@@ -73,6 +91,22 @@ test('the address: ?step=N for a run by hand, ?auto=1&step=N for Auto, neither w
     // What the address says opens the lesson there again.
     const back = read(addressFor('?lang=en', 'Automatic', 50));
     assert.deepEqual([back.lang, back.step, back.auto, back.warnings.length], ['en', 50, true, 0]);
+});
+
+test('the address: ?predict=1 while the predict mode is on, and gone with it', () => {
+    const cases = [
+        // [search, run, steps, the mode on, the address]
+        ['?lang=ru', 'ByHand', 40, true, '?lang=ru&predict=1&step=40'],
+        ['?lang=ru&predict=1&step=39', 'ByHand', 40, true, '?lang=ru&predict=1&step=40'],
+        ['?predict=1&lang=ru', 'ByHand', 40, false, '?lang=ru&step=40'],
+        ['?predict=1', 'Idle', 0, true, '?predict=1'],
+        ['?predict=1', 'Automatic', 3, true, '?predict=1&auto=1&step=3'],
+        ['?predict=1&bar=0', 'Idle', 0, false, '?bar=0'],
+    ];
+    for (const [search, run, steps, on, wanted] of cases)
+        assert.equal(addressFor(search, run, steps, on), wanted, `${search} ${run} ${steps} ${on}`);
+    const back = read(addressFor('?lang=en', 'ByHand', 12, true));
+    assert.deepEqual([back.predict, back.step, back.warnings.length], [true, 12, 0]);
 });
 
 test('the layout: 1:1 where the design\'s width fits, a column where not, the design filled for a projector', () => {
@@ -105,6 +139,37 @@ test('the layout: 1:1 where the design\'s width fits, a column where not, the de
             ? Math.round(plan[key] * 1000) / 1000 : plan[key]]));
         assert.deepEqual(picked, wanted, JSON.stringify(given));
     }
+});
+
+test('the layout in the predict mode: its strip under the window, with the bar where that has room, else alone', () => {
+    // The bar 40 high as ever, 110 with the strip, the strip alone 70.
+    const room = (extra) => ({ client: [972, 672], fit: false, fullScreen: false, touch: false, bar: 'auto',
+        barHeight: 40, gap: 6, predict: true, barWithStrip: 110, stripHeight: 70, ...extra });
+    const cases = [
+        // The design's own size: no room for the bar; the strip alone under the window, the page scrolls.
+        [{ width: 972, height: 672 }, { column: false, bar: false, scale: 1, top: 0, barTop: 678, height: 748 }],
+        // The bar as it is without the mode, the strip with it: centred together where they fit.
+        [{ width: 1600, height: 1000 }, { bar: true, scale: 1, left: 314, top: 106, barTop: 784, height: 1000 }],
+        [{ width: 1280, height: 720 }, { bar: true, scale: 1, top: 0, barTop: 678, height: 788 }],
+        [{ width: 1600, height: 1000, bar: 'off' }, { bar: false, top: 126, barTop: 804 }],
+        // Filled: the window scaled to leave room for what stands under it.
+        [{ width: 1944, height: 2000, fit: true }, { bar: true, scale: 2, top: 270, barTop: 1620 }],
+        [{ width: 1944, height: 1344, fit: true }, { bar: false, scale: 1.887, left: 54.964, top: 0, barTop: 1274 }],
+        [{ width: 1600, height: 1000, fullScreen: true }, { bar: false, scale: 1.375, top: 0, barTop: 930 }],
+        // A column, its bar unless ?bar=0 (the page shows the strip all the same).
+        [{ width: 390, height: 844 }, { column: true, bar: true }],
+        [{ width: 390, height: 844, bar: 'off' }, { column: true, bar: false }],
+    ];
+    for (const [given, wanted] of cases) {
+        const plan = arrange(room(given));
+        const picked = Object.fromEntries(Object.keys(wanted).map((key) => [key, ['scale', 'left', 'barTop'].includes(key)
+            ? Math.round(plan[key] * 1000) / 1000 : plan[key]]));
+        assert.deepEqual(picked, wanted, JSON.stringify(given));
+    }
+    // Off, the strip's heights count for nothing: as without the mode.
+    for (const given of [{ width: 972, height: 672 }, { width: 1944, height: 1344, fit: true }])
+        assert.deepEqual(arrange(room({ ...given, predict: false })),
+            arrange({ ...room(given), predict: undefined, barWithStrip: undefined, stripHeight: undefined }));
 });
 
 // A clock that moves only when told; timeouts fire when their moment passes,
