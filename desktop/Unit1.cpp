@@ -229,11 +229,6 @@ void TForm1::BuildPredictStrip()
     Answer->setGeometry(ToQRect(Row.Field));
     Answer->setMaxLength(7);
     Answer->hide();
-    // Return answers with what was typed; what is no number stays to be mended.
-    connect(Answer, &QLineEdit::returnPressed, this, [this] {
-        if (Shell.AnswerValue(Answer->text().toStdString()))
-            Answer->clear();
-    });
     Strip->hide();
 }
 
@@ -429,6 +424,9 @@ void TForm1::SetKeyboardOrder()
         setTabOrder(Previous, Button);
         Previous = Button;
     }
+    // The predict mode's value field last, below the window's content; the
+    // copy page's text, made later, comes between.
+    setTabOrder(Previous, Answer);
 }
 
 // The keys and the focus: one filter on the application sees every key meant
@@ -544,6 +542,14 @@ bool TForm1::eventFilter(QObject* Watched, QEvent* Event)
     if (Event->type() != QEvent::KeyPress || !IsOurs(Watched))
         return QWidget::eventFilter(Watched, Event);
     const auto* Key = static_cast<QKeyEvent*>(Event);
+    // Return in the value field answers with what was typed; what is no
+    // number stays to be mended. Taken here: a line edit passes Return on to
+    // its parents once it has told of it, where it would press a button.
+    if (Watched == Answer && (Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter)) {
+        if (Shell.AnswerValue(Answer->text().toStdString()))
+            Answer->clear();
+        return true;
+    }
     const std::optional<view::Key> Which = KeyOf(Key->key());
     if (!Which)
         return QWidget::eventFilter(Watched, Event);
@@ -649,6 +655,7 @@ void TForm1::ShowPrediction(const view::predict::Shown& Mode)
         Answer->setVisible(Mode.AsksValue);
     }
     Answer->setAccessibleName(Text(Mode.Question));
+    Describe();
     if (Mode.Frame != FramedRow) {
         if (widgets::CodeRow* Was = CodeRows.CodeLabel(FramedRow))
             Was->SetFramed(false);
@@ -832,9 +839,22 @@ void TForm1::ArmTimer(std::optional<int> Ms)
 // reader speaks for the focused button.
 void TForm1::Say(const std::string& Sentence)
 {
-    const QString Step = Text(Sentence);
+    Said = Text(Sentence);
+    Describe();
+}
+
+// What a screen reader speaks for the focused button: the step's sentence,
+// and in the predict mode the answers' verdict and the next question.
+void TForm1::Describe()
+{
+    QString Spoken = Said;
+    if (Lesson.Predicting())
+        for (const QString& Part : {StripVerdict->text(), StripQuestion->text()})
+            if (!Part.isEmpty())
+                Spoken += (Spoken.isEmpty() ? QString() : QStringLiteral(". ")) + Part;
     for (QPushButton* Button : Buttons)
-        Button->setAccessibleDescription(Step);
+        if (Button->accessibleDescription() != Spoken)
+            Button->setAccessibleDescription(Spoken);
 }
 
 void TForm1::ShowPage(int Page)

@@ -116,6 +116,7 @@ private:
     void EnableButton(lesson::Button Which, bool Enabled) override;
     void ArmTimer(std::optional<int> Ms) override;
     void Say(const std::string& Sentence) override;
+    void Describe();
     void ShowPage(int Page) override;
     void ShowFullScreen(bool On) override;
     void ShowHelp(bool Shown) override;
@@ -160,6 +161,7 @@ private:
     QLabel* StripVerdict = nullptr;
     QLabel* StripScore = nullptr;
     int FramedRow = 0;
+    QString Said;                      // the last step's sentence
     std::unique_ptr<HelpWindow> Help;  // a window of its own, made when first asked for
     std::unique_ptr<FullScreenView> FullScreen;
 

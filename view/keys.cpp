@@ -44,9 +44,9 @@ const KeyRow Rows[] = {
      LESSON_TEXT("Help", "первый шаг прогона")},
     {Key::End, Chord::Plain, KeyDoes::Command, Command::Last, KeyScope::FirstPage,
      LESSON_TEXT("Help", "последний шаг прогона, с ответом")},
-    {Key::Plus, Chord::AnyShift, KeyDoes::Command, Command::Faster, KeyScope::Lesson, PaceWords},
-    {Key::Equals, Chord::Plain, KeyDoes::Command, Command::Faster, KeyScope::Lesson, PaceWords},
-    {Key::Minus, Chord::Plain, KeyDoes::Command, Command::Slower, KeyScope::Lesson, PaceWords},
+    {Key::Plus, Chord::AnyShift, KeyDoes::Command, Command::Faster, KeyScope::NotTyping, PaceWords},
+    {Key::Equals, Chord::Plain, KeyDoes::Command, Command::Faster, KeyScope::NotTyping, PaceWords},
+    {Key::Minus, Chord::Plain, KeyDoes::Command, Command::Slower, KeyScope::NotTyping, PaceWords},
     {Key::PageDown, Chord::Ctrl, KeyDoes::Command, Command::NextPage, KeyScope::Lesson, PageWords},
     {Key::PageUp, Chord::Ctrl, KeyDoes::Command, Command::PreviousPage, KeyScope::Lesson, PageWords},
     // A window's tab control takes these too; a browser keeps them for its own tabs.

@@ -97,6 +97,7 @@ enum class Chord {
 enum class KeyScope {
     Everywhere,  // also while the help has the focus
     Lesson,      // while the focus is in the lesson's window, on either page
+    NotTyping,   // there, but not in the predict mode's value field, which takes text
     FirstPage,   // there, while the demonstration is shown
     TabRow,      // while the row of tabs has the focus
     Footer,      // while a footer button has the focus

@@ -32,7 +32,8 @@ Ahead NextStep(const lesson::Lesson& Engine)
 std::optional<int> ValueOf(std::string_view Text)
 {
     bool Negative = false;
-    for (std::string_view Minus : {std::string_view("-"), std::string_view("\xe2\x88\x92")})  // or a typographic one
+    for (std::string_view Minus :
+         {std::string_view("-"), std::string_view("\xe2\x88\x92")})  // or a typographic one
         if (Text.substr(0, Minus.size()) == Minus) {
             Negative = true;
             Text.remove_prefix(Minus.size());

@@ -248,6 +248,7 @@ bool Session::Applies(KeyScope Where) const
     switch (Where) {
     case KeyScope::Everywhere: return true;
     case KeyScope::Lesson: return FocusOn != Focusable::Help;
+    case KeyScope::NotTyping: return FocusOn != Focusable::Help && FocusOn != Focusable::Answer;
     case KeyScope::FirstPage: return FocusOn != Focusable::Help && ShownPage == 0;
     case KeyScope::TabRow: return FocusOn == Focusable::Tabs;
     case KeyScope::Footer: return ButtonOf(FocusOn).has_value();

@@ -88,6 +88,8 @@ view::Focusable FormControls::FocusableOf(const QWidget* Focused, const QWidget*
         return view::Focusable::Help;
     if (Focused == PageControl1->tabBar())
         return view::Focusable::Tabs;
+    if (Focused->objectName() == QStringLiteral("PredictAnswer"))
+        return view::Focusable::Answer;
     if (Focused == mOut || mOut->isAncestorOf(Focused))
         return view::Focusable::Screen;
     for (lesson::Button Which : lesson::AllButtons)

@@ -116,6 +116,8 @@ TEST_F(Predicting, AWrongValueIsToldWithWhatTheStepWroteAndEscapeLeavesItUnanswe
     Lesson.Do(Command::AnswerLine, Ahead.Line);
     Lesson.Take();
     Lesson.Focused(Focusable::Answer);
+    // A minus is typed in the field, not a slower pace.
+    EXPECT_FALSE(Lesson.Key({Key::Minus}));
     EXPECT_TRUE(Lesson.Key({Key::Escape}));
     EXPECT_EQ(Now().Verdict, "Верно");
     EXPECT_EQ(Now().Score, "Верно: 2 из 3") << "an unanswered value is no question answered";
@@ -227,9 +229,20 @@ TEST(Predict, AValueIsDigitsWithAnOptionalMinus)
         const char* Text;
         std::optional<int> Value;
     } Cases[] = {
-        {"5", 5},       {"12", 12},          {"-3", -3},       {"\xe2\x88\x92" "7", -7},
-        {"007", 7},     {"", std::nullopt},  {"-", std::nullopt}, {" 5", std::nullopt},
-        {"5 ", std::nullopt}, {"+5", std::nullopt}, {"1.5", std::nullopt}, {"1234567", std::nullopt},
+        {"5", 5},
+        {"12", 12},
+        {"-3", -3},
+        {"\xe2\x88\x92"
+         "7",
+         -7},
+        {"007", 7},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"+5", std::nullopt},
+        {"1.5", std::nullopt},
+        {"1234567", std::nullopt},
     };
     for (const auto& C : Cases)
         EXPECT_EQ(view::predict::ValueOf(C.Text), C.Value) << '"' << C.Text << '"';

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <iostream>
@@ -390,4 +391,23 @@ TEST_F(Accessibility, AStepBackAtTheLastStepTellsNoMoreThanAStepForward)
     EXPECT_GT(DownTold, 0);
     EXPECT_LE(UpTold, DownTold);
     EXPECT_LE(UpPainted, DownPainted);
+}
+
+// In the predict mode a screen reader hears, on the focused button, the
+// step, how the answers went and the next question; the value field is named
+// by its question.
+TEST_F(Accessibility, ThePredictModeIsToldWithTheStep)
+{
+    Form->Predict();
+    Click(W->bbStart);
+    EXPECT_EQ(Hear(W->bbNext).Description, U("Строка 6: экран очищен. Какая строка выполнится следующей?"));
+    QTest::mouseClick(W->CodePanel, Qt::LeftButton, {}, W->Row(7)->geometry().center());
+    EXPECT_EQ(Hear(W->bbNext).Description, U("Строка 6: экран очищен. Что будет записано в i?"));
+    auto* Field = Form->findChild<QLineEdit*>(U("PredictAnswer"));
+    ASSERT_NE(Field, nullptr);
+    EXPECT_EQ(Accessible(Field)->text(QAccessible::Name), U("Что будет записано в i?"));
+    QTest::keyClicks(Field, U("1"));
+    QTest::keyClick(Field, Qt::Key_Return);
+    EXPECT_EQ(Hear(W->bbNext).Description,
+              U("Строка 7: i := 1. Верно. Верно. Какая строка выполнится следующей?"));
 }

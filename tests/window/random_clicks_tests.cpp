@@ -25,6 +25,7 @@
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -50,6 +51,7 @@
 #include "tests/support/timedsession.h"
 #include "view/keys.h"
 #include "view/picture.h"
+#include "view/predict.h"
 
 namespace {
 
@@ -97,6 +99,10 @@ enum Event {
     KeyRight,
     KeyUp,
     KeyDown,
+    KeyF2,         // the predict mode on and off
+    KeyDigit,      // a row's number, digit by digit
+    ClickRow,      // a listing row: in the predict mode, the answer
+    TypeValue,     // a value typed in the predict mode's field, right or wrong, and Return
     CloseHelp,     // by the help window's frame
     ScreenChange,  // a new size or work area of the screen
     EventCount
@@ -145,6 +151,7 @@ const KeyEvent Keys[] = {
     {KeyRight, Qt::Key_Right, Qt::NoModifier, false, {view::Key::Right}},
     {KeyUp, Qt::Key_Up, Qt::NoModifier, false, {view::Key::Up}},
     {KeyDown, Qt::Key_Down, Qt::NoModifier, false, {view::Key::Down}},
+    {KeyF2, Qt::Key_F2, Qt::NoModifier, false, {view::Key::F2}},
 };
 
 const KeyEvent* KeyOf(Event What)
@@ -162,9 +169,13 @@ const QRect WorkAreas[] = {
 // window's own checks hold to the session.
 std::string CoreState(const view::Session& Lesson)
 {
+    const view::predict::Shown Mode = Lesson.Prediction();
     return support::PictureText(Lesson.Shown())
            + view::FrameText(Lesson.Page(), Lesson.HelpShown(), Lesson.FullScreen()) + "interval "
-           + std::to_string(Lesson.Interval()) + ", steps " + std::to_string(Lesson.Steps()) + "\n";
+           + std::to_string(Lesson.Interval()) + ", steps " + std::to_string(Lesson.Steps()) + "\npredict "
+           + (Mode.On ? "on" : "off") + ", asks '" + Mode.Question + "'" + (Mode.AsksValue ? " a value" : "")
+           + ", verdict '" + Mode.Verdict + "', score '" + Mode.Score + "', frame "
+           + std::to_string(Mode.Frame) + "\n";
 }
 
 // The parameter: shown through a view at this scale, or as designed (1).
@@ -264,8 +275,9 @@ protected:
 
     // Where Tab (or Shift+Tab, Back) moves the focus from where the model has
     // it: the tab row, then the page's controls (the screen and the enabled
-    // buttons in their order, or the copy text), and round again. In the help
-    // the focus stays in the help.
+    // buttons in their order, or the copy text), the predict mode's value
+    // field where it is shown, and round again. In the help the focus stays
+    // in the help.
     view::Focusable Tabbed(bool Back) const
     {
         using view::Focusable;
@@ -281,6 +293,9 @@ protected:
         } else {
             Chain.push_back(Focusable::CopyText);
         }
+        // The predict mode's value field, last, while it is shown.
+        if (Model.Prediction().AsksValue)
+            Chain.push_back(Focusable::Answer);
         const auto At = std::find(Chain.begin(), Chain.end(), From);
         if (At == Chain.end())
             return Back ? Chain.back() : Chain.front();
@@ -292,6 +307,42 @@ protected:
     {
         if (const KeyEvent* Key = KeyOf(What)) {
             Press(*Key);
+        } else if (What == KeyDigit) {
+            const int Digit = std::uniform_int_distribution<int>(0, 9)(Random);
+            Press({KeyDigit,
+                   static_cast<Qt::Key>(Qt::Key_0 + Digit),
+                   Qt::NoModifier,
+                   false,
+                   {static_cast<view::Key>(static_cast<int>(view::Key::Digit0) + Digit)}});
+        } else if (What == ClickRow) {
+            // A row where the user sees it, on the first page; with the help
+            // open, the click closes the help and does nothing else.
+            const int LineNo = std::uniform_int_distribution<int>(1, lesson::LineCount)(Random);
+            if (!W.Demo()->isVisible())
+                return;
+            if (HelpShown())
+                Model.Do(view::Command::CloseHelp);
+            else if (Model.Can(view::Command::AnswerLine, LineNo))
+                Model.Do(view::Command::AnswerLine, LineNo);
+            ClickOn(W.CodePanel, W.Row(LineNo)->geometry().center());
+        } else if (What == TypeValue) {
+            QLineEdit* Field = Form.findChild<QLineEdit*>(QStringLiteral("PredictAnswer"));
+            if (!Field->isVisible() || HelpShown())
+                return;
+            // The value the step writes, or another, or no number at all.
+            const view::predict::Ahead Next = view::predict::NextStep(Model.Engine());
+            const int Pick = std::uniform_int_distribution<int>(0, 2)(Random);
+            const std::string Typed = Pick == 0   ? Next.Value
+                                      : Pick == 1 ? std::to_string(std::stoi(Next.Value) + 1)
+                                                  : std::string("x");
+            // A click on the field gives it the focus, as the window system does.
+            Model.Focused(view::Focusable::Answer);
+            ClickOn(Field);
+            // Typed after what the field holds: a value left there unanswered
+            // (no number) stays, as a user leaves it.
+            Model.AnswerValue(Field->text().toStdString() + Typed);
+            QTest::keyClicks(Field, QString::fromStdString(Typed));
+            QTest::keyClick(Field, Qt::Key_Return);
         } else if (What <= ClickPause) {
             QPushButton* Button = W.Buttons[static_cast<std::size_t>(What)];
             // A button on the other page is not there to click; a press of the
@@ -317,6 +368,9 @@ protected:
             }
         } else if (What == ClickTab) {
             const int Other = 1 - W.PageControl1->currentIndex();
+            // The tab row takes the focus with the click, as it takes it by Tab.
+            if (!HelpShown())
+                Model.Focused(view::Focusable::Tabs);
             Model.Do(HelpShown() ? view::Command::CloseHelp : view::Command::ShowPage, Other);
             QTabBar* Tabs = W.PageControl1->tabBar();
             ClickOn(Tabs, Tabs->tabRect(Other).center());
@@ -405,6 +459,22 @@ protected:
                 << Where << " at scale " << Fitted->Scale();
         }
 
+        // The predict mode's strip shows what the session says.
+        const view::predict::Shown Mode = Core.Prediction();
+        ASSERT_EQ(Form.findChild<QWidget*>(QStringLiteral("Predict"))->isVisible(), Mode.On) << Where;
+        ASSERT_EQ(Form.findChild<QLabel*>(QStringLiteral("PredictQuestion"))->text().toStdString(),
+                  Mode.Question)
+            << Where;
+        ASSERT_EQ(Form.findChild<QLabel*>(QStringLiteral("PredictVerdict"))->text().toStdString(),
+                  Mode.Verdict)
+            << Where;
+        ASSERT_EQ(Form.findChild<QLabel*>(QStringLiteral("PredictScore"))->text().toStdString(), Mode.Score)
+            << Where;
+        ASSERT_EQ(Form.findChild<QLineEdit*>(QStringLiteral("PredictAnswer"))->isVisible(), Mode.AsksValue)
+            << Where;
+        for (int LineNo = 1; LineNo <= lesson::LineCount; ++LineNo)
+            ASSERT_EQ(W.Row(LineNo)->IsFramed(), LineNo == Mode.Frame) << Where << " row " << LineNo;
+
         ASSERT_LE(W.ScreenLines().size(), 5) << Where;
         // The window shows exactly its session's picture, and the session
         // stands where the core alone stands.
@@ -430,12 +500,12 @@ TEST_P(RandomClicks, AnySequenceKeepsTheWindowConsistent)
     // Weights: Start, Next, Stop, Auto, Pause, Tick, tab, Space, Return, Enter, Tab,
     // PageDown, PageUp, Home, End, +, -, F1, F11, Escape, =, Shift+PageDown,
     // Ctrl+PageDown, Ctrl+PageUp, held PageDown, Shift+Tab, Ctrl+Tab, Ctrl+Shift+Tab,
-    // the four arrows, help closed, screen changed.
-    std::discrete_distribution<int> Patient({3, 28, 0, 3, 3, 28, 2, 8, 6, 3, 3, 8, 3, 0, 0, 1, 1,
-                                             1, 1,  2, 1, 1, 1,  1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1});
-    std::discrete_distribution<int> Impatient({4, 22, 3, 3, 4, 22, 2, 6, 6, 2, 4, 6, 6, 2, 2, 1, 1,
-                                               1, 1,  2, 1, 1, 1,  1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1});
-    static_assert(EventCount == 34);
+    // the four arrows, F2, a digit, a row clicked, a value typed, help closed, screen changed.
+    std::discrete_distribution<int> Patient({3, 28, 0, 3, 3, 28, 2, 8, 6, 3, 3, 8, 3, 0, 0, 1, 1, 1, 1, 2,
+                                             1, 1,  1, 1, 1, 2,  1, 1, 1, 1, 1, 1, 1, 1, 4, 8, 6, 1, 1});
+    std::discrete_distribution<int> Impatient({4, 22, 3, 3, 4, 22, 2, 6, 6, 2, 4, 6, 6, 2, 2, 1, 1, 1, 1, 2,
+                                               1, 1,  1, 1, 1, 2,  1, 1, 1, 1, 1, 1, 1, 1, 3, 6, 4, 1, 1});
+    static_assert(EventCount == 38);
     std::bernoulli_distribution Coin(0.5);
     bool Patience = true;
     int Finished = 0;
