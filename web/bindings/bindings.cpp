@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,9 +69,13 @@ const char* Answer(const Json& Out)
 // a plain light desktop has it, the page having no desktop of its own.
 std::string Css(view::looks::Rgb Color)
 {
-    char Hex[8];
-    std::snprintf(Hex, sizeof Hex, "#%02x%02x%02x", Color.Red, Color.Green, Color.Blue);
-    return Hex;
+    // By hand: printf's formatter would be a tenth of the page's WebAssembly.
+    std::string Text = "#";
+    for (int Channel : {Color.Red, Color.Green, Color.Blue}) {
+        Text += "0123456789abcdef"[(Channel >> 4) & 0xF];
+        Text += "0123456789abcdef"[Channel & 0xF];
+    }
+    return Text;
 }
 
 std::string Css(display::TColor Color)

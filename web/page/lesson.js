@@ -458,7 +458,9 @@
             lesson.screenLines.length = update.screenFrom;
             lesson.screenLines.push(...update.screen);
             lesson.screen.value = lesson.screenLines.join('\n');
-            lesson.screen.scrollTop = lesson.screen.scrollHeight;
+            // An empty screen has nowhere to scroll, and asking its height
+            // would lay the whole page out before its first frame.
+            if (lesson.screen.value) lesson.screen.scrollTop = lesson.screen.scrollHeight;
         }
         for (const change of update.buttons)
             lesson.named[change.name].disabled = !change.enabled;
@@ -522,7 +524,8 @@
         window.addEventListener('resize', arrange);
         document.addEventListener('fullscreenchange', arrange);
         touch.addEventListener('change', arrange);
-        arrange();
+        // The first arrangement is the caller's, once the window is built
+        // and shows its first update: each one lays out the whole page.
         return arrange;
     }
 
@@ -1012,8 +1015,22 @@
 
     const options = LessonPage.readParameters(location.search, navigator.languages || [navigator.language],
         Object.keys(LessonAssets.texts), (warning) => console.warn(warning));
-    const bytes = Uint8Array.from(atob(LessonAssets.wasm), (c) => c.charCodeAt(0));
+    // A plain loop: Uint8Array.from with a function per byte took 30 ms of the
+    // first frame's 200 in chromium; this takes under one.
+    const wasm = atob(LessonAssets.wasm);
+    const bytes = new Uint8Array(wasm.length);
+    for (let n = 0; n < wasm.length; ++n) bytes[n] = wasm.charCodeAt(n);
     // The window is measured in its own faces, so they are ready before it is built.
     const faces = Object.keys(LessonAssets.faces).map((family) => document.fonts.load(`12px "${family}"`));
-    Promise.all([createLessonCore({ wasmBinary: bytes }), ...faces]).then(([core]) => start(core, options));
+    // Compiled at once, here: the core is small, and waiting for the
+    // browser's compiler in the background held back the first frame longer
+    // than compiling it.
+    const core = createLessonCore({
+        instantiateWasm: (imports, receive) => {
+            const module = new WebAssembly.Module(bytes);
+            receive(new WebAssembly.Instance(module, imports), module);
+            return {};
+        },
+    });
+    Promise.all([core, ...faces]).then(([ready]) => start(ready, options));
 })();
