@@ -56,15 +56,26 @@ function columnFacts(page) {
 
 test('a narrow screen or a large zoom gets a column that reads: rows of 16 pixels or more, nothing sideways', async () => {
     const cases = [
-        // [what, query, width, height, device pixels per CSS pixel, a touch screen]
+        // [what, query, width, height, device pixels per CSS pixel, a touch screen,
+        //  the predict mode's line answered by its number, so that a value is asked]
         ['a phone, portrait', '?lang=ru&step=123', 390, 844, 3, true],
         ['the narrowest phone', '?lang=ru&step=123', 320, 568, 2, true],
         ['the narrowest phone, in English', '?lang=en&step=40', 320, 568, 2, true],
+        // The predict mode's strip asking a value, its keypad and all, under the column.
+        ['the narrowest phone, predicting', '?lang=ru&predict=1&step=5', 320, 568, 2, true, 'answered'],
         ['200 % zoom on a 1280 x 720 laptop', '?lang=ru&step=40', 640, 360, 2, false],
         ['a tablet, portrait', '?lang=en&step=40', 768, 1024, 2, true],
     ];
-    for (const [what, query, width, height, scale, touch] of cases) {
+    for (const [what, query, width, height, scale, touch, answered] of cases) {
         const page = await open(query, { width, height, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch });
+        if (answered) {
+            const asks = await page.evaluate(() => {
+                window.arrayLesson.key('9');
+                window.arrayLesson.key('Return');
+                return window.arrayLesson.picture().predict.asksValue;
+            });
+            assert.equal(asks, true, `${what}: the value asked`);
+        }
         const facts = await columnFacts(page);
         assert.equal(facts.column, true, what);
         assert.equal(facts.sideways, false, `${what}: no sideways scrolling`);
