@@ -1020,8 +1020,9 @@
     const wasm = atob(LessonAssets.wasm);
     const bytes = new Uint8Array(wasm.length);
     for (let n = 0; n < wasm.length; ++n) bytes[n] = wasm.charCodeAt(n);
-    // The window is measured in its own faces, so they are ready before it is built.
-    const faces = Object.keys(LessonAssets.faces).map((family) => document.fonts.load(`12px "${family}"`));
+    // The window is measured in its own faces, so they are ready before it is
+    // built; the page's first script asked for them.
+    const faces = LessonFacesLoading;
     // Compiled at once, here: the core is small, and waiting for the
     // browser's compiler in the background held back the first frame longer
     // than compiling it.
