@@ -241,12 +241,16 @@
     }
 
     // The help: the keys and what the colours mean, as the core words them.
-    // A modal dialog, so the focus stays inside while it is open.
-    function buildHelp(stage, help) {
+    // A modal dialog, so the focus stays inside while it is open. Its
+    // contents come after the first frame (fillHelp), or when it is opened.
+    function buildHelp(stage) {
         const dialog = element('dialog', 'help', stage);
         dialog.id = 'Help';
         dialog.tabIndex = -1;
         dialog.setAttribute('aria-labelledby', 'help-title');
+        return dialog;
+    }
+    function fillHelp(dialog, help) {
         const head = element('div', 'help-head', dialog);
         const title = element('h2', null, head);
         title.id = 'help-title';
@@ -275,7 +279,7 @@
             sample.style.color = colour.color;
             element('td', null, row).textContent = colour.meaning;
         }
-        return dialog;
+        return close;
     }
 
     // The bar's controls, in groups, as the core's table names them (its
@@ -570,7 +574,13 @@
         const stage = document.getElementById('stage');
         const root = document.getElementById('Form1');
         const lesson = buildWindow(root, layout, LessonAssets.images);
-        const dialog = buildHelp(stage, call('lesson_help'));
+        const dialog = buildHelp(stage);
+        // Built when first needed: the first frame never shows it.
+        const fillHelpOnce = () => {
+            if (dialog.firstChild) return;
+            const close = fillHelp(dialog, call('lesson_help'));
+            close.addEventListener('click', () => event('lesson_do', 'CloseHelp', 0));
+        };
         const bar = buildBar(stage, call('lesson_bar'));
         const narration = document.getElementById('narration');
         const predictNews = document.getElementById('predict-news');
@@ -653,6 +663,7 @@
 
         function showHelp(open) {
             lesson.help = open;
+            if (open) fillHelpOnce();
             if (open && !dialog.open) dialog.showModal();
             else if (!open && dialog.open) dialog.close();
         }
@@ -823,7 +834,6 @@
                 bar.status.textContent = bar.linkCopied;
             }, () => {});
         });
-        document.getElementById('HelpClose').addEventListener('click', () => event('lesson_do', 'CloseHelp', 0));
         // Inside the help, Tab and Shift+Tab go round its own controls: the
         // page behind it is not there while it is open.
         dialog.addEventListener('keydown', (key) => {
@@ -919,6 +929,7 @@
         if (options.predict) event('lesson_do', 'Predict', 0);
         arrange();
         document.body.dataset.ready = 'true';
+        requestAnimationFrame(() => setTimeout(fillHelpOnce));
 
         // For the page's tests and benchmarks: the same doors a user has, and
         // the core's own account of what it shows.
