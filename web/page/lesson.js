@@ -528,8 +528,7 @@
         window.addEventListener('resize', arrange);
         document.addEventListener('fullscreenchange', arrange);
         touch.addEventListener('change', arrange);
-        // The first arrangement is the caller's, once the window is built
-        // and shows its first update: each one lays out the whole page.
+        arrange();
         return arrange;
     }
 
