@@ -1,6 +1,6 @@
 #include "lesson/script.h"
 
-#include <cstdio>
+#include <string>
 
 namespace lesson {
 
@@ -40,9 +40,12 @@ display::TLineSet MakeLineSet(std::initializer_list<int> Lines)
 
 std::string FormatElement(int Value)
 {
-    char Buffer[16];
-    std::snprintf(Buffer, sizeof Buffer, "%3d", Value);
-    return Buffer;
+    // Pascal's Write(x:3), by hand: printf's formatter is a tenth of the
+    // page's WebAssembly.
+    std::string Text = std::to_string(Value);
+    if (Text.size() < 3)
+        Text.insert(0, 3 - Text.size(), ' ');
+    return Text;
 }
 
 const Texts& RussianTexts()

@@ -1,6 +1,6 @@
 #include "view/statetext.h"
 
-#include <cstdio>
+#include <string>
 
 #include "view/layout.h"
 #include "view/session.h"
@@ -20,9 +20,11 @@ std::string ColorName(display::TColor Color)
     case display::clWrittenMark: return "written";
     default: break;
     }
-    char Buffer[16];
-    std::snprintf(Buffer, sizeof Buffer, "$%08X", Color);
-    return Buffer;
+    // $00BBGGRR as Delphi writes it, without printf (the page does without it).
+    std::string Text = "$00000000";
+    for (std::size_t n = Text.size() - 1; n > 0; --n, Color >>= 4)
+        Text[n] = "0123456789ABCDEF"[Color & 0xF];
+    return Text;
 }
 
 namespace {

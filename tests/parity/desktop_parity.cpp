@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -29,30 +31,57 @@
 
 namespace {
 
+// A key as the actions name it, as Qt has it, and the character it types
+// into a text field that takes it (none: it types nothing).
 struct KeyName {
     const char* Name;
     Qt::Key QtKey;
     Qt::KeyboardModifiers Keypad;
+    const char* Types = "";
 };
 const KeyName KeyNames[] = {
     {"PageDown", Qt::Key_PageDown, Qt::NoModifier},
     {"PageUp", Qt::Key_PageUp, Qt::NoModifier},
     {"Home", Qt::Key_Home, Qt::NoModifier},
     {"End", Qt::Key_End, Qt::NoModifier},
-    {"Space", Qt::Key_Space, Qt::NoModifier},
+    {"Space", Qt::Key_Space, Qt::NoModifier, " "},
     {"Enter", Qt::Key_Return, Qt::NoModifier},
     {"NumpadEnter", Qt::Key_Enter, Qt::KeypadModifier},
-    {"+", Qt::Key_Plus, Qt::NoModifier},
-    {"-", Qt::Key_Minus, Qt::NoModifier},
-    {"=", Qt::Key_Equal, Qt::NoModifier},
-    {"NumpadAdd", Qt::Key_Plus, Qt::KeypadModifier},
-    {"NumpadSubtract", Qt::Key_Minus, Qt::KeypadModifier},
+    {"+", Qt::Key_Plus, Qt::NoModifier, "+"},
+    {"-", Qt::Key_Minus, Qt::NoModifier, "-"},
+    {"=", Qt::Key_Equal, Qt::NoModifier, "="},
+    {"NumpadAdd", Qt::Key_Plus, Qt::KeypadModifier, "+"},
+    {"NumpadSubtract", Qt::Key_Minus, Qt::KeypadModifier, "-"},
     {"F1", Qt::Key_F1, Qt::NoModifier},
+    {"F2", Qt::Key_F2, Qt::NoModifier},
     {"F11", Qt::Key_F11, Qt::NoModifier},
     {"Escape", Qt::Key_Escape, Qt::NoModifier},
     {"Tab", Qt::Key_Tab, Qt::NoModifier},
     {"ArrowLeft", Qt::Key_Left, Qt::NoModifier},
     {"ArrowRight", Qt::Key_Right, Qt::NoModifier},
+    {"ArrowUp", Qt::Key_Up, Qt::NoModifier},
+    {"ArrowDown", Qt::Key_Down, Qt::NoModifier},
+    {"0", Qt::Key_0, Qt::NoModifier, "0"},
+    {"1", Qt::Key_1, Qt::NoModifier, "1"},
+    {"2", Qt::Key_2, Qt::NoModifier, "2"},
+    {"3", Qt::Key_3, Qt::NoModifier, "3"},
+    {"4", Qt::Key_4, Qt::NoModifier, "4"},
+    {"5", Qt::Key_5, Qt::NoModifier, "5"},
+    {"6", Qt::Key_6, Qt::NoModifier, "6"},
+    {"7", Qt::Key_7, Qt::NoModifier, "7"},
+    {"8", Qt::Key_8, Qt::NoModifier, "8"},
+    {"9", Qt::Key_9, Qt::NoModifier, "9"},
+    // The keypad's digits with Num Lock on.
+    {"Numpad0", Qt::Key_0, Qt::KeypadModifier, "0"},
+    {"Numpad1", Qt::Key_1, Qt::KeypadModifier, "1"},
+    {"Numpad2", Qt::Key_2, Qt::KeypadModifier, "2"},
+    {"Numpad3", Qt::Key_3, Qt::KeypadModifier, "3"},
+    {"Numpad4", Qt::Key_4, Qt::KeypadModifier, "4"},
+    {"Numpad5", Qt::Key_5, Qt::KeypadModifier, "5"},
+    {"Numpad6", Qt::Key_6, Qt::KeypadModifier, "6"},
+    {"Numpad7", Qt::Key_7, Qt::KeypadModifier, "7"},
+    {"Numpad8", Qt::Key_8, Qt::KeypadModifier, "8"},
+    {"Numpad9", Qt::Key_9, Qt::KeypadModifier, "9"},
 };
 
 class Driver {
@@ -64,6 +93,8 @@ public:
         QApplication::setActiveWindow(&Form);
         if (!QTest::qWaitForWindowActive(&Form))
             Fault = "the lesson's window did not become the active window";
+        if (!Strip || !Answer)
+            Fault = "the window has no predict strip (Predict) or no value field (PredictAnswer)";
         Settle();
     }
 
@@ -77,8 +108,12 @@ public:
         Skipped.clear();
         const QString Verb = Line.section(QLatin1Char(' '), 0, 0);
         const QString Argument = Line.section(QLatin1Char(' '), 1).trimmed();
-        if (Verb == QLatin1String("click"))
+        if (Verb == QLatin1String("click") && Argument.startsWith(QLatin1String("row ")))
+            ClickRow(Argument.mid(4).toInt());
+        else if (Verb == QLatin1String("click"))
             Click(Argument);
+        else if (Verb == QLatin1String("value"))
+            TypeValue(Argument);
         else if (Verb == QLatin1String("tab"))
             ClickTab(Argument.toInt());
         else if (Verb == QLatin1String("focus"))
@@ -95,12 +130,27 @@ public:
 
     std::string Record() const
     {
-        return view::SessionText(Form.Core())
-               + "shown page: " + std::to_string(W.PageControl1->currentIndex())
-               + "\nshown help: " + (HelpShown() ? "shown" : "hidden")
-               + "\nshown full screen: " + (Form.IsFullScreen() ? "on" : "off")
-               + "\nshown focus: " + std::string(view::NameOf(FocusShown())) + "\n"
-               + (Skipped.empty() ? "" : "skipped: " + Skipped + "\n");
+        const view::predict::Shown Predict = Form.Core().Prediction();
+        std::string Text = view::SessionText(Form.Core());
+        Text += "predict: " + std::string(Predict.On ? "on" : "off") + "\n";
+        Text += "predict question: " + Predict.Question + "\n";
+        Text += "predict asks value: " + std::string(Predict.AsksValue ? "yes" : "no") + "\n";
+        Text += "predict verdict: " + Predict.Verdict + "\n";
+        Text += "predict score: " + Predict.Score + "\n";
+        Text += "predict frame: " + std::to_string(Predict.Frame) + "\n";
+        Text += "shown page: " + std::to_string(W.PageControl1->currentIndex()) + "\n";
+        Text += "shown help: " + std::string(HelpShown() ? "shown" : "hidden") + "\n";
+        Text += "shown full screen: " + std::string(Form.IsFullScreen() ? "on" : "off") + "\n";
+        Text += "shown focus: " + std::string(view::NameOf(FocusShown())) + "\n";
+        Text += "shown predict: " + std::string(Strip->isVisible() ? "on" : "off") + "\n";
+        Text += "shown question: " + StripText("PredictQuestion") + "\n";
+        Text += "shown value field: " + std::string(Answer->isVisible() ? "shown" : "hidden") + "\n";
+        Text += "shown verdict: " + StripText("PredictVerdict") + "\n";
+        Text += "shown score: " + StripText("PredictScore") + "\n";
+        Text += "shown frame: " + std::to_string(FramedRow()) + "\n";
+        if (!Skipped.empty())
+            Text += "skipped: " + Skipped + "\n";
+        return Text;
     }
 
 private:
@@ -167,7 +217,13 @@ private:
         }
         if (!Target->isVisible())
             return;
-        QTest::mouseClick(Target, Qt::LeftButton);
+        // To what lies there, as the window system gives a click: in the
+        // listing's box, the row under the pointer.
+        const QPoint Middle = Target->rect().center();
+        QWidget* Hit = Target->childAt(Middle);
+        if (!Hit)
+            Hit = Target;
+        QTest::mouseClick(Hit, Qt::LeftButton, {}, Hit->mapFrom(Target, Middle));
     }
 
     void ClickTab(int N)
@@ -178,6 +234,58 @@ private:
         }
         QTabBar* Tabs = W.PageControl1->tabBar();
         QTest::mouseClick(Tabs, Qt::LeftButton, {}, Tabs->tabRect(N).center());
+    }
+
+    // A click in the middle of a row of the listing, where it shows; with the
+    // help open, on the help.
+    void ClickRow(int LineNo)
+    {
+        widgets::CodeRow* Row = W.Row(LineNo);
+        if (!Row)
+            return;
+        if (HelpShown()) {
+            QApplication::setActiveWindow(Help());
+            return;
+        }
+        if (Row->isVisible())
+            QTest::mouseClick(Row, Qt::LeftButton);
+    }
+
+    // The predict mode's value field clicked, where it shows (it takes the
+    // focus), the text typed into it key by key, and Return; with the help
+    // open, the click falls on the help.
+    void TypeValue(const QString& Text)
+    {
+        if (HelpShown()) {
+            QApplication::setActiveWindow(Help());
+            return;
+        }
+        if (!Answer->isVisible())
+            return;
+        QTest::mouseClick(Answer, Qt::LeftButton);
+        Settle();
+        for (const QChar Typed : Text) {
+            // Qt's key codes of the printable ASCII characters are their codes, in capitals.
+            Send(static_cast<Qt::Key>(Typed.toUpper().unicode()), Qt::NoModifier, false, QString(Typed));
+            Settle();
+        }
+        Send(Qt::Key_Return, Qt::NoModifier, false);
+    }
+
+    // The text of a label of the predict mode's strip.
+    std::string StripText(const char* Name) const
+    {
+        const auto* Label = Form.findChild<QLabel*>(QString::fromLatin1(Name));
+        return Label ? Label->text().toStdString() : "(none)";
+    }
+
+    // The listing's row that shows the keyboard's frame, 0 for none.
+    int FramedRow() const
+    {
+        for (int LineNo = 1; LineNo <= static_cast<int>(W.CodeRows.size()); ++LineNo)
+            if (W.Row(LineNo)->IsFramed())
+                return LineNo;
+        return 0;
     }
 
     // A control not shown, or disabled, cannot take the focus.
@@ -219,7 +327,7 @@ private:
                 Skipped = TabLeftOut(!Back, Held ? 2 : 1);
             if (!Skipped.empty())
                 return true;
-            Send(QtKey, With | Known.Keypad, Held);
+            Send(QtKey, With | Known.Keypad, Held, QString::fromLatin1(Known.Types));
             Settle();
             return true;
         }
@@ -227,8 +335,8 @@ private:
     }
 
     // A key to the control that has the focus, as the window system sends
-    // it; held: its first press and one repeat.
-    void Send(Qt::Key QtKey, Qt::KeyboardModifiers With, bool Held)
+    // it, with the character it types; held: its first press and one repeat.
+    void Send(Qt::Key QtKey, Qt::KeyboardModifiers With, bool Held, const QString& Types = {})
     {
         for (bool Repeat : {false, true}) {
             if (Repeat && !Held)
@@ -237,11 +345,11 @@ private:
                 QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
             if (!Target)
                 return;
-            QKeyEvent Down(QEvent::KeyPress, QtKey, With, QString(), Repeat);
+            QKeyEvent Down(QEvent::KeyPress, QtKey, With, Types, Repeat);
             QApplication::sendEvent(Target, &Down);
         }
         if (QWidget* Target = QApplication::focusWidget()) {
-            QKeyEvent Up(QEvent::KeyRelease, QtKey, With, QString(), false);
+            QKeyEvent Up(QEvent::KeyRelease, QtKey, With, Types, false);
             QApplication::sendEvent(Target, &Up);
         }
     }
@@ -305,11 +413,16 @@ private:
         const QWidget* Focused = QApplication::focusWidget();
         if (Focused && Focused->window() != &Form && Focused->window() != Help())
             Focused = Form.focusWidget();
+        if (Focused && Focused == Answer)
+            return view::Focusable::Answer;
         return W.FocusableOf(Focused, Help());
     }
 
     TForm1 Form{nullptr, support::TestClock()};
     FormControls W;
+    // The predict mode's strip and its value field, by their names.
+    QWidget* Strip = Form.findChild<QWidget*>(QStringLiteral("Predict"));
+    QLineEdit* Answer = Form.findChild<QLineEdit*>(QStringLiteral("PredictAnswer"));
     std::string Fault;
     std::string Skipped;  // why the last action was left out, if it was
 };

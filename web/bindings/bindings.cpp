@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +25,7 @@
 #include "view/layout.h"
 #include "view/looks.h"
 #include "view/narration.h"
+#include "view/predict.h"
 #include "view/session.h"
 #include "view/statetext.h"
 #include "view/words.h"
@@ -69,9 +69,13 @@ const char* Answer(const Json& Out)
 // a plain light desktop has it, the page having no desktop of its own.
 std::string Css(view::looks::Rgb Color)
 {
-    char Hex[8];
-    std::snprintf(Hex, sizeof Hex, "#%02x%02x%02x", Color.Red, Color.Green, Color.Blue);
-    return Hex;
+    // By hand: printf's formatter would be a tenth of the page's WebAssembly.
+    std::string Text = "#";
+    for (int Channel : {Color.Red, Color.Green, Color.Blue}) {
+        Text += "0123456789abcdef"[(Channel >> 4) & 0xF];
+        Text += "0123456789abcdef"[Channel & 0xF];
+    }
+    return Text;
 }
 
 std::string Css(display::TColor Color)
@@ -144,8 +148,19 @@ std::string StepCounter(int Steps)
                      std::to_string(lesson::RunLength));
 }
 
+// The predict mode as the window shows it: whether it is on, the question
+// (none while nothing is asked), whether it asks for a value (the field
+// then takes the keyboard), the last answers' verdict, the score, and the
+// row the keyboard's frame is on (0: none).
+void WritePrediction(Json& Out, const view::predict::Shown& Mode)
+{
+    Out.Key("predict").Open('{').Field("on", Mode.On).Field("question", Mode.Question);
+    Out.Field("asksValue", Mode.AsksValue).Field("verdict", Mode.Verdict).Field("score", Mode.Score);
+    Out.Field("frame", Mode.Frame).Close('}');
+}
+
 // What an update shows: the picture's changes, and the run, what can be done,
-// the focus, the page, the help, full screen and the timer.
+// the focus, the page, the help, full screen, the timer and the predict mode.
 void WriteUpdate(Json& Out, const view::Update& Next)
 {
     const view::Picture& Shown = Lesson->Shown();
@@ -189,6 +204,8 @@ void WriteUpdate(Json& Out, const view::Update& Next)
         Out.Field("fullScreen", *Next.FullScreen);
     if (Next.TickIn)
         Out.Field("tickIn", *Next.TickIn);
+    if (Next.Predict)
+        WritePrediction(Out, *Next.Predict);
 }
 
 // The update since the last one, with what the event itself answered.
@@ -328,8 +345,9 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_help()
 }
 
 // The bar beside the window, in the page's language: its controls, each
-// with its command, what the step counter counts to, the link's words, and
-// the name of every command there is (every one must have a control).
+// with its command, what the step counter counts to, the link's words, the
+// name of every command there is (every one must have a control, or a key),
+// and the predict mode's strip.
 EMSCRIPTEN_KEEPALIVE const char* lesson_bar()
 {
     namespace bar = view::bar;
@@ -350,6 +368,15 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_bar()
     for (view::Command What : view::AllCommands)
         Out.String(view::NameOf(What));
     Out.Close(']');
+    // The predict mode's strip: its look, and the keys of the keypad beside
+    // its value field, named as the help names them, for a pointer or a
+    // finger with no keyboard.
+    Out.Key("predict").Open('{');
+    WriteLook(Out, view::layout::Look::Strip);
+    Out.Field("minus", view::KeyName(view::Key::Minus, view::Chord::Plain, Translated));
+    Out.Field("enter", view::KeyName(view::Key::Return, view::Chord::Plain, Translated));
+    Out.Field("escape", view::KeyName(view::Key::Escape, view::Chord::Plain, Translated));
+    Out.Close('}');
     Out.Close('}');
     return Answer(Out);
 }
@@ -400,6 +427,15 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_key(const char* Name, int Modifiers)
     return Taken("ours", Ours);
 }
 
+// The predict mode's value field answered with Return (or the keypad's
+// Enter): its text, as typed; taken: whether it was a value (digits, with a
+// minus or not) and answered the question. Where it was not, nothing is done
+// and the text stays to be mended.
+EMSCRIPTEN_KEEPALIVE const char* lesson_answer_value(const char* Text)
+{
+    return Taken("taken", Lesson->AnswerValue(Text));
+}
+
 // The keyboard focus moved, by the user or the browser: where it is now, by
 // the core's name ("Tabs", "Next", "None"). Nothing shown changes with it.
 EMSCRIPTEN_KEEPALIVE void lesson_focused(const char* Name)
@@ -429,6 +465,7 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_picture()
     Now.Page = Lesson->Page();
     Now.Help = Lesson->HelpShown();
     Now.FullScreen = Lesson->FullScreen();
+    Now.Predict = Lesson->Prediction();
     Json Out;
     Out.Open('{');
     WriteUpdate(Out, Now);

@@ -3,7 +3,6 @@
 // A small JSON writer: the bindings hand the page its facts as JSON text, so
 // the page needs no glue beyond reading one string per call.
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,9 +41,9 @@ public:
                 Text += '\\';
                 Text += Char;
             } else if (Byte < 0x20) {
-                char Escaped[8];
-                std::snprintf(Escaped, sizeof Escaped, "\\u%04x", Byte);
-                Text += Escaped;
+                Text += "\\u00";
+                Text += "0123456789abcdef"[Byte >> 4];
+                Text += "0123456789abcdef"[Byte & 0xF];
             } else {
                 Text += Char;  // UTF-8 passes as it is
             }

@@ -6,7 +6,9 @@
 // screen where the screen is wide enough, fill the window with the design
 // evenly scaled, for a projector or a frame. The bar of controls goes under
 // the window where there is room for it, or always on a touch screen, or as
-// ?bar=0|1 says.
+// ?bar=0|1 says. In the predict mode its strip (the question, the answer, the
+// verdict and the score) stands there too: at the bar's top, or alone where
+// the bar is not shown.
 'use strict';
 
 var LessonPage = typeof LessonPage === 'undefined' ? {} : LessonPage;
@@ -15,7 +17,9 @@ var LessonPage = typeof LessonPage === 'undefined' ? {} : LessonPage;
 // window's width, with any scroll bar (the page's width where not given);
 // client: the design's [width, height]; fit: ?scale=fit; fullScreen; touch:
 // a touch screen; bar: 'auto', 'on' or 'off'; barHeight: the bar's height at
-// the width it gets (barWidth below); gap: between the window and the bar.
+// the width it gets (barWidth below); gap: between the window and the bar;
+// predict: the predict mode is on, and then barWithStrip and stripHeight:
+// the bar's height with the mode's strip, and the strip's alone.
 LessonPage.arrange = function (room) {
     const [width, height] = room.client;
     // Decided on the browser's window, so that a scroll bar that comes and
@@ -27,8 +31,12 @@ LessonPage.arrange = function (room) {
     const whole = fill ? Math.min(room.width / width, room.height / height) : 1;
     const spare = room.height - height * whole >= barSpace;
     const bar = room.bar === 'on' || (room.bar === 'auto' && (spare || room.touch));
-    const scale = fill ? Math.min(room.width / width, (room.height - (bar ? barSpace : 0)) / height) : 1;
-    const shown = height * scale + (bar ? barSpace : 0);
+    // What stands under the window: the bar as decided without the mode,
+    // the mode's strip with it or alone.
+    const below = room.predict ? (bar ? room.barWithStrip : room.stripHeight) : (bar ? room.barHeight : 0);
+    const belowSpace = below ? below + room.gap : 0;
+    const scale = fill ? Math.min(room.width / width, (room.height - belowSpace) / height) : 1;
+    const shown = height * scale + belowSpace;
     const left = Math.max(0, (room.width - width * scale) / 2);
     const top = Math.max(0, (room.height - shown) / 2);
     return {

@@ -144,12 +144,16 @@
         column(part.spacer, part.spacerWidth, 'spacer');
         const code = column(part.code, 0, 'code');
         code.setAttribute('role', 'list');
+        lesson.listing = box;
+        lesson.code = code;
         holder.style.setProperty('--row', lineHeight(part.look));
         layout.program.forEach((text, n) => {
             const number = element('div', 'row', gutter);
             number.textContent = String(n + 1);
             const row = element('div', 'row', code);
             row.setAttribute('role', 'listitem');
+            // In the predict mode a click on it answers which line runs next.
+            row.dataset.command = 'AnswerLine';
             const shown = element('span', null, row);
             shown.textContent = text;
             // Named by the core's words for the line; its colour's meaning
@@ -237,12 +241,16 @@
     }
 
     // The help: the keys and what the colours mean, as the core words them.
-    // A modal dialog, so the focus stays inside while it is open.
-    function buildHelp(stage, help) {
+    // A modal dialog, so the focus stays inside while it is open. Its
+    // contents come after the first frame (fillHelp), or when it is opened.
+    function buildHelp(stage) {
         const dialog = element('dialog', 'help', stage);
         dialog.id = 'Help';
         dialog.tabIndex = -1;
         dialog.setAttribute('aria-labelledby', 'help-title');
+        return dialog;
+    }
+    function fillHelp(dialog, help) {
         const head = element('div', 'help-head', dialog);
         const title = element('h2', null, head);
         title.id = 'help-title';
@@ -271,7 +279,7 @@
             sample.style.color = colour.color;
             element('td', null, row).textContent = colour.meaning;
         }
-        return dialog;
+        return close;
     }
 
     // The bar's controls, in groups, as the core's table names them (its
@@ -319,6 +327,7 @@
         node.setAttribute('role', 'group');
         node.setAttribute('aria-label', words.name);
         const bar = { node, buttons: [] };
+        bar.predict = buildPredictStrip(node, words.predict);
         const labels = Object.fromEntries(words.controls.map((row) => [row.command, row.label]));
         for (const [name, members] of BarGroups) {
             const group = element('div', 'bar-group bar-' + name, node);
@@ -367,10 +376,57 @@
         return bar;
     }
 
+    // The predict mode's strip, at the bar's top: the question, the value
+    // field with a keypad for a pointer or a finger, the verdict and the
+    // score, in the core's words and look. The field is named by its
+    // question; the keypad's keys take no focus, so that the field keeps it.
+    function buildPredictStrip(parent, words) {
+        const node = element('div', 'bar-predict', parent);
+        node.id = 'Predict';
+        applyLook(node, words.look);
+        const ask = element('div', 'predict-ask', node);
+        const question = element('span', 'predict-question', ask);
+        question.id = 'PredictQuestion';
+        const answer = element('input', 'predict-answer', ask);
+        answer.id = 'PredictAnswer';
+        answer.type = 'text';
+        answer.inputMode = 'numeric';
+        answer.autocomplete = 'off';
+        answer.spellcheck = false;
+        answer.maxLength = 7;
+        answer.enterKeyHint = 'done';
+        answer.dataset.command = 'AnswerValue';
+        answer.setAttribute('aria-labelledby', question.id);
+        answer.hidden = true;
+        const pad = element('div', 'predict-pad', ask);
+        pad.hidden = true;
+        const keys = [];
+        const key = (id, label, typed, command) => {
+            const button = element('button', 'bar-button predict-key', pad);
+            button.type = 'button';
+            button.id = id;
+            button.tabIndex = -1;
+            button.textContent = label;
+            if (typed !== null) button.dataset.typed = typed;
+            if (command) button.dataset.command = command;
+            keys.push(button);
+        };
+        for (let digit = 0; digit <= 9; ++digit) key('PredictKey' + digit, String(digit), String(digit));
+        key('PredictMinus', words.minus, '-');
+        key('PredictEnter', words.enter, null, 'AnswerValue');
+        key('PredictEscape', words.escape, null, 'SkipValue');
+        const told = element('div', 'predict-told', node);
+        const verdict = element('span', 'predict-verdict', told);
+        verdict.id = 'PredictVerdict';
+        const score = element('span', 'predict-score', told);
+        score.id = 'PredictScore';
+        return { node, question, answer, pad, keys, verdict, score };
+    }
+
     // The bar as the core's update says: what can be done now, the step, the
     // pace. Only what changed is written, as a step has to be quick.
     function showBar(bar, update, address) {
-        for (const button of bar.buttons) {
+        for (const button of [...bar.buttons, ...bar.predict.keys.filter((key) => key.dataset.command)]) {
             const disabled = !update.available.includes(button.dataset.command);
             if (button.disabled !== disabled) button.disabled = disabled;
         }
@@ -406,7 +462,9 @@
             lesson.screenLines.length = update.screenFrom;
             lesson.screenLines.push(...update.screen);
             lesson.screen.value = lesson.screenLines.join('\n');
-            lesson.screen.scrollTop = lesson.screen.scrollHeight;
+            // An empty screen has nowhere to scroll, and asking its height
+            // would lay the whole page out before its first frame.
+            if (lesson.screen.value) lesson.screen.scrollTop = lesson.screen.scrollHeight;
         }
         for (const change of update.buttons)
             lesson.named[change.name].disabled = !change.enabled;
@@ -419,6 +477,7 @@
     // changes. Laid out in CSS pixels and scaled by a transform, text and
     // edges stay sharp at any scale.
     function arrangeStage(stage, root, lesson, bar, layout, options) {
+        const predicting = () => lesson.prediction.on;
         const html = document.documentElement;
         const touch = matchMedia('(any-pointer: coarse)');
         const gap = 6;
@@ -433,14 +492,25 @@
                 bar: options.bar,
                 gap,
             };
-            // The bar measured as it would stand under the window.
+            // The bar measured as it would stand under the window: as it is
+            // without the predict mode, and in the mode with its strip, and
+            // the strip alone.
             html.classList.remove('column');
             bar.node.hidden = false;
+            bar.node.classList.remove('predicting', 'predict-only');
             bar.node.style.setProperty('--bar-width', LessonPage.barWidth(room) + 'px');
             room.barHeight = bar.node.getBoundingClientRect().height;
+            room.predict = predicting();
+            if (room.predict) {
+                bar.node.classList.add('predicting');
+                room.barWithStrip = bar.node.getBoundingClientRect().height;
+                bar.node.classList.add('predict-only');
+                room.stripHeight = bar.node.getBoundingClientRect().height;
+            }
             const plan = LessonPage.arrange({ ...room, across: window.innerWidth });
             html.classList.toggle('column', plan.column);
-            bar.node.hidden = !plan.bar;
+            bar.node.classList.toggle('predict-only', room.predict && !plan.bar);
+            bar.node.hidden = !plan.bar && !room.predict;
             if (plan.column) {
                 // The memory's picture as large as the column allows, never larger than the design's.
                 lesson.memory.style.setProperty('--memory-zoom', '1');
@@ -465,14 +535,16 @@
     // A key as the core names it, with its modifiers as bits (Shift 1, Ctrl 2,
     // Alt 4, the system key 8, a repeat of a held key 16); null for a key the
     // core has no name for. The keypad's keys are the same keys: its + is
-    // Plus, its Enter is Enter (the main one is Return), and with Num Lock
-    // off its 3 is PageDown.
+    // Plus, its Enter is Enter (the main one is Return), its digits are the
+    // digits, and with Num Lock off its 3 is PageDown.
     const KeyNames = {
         'Tab': 'Tab', ' ': 'Space', 'Spacebar': 'Space', 'Escape': 'Escape', 'Esc': 'Escape',
         'PageUp': 'PageUp', 'PageDown': 'PageDown', 'Home': 'Home', 'End': 'End',
         '+': 'Plus', 'Add': 'Plus', '-': 'Minus', 'Subtract': 'Minus', '=': 'Equals',
-        'F1': 'F1', 'F4': 'F4', 'F11': 'F11', 'ArrowLeft': 'Left', 'ArrowRight': 'Right',
+        'F1': 'F1', 'F2': 'F2', 'F4': 'F4', 'F11': 'F11', 'ArrowLeft': 'Left', 'ArrowRight': 'Right',
         'ArrowUp': 'Up', 'ArrowDown': 'Down',
+        // The digits, of the main keys or of the keypad with Num Lock on.
+        '0': '0', '1': '1', '2': '2', '3': '3', '4': '4', '5': '5', '6': '6', '7': '7', '8': '8', '9': '9',
     };
     function coreKey(event) {
         const name = event.key === 'Enter' ? (event.code === 'NumpadEnter' ? 'Enter' : 'Return') : KeyNames[event.key];
@@ -501,9 +573,19 @@
         const stage = document.getElementById('stage');
         const root = document.getElementById('Form1');
         const lesson = buildWindow(root, layout, LessonAssets.images);
-        const dialog = buildHelp(stage, call('lesson_help'));
+        const dialog = buildHelp(stage);
+        // Built when first needed: the first frame never shows it.
+        const fillHelpOnce = () => {
+            if (dialog.firstChild) return;
+            const close = fillHelp(dialog, call('lesson_help'));
+            close.addEventListener('click', () => event('lesson_do', 'CloseHelp', 0));
+        };
         const bar = buildBar(stage, call('lesson_bar'));
         const narration = document.getElementById('narration');
+        const predictNews = document.getElementById('predict-news');
+        const strip = bar.predict;
+        lesson.prediction = { on: false, question: '', asksValue: false, verdict: '', score: '', frame: 0 };
+        lesson.framed = 0;
         const timer = new LessonPage.StepTimer(() => event('lesson_tick'));
 
         // Where the keyboard focus is, in the core's words, and the control
@@ -514,6 +596,7 @@
             if (lesson.tabs.includes(node)) return 'Tabs';
             if (node === lesson.screen) return 'Screen';
             if (node === lesson.copy) return 'CopyText';
+            if (node === strip.answer) return 'Answer';
             const button = lesson.buttons.find((row) => row.button === node);
             return button ? button.focus : 'None';
         }
@@ -522,6 +605,7 @@
             if (focus === 'Screen') return lesson.screen;
             if (focus === 'CopyText') return lesson.copy;
             if (focus === 'Help') return dialog;
+            if (focus === 'Answer') return strip.answer;
             const button = lesson.buttons.find((row) => row.focus === focus);
             return button ? button.button : null;
         }
@@ -561,7 +645,7 @@
             // Off the lesson's controls; a control beside the window (the bar's)
             // is none of the lesson's already, and keeps it.
             if (control) control.focus();
-            else if (active && (root.contains(active) || dialog.contains(active))) active.blur();
+            else if (active && (root.contains(active) || dialog.contains(active) || active === strip.answer)) active.blur();
         }
 
         function showPage(n) {
@@ -578,6 +662,7 @@
 
         function showHelp(open) {
             lesson.help = open;
+            if (open) fillHelpOnce();
             if (open && !dialog.open) dialog.showModal();
             else if (!open && dialog.open) dialog.close();
         }
@@ -612,13 +697,77 @@
         }
         document.addEventListener('fullscreenchange', leftFullScreen);
 
-        let said = '';
+        // The predict mode as the core says: the strip's texts, the value
+        // field shown where a value is asked (it goes only once the focus has
+        // left it), the frame over its row, the listing's rows as answers
+        // while the line is asked, and what changed said to a screen reader.
+        function showPrediction(mode, steps) {
+            const was = lesson.prediction;
+            lesson.prediction = mode;
+            for (const [node, text] of [[strip.question, mode.question], [strip.verdict, mode.verdict],
+                [strip.score, mode.score]])
+                if (node.textContent !== text) node.textContent = text;
+            if (mode.asksValue && strip.answer.hidden) {
+                strip.answer.value = '';
+                strip.answer.removeAttribute('aria-invalid');
+                strip.answer.hidden = strip.pad.hidden = false;
+            }
+            if (mode.frame !== lesson.framed) {
+                if (lesson.framed) lesson.rows[lesson.framed - 1].row.classList.remove('framed');
+                lesson.framed = mode.frame;
+                if (mode.frame) {
+                    lesson.rows[mode.frame - 1].row.classList.add('framed');
+                    keepInView(lesson.rows[mode.frame - 1].row);
+                }
+            }
+            lesson.code.classList.toggle('asking', mode.question !== '' && !mode.asksValue);
+            // A new verdict comes with the step it was for; the score, and a
+            // new question.
+            const news = [];
+            if (mode.verdict && (mode.verdict !== was.verdict || steps !== lesson.stepsShown)) news.push(mode.verdict);
+            if (mode.score && mode.score !== was.score) news.push(mode.score);
+            if (mode.question && mode.question !== was.question) news.push(mode.question);
+            if (news.length) say(predictNews, news.join('. '));
+            return mode.on !== was.on;
+        }
+        function hideAnswer() {
+            if (lesson.prediction.asksValue || strip.answer.hidden) return;
+            strip.answer.hidden = strip.pad.hidden = true;
+            strip.answer.value = '';
+        }
+        // The framed row where it can be seen: in the listing's box, which
+        // scrolls where a face's rows come out taller than designed, or in
+        // the column's page.
+        function keepInView(row) {
+            if (document.documentElement.classList.contains('column')) {
+                row.scrollIntoView({ block: 'nearest' });
+                return;
+            }
+            const box = lesson.listing;
+            if (!row.offsetParent) return; // on the page not shown
+            const top = row.offsetTop + row.offsetParent.offsetTop;
+            if (top < box.scrollTop) box.scrollTop = top;
+            else if (top + row.offsetHeight > box.scrollTop + box.clientHeight)
+                box.scrollTop = top + row.offsetHeight - box.clientHeight;
+        }
+
+        // Words for a live region. The same words twice would not be spoken
+        // again: a mark of no width tells the screen reader that they are new.
+        function say(region, words) {
+            const before = region.textContent;
+            region.textContent = words === before.replace(/\u200b$/, '') && !before.endsWith('\u200b')
+                ? words + '\u200b' : words;
+        }
+
         function render(update) {
             show(lesson, update);
             if (update.page !== undefined) showPage(update.page);
             if (update.help !== undefined) showHelp(update.help);
             if (update.fullScreen !== undefined) showFullScreen(update.fullScreen);
+            // The strip comes and goes with the mode: the page is laid out anew.
+            if (update.predict !== undefined && showPrediction(update.predict, update.steps)) arrange();
             if (update.focus !== undefined) moveFocus(update.focus);
+            if (update.predict !== undefined) hideAnswer();
             // The core hears where the focus is now: moved as it said, or where
             // the browser put it back as the help closed (which a page without
             // the browser's focus does without telling); nowhere, where the
@@ -628,18 +777,13 @@
                 if (active && active !== document.body && active.getClientRects().length === 0) active.blur();
                 focused(focusOf(document.activeElement));
             }
-            if (update.sentence) {
-                // The same words twice would not be spoken again: a mark of no
-                // width tells the screen reader that they are new.
-                said = update.sentence === said.replace(/\u200b$/, '') && !said.endsWith('\u200b')
-                    ? update.sentence + '\u200b' : update.sentence;
-                narration.textContent = said;
-            }
+            if (update.sentence) say(narration, update.sentence);
             // The address, and the bar's link, say where the run is.
-            const address = LessonPage.addressFor(location.search, update.run, update.steps);
+            const address = LessonPage.addressFor(location.search, update.run, update.steps, lesson.prediction.on);
             showBar(bar, update, location.href.replace(/[?#].*$/, '') + address);
             followAddress(address);
             lesson.lastUpdate = update;
+            lesson.stepsShown = update.steps;
             timer.follow(update.tickIn);
         }
         // The address follows the lesson by replacing its history entry,
@@ -689,7 +833,6 @@
                 bar.status.textContent = bar.linkCopied;
             }, () => {});
         });
-        document.getElementById('HelpClose').addEventListener('click', () => event('lesson_do', 'CloseHelp', 0));
         // Inside the help, Tab and Shift+Tab go round its own controls: the
         // page behind it is not there while it is open.
         dialog.addEventListener('keydown', (key) => {
@@ -706,15 +849,55 @@
             tab.addEventListener('click', () => event('lesson_do', 'ShowPage', n));
         });
 
+        // The predict mode: in it, a click on a row of the listing answers
+        // which line runs next (the core says whether it asks that now); off,
+        // such a click does nothing, as ever.
+        lesson.code.addEventListener('click', (click) => {
+            const row = click.target.closest('.row');
+            if (!row || !lesson.prediction.on) return;
+            event('lesson_do', 'AnswerLine', lesson.rows.findIndex((line) => line.row === row) + 1);
+        });
+        // The value field answers with Return, where its text is a value;
+        // where it is not, the text stays to be mended, marked as such.
+        function answerValue() {
+            const update = event('lesson_answer_value', strip.answer.value);
+            if (!update.taken) strip.answer.setAttribute('aria-invalid', 'true');
+        }
+        strip.answer.addEventListener('input', () => strip.answer.removeAttribute('aria-invalid'));
+        // The keypad types into the field, answers and leaves the value
+        // unanswered as the keys do; a press on it leaves the focus where it is.
+        strip.pad.addEventListener('mousedown', (press) => press.preventDefault());
+        for (const key of strip.keys) {
+            key.addEventListener('click', () => {
+                if (key.dataset.typed !== undefined) typeIntoAnswer(key.dataset.typed);
+                else if (key.dataset.command === 'AnswerValue') answerValue();
+                else event('lesson_do', key.dataset.command, 0);
+            });
+        }
+        function typeIntoAnswer(text) {
+            const field = strip.answer;
+            if (field.hidden || field.value.length + text.length > field.maxLength) return;
+            const end = field.selectionEnd === null ? field.value.length : field.selectionEnd;
+            const start = field.selectionStart === null ? end : field.selectionStart;
+            field.setRangeText(text, start, end, 'end');
+            field.dispatchEvent(new Event('input', { bubbles: true }));
+        }
+
         // Every key the core has a name for goes to the core, which says
         // whether it was the lesson's; only then does it go no further (a
-        // button's own Space or Return, the browser's F1 or Escape).
+        // button's own Space or Return, the browser's F1 or Escape). Return
+        // that is not the lesson's, in the value field, answers with it.
         document.addEventListener('keydown', (key) => {
             const press = coreKey(key);
             if (!press) return;
             const update = call('lesson_key', press.name, press.modifiers);
             if (update.ours) key.preventDefault();
             render(update);
+            if (!update.ours && key.target === strip.answer && (press.name === 'Return' || press.name === 'Enter') &&
+                !key.repeat) {
+                key.preventDefault();
+                answerValue();
+            }
         });
         // The help closes as the core says: Escape goes through the core
         // above; a click beside the dialog asks it too.
@@ -742,8 +925,10 @@
         // the run leaves nothing to play.
         if (options.step !== null) event('lesson_do', 'GoTo', options.step);
         if (options.auto) event('lesson_do', options.step !== null ? 'Pause' : 'Auto', 0);
+        if (options.predict) event('lesson_do', 'Predict', 0);
         arrange();
         document.body.dataset.ready = 'true';
+        requestAnimationFrame(() => setTimeout(fillHelpOnce));
 
         // For the page's tests and benchmarks: the same doors a user has, and
         // the core's own account of what it shows.
@@ -781,6 +966,13 @@
                 fullScreenAsked: lesson.fullScreen,
                 focus: focusOf(document.activeElement),
                 focusId: document.activeElement ? document.activeElement.id : '',
+                // The predict mode's strip, field and frame, as shown.
+                predict: strip.node.getClientRects().length > 0,
+                question: strip.question.textContent,
+                asksValue: !strip.answer.hidden,
+                verdict: strip.verdict.textContent,
+                score: strip.score.textContent,
+                frame: [...document.querySelectorAll('#CodePanel .row')].findIndex((row) => row.classList.contains('framed')) + 1,
             }),
             // Once the browser has answered the last request for full screen.
             settled: () => fullScreenSettled,
@@ -822,7 +1014,8 @@
                 rest = rest.slice(prefix.length);
             }
         }
-        const named = {
+        const digit = /^(Numpad)?(\d)$/.exec(rest);
+        const named = digit ? [digit[2], (digit[1] || 'Digit') + digit[2]] : {
             Space: [' ', 'Space'], Enter: ['Enter', 'Enter'], Return: ['Enter', 'Enter'],
             NumpadEnter: ['Enter', 'NumpadEnter'], NumpadAdd: ['+', 'NumpadAdd'], NumpadSubtract: ['-', 'NumpadSubtract'],
             '+': ['+', 'Equal'], '=': ['=', 'Equal'], '-': ['-', 'Minus'],
@@ -832,8 +1025,23 @@
 
     const options = LessonPage.readParameters(location.search, navigator.languages || [navigator.language],
         Object.keys(LessonAssets.texts), (warning) => console.warn(warning));
-    const bytes = Uint8Array.from(atob(LessonAssets.wasm), (c) => c.charCodeAt(0));
-    // The window is measured in its own faces, so they are ready before it is built.
-    const faces = Object.keys(LessonAssets.faces).map((family) => document.fonts.load(`12px "${family}"`));
-    Promise.all([createLessonCore({ wasmBinary: bytes }), ...faces]).then(([core]) => start(core, options));
+    // A plain loop: Uint8Array.from with a function per byte took 30 ms of the
+    // first frame's 200 in chromium; this takes under one.
+    const wasm = atob(LessonAssets.wasm);
+    const bytes = new Uint8Array(wasm.length);
+    for (let n = 0; n < wasm.length; ++n) bytes[n] = wasm.charCodeAt(n);
+    // The window is measured in its own faces, so they are ready before it is
+    // built; the page's first script asked for them.
+    const faces = LessonFacesLoading;
+    // Compiled at once, here: the core is small, and waiting for the
+    // browser's compiler in the background held back the first frame longer
+    // than compiling it.
+    const core = createLessonCore({
+        instantiateWasm: (imports, receive) => {
+            const module = new WebAssembly.Module(bytes);
+            receive(new WebAssembly.Instance(module, imports), module);
+            return {};
+        },
+    });
+    Promise.all([core, ...faces]).then(([ready]) => start(ready, options));
 })();

@@ -2,7 +2,7 @@
 // address that follows the lesson, how the page is laid out in a browser's
 // window, and the step timer as the page arms it from the core's updates,
 // with the core itself (LESSON_CORE: the bindings' module) on a clock the
-// test moves by hand.
+// test moves by hand; and what the bindings tell the page of the predict mode.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -44,6 +44,24 @@ test('parameters: each known one is read, anything else ignored with one warning
     assert.match(read('?step=abc&debug').warnings[0], /step=abc, debug/);
 });
 
+test('parameters: ?predict=1 turns the predict mode on; any other value of it is ignored with a warning', () => {
+    const cases = [
+        // [search, the mode on, warnings]
+        ['', false, 0],
+        ['?predict=1', true, 0],
+        ['?lang=en&predict=1&step=40', true, 0],
+        ['?predict=0', false, 1],
+        ['?predict=yes', false, 1],
+        ['?predict', false, 1],
+    ];
+    for (const [search, on, warnings] of cases) {
+        const found = read(search);
+        assert.deepEqual([found.predict, found.warnings.length], [on, warnings], search);
+    }
+    assert.match(read('?predict=2').warnings[0], /ignored predict=2 .*predict=1\)$/);
+    assert.equal(read('?lang=en&predict=1&step=40').step, 40);
+});
+
 test('parameters: the language follows the browser where the lesson has it, else Russian', () => {
     const cases = [
         [['en-GB'], 'en'],
@@ -73,6 +91,22 @@ test('the address: ?step=N for a run by hand, ?auto=1&step=N for Auto, neither w
     // What the address says opens the lesson there again.
     const back = read(addressFor('?lang=en', 'Automatic', 50));
     assert.deepEqual([back.lang, back.step, back.auto, back.warnings.length], ['en', 50, true, 0]);
+});
+
+test('the address: ?predict=1 while the predict mode is on, and gone with it', () => {
+    const cases = [
+        // [search, run, steps, the mode on, the address]
+        ['?lang=ru', 'ByHand', 40, true, '?lang=ru&predict=1&step=40'],
+        ['?lang=ru&predict=1&step=39', 'ByHand', 40, true, '?lang=ru&predict=1&step=40'],
+        ['?predict=1&lang=ru', 'ByHand', 40, false, '?lang=ru&step=40'],
+        ['?predict=1', 'Idle', 0, true, '?predict=1'],
+        ['?predict=1', 'Automatic', 3, true, '?predict=1&auto=1&step=3'],
+        ['?predict=1&bar=0', 'Idle', 0, false, '?bar=0'],
+    ];
+    for (const [search, run, steps, on, wanted] of cases)
+        assert.equal(addressFor(search, run, steps, on), wanted, `${search} ${run} ${steps} ${on}`);
+    const back = read(addressFor('?lang=en', 'ByHand', 12, true));
+    assert.deepEqual([back.predict, back.step, back.warnings.length], [true, 12, 0]);
 });
 
 test('the layout: 1:1 where the design\'s width fits, a column where not, the design filled for a projector', () => {
@@ -105,6 +139,37 @@ test('the layout: 1:1 where the design\'s width fits, a column where not, the de
             ? Math.round(plan[key] * 1000) / 1000 : plan[key]]));
         assert.deepEqual(picked, wanted, JSON.stringify(given));
     }
+});
+
+test('the layout in the predict mode: its strip under the window, with the bar where that has room, else alone', () => {
+    // The bar 40 high as ever, 110 with the strip, the strip alone 70.
+    const room = (extra) => ({ client: [972, 672], fit: false, fullScreen: false, touch: false, bar: 'auto',
+        barHeight: 40, gap: 6, predict: true, barWithStrip: 110, stripHeight: 70, ...extra });
+    const cases = [
+        // The design's own size: no room for the bar; the strip alone under the window, the page scrolls.
+        [{ width: 972, height: 672 }, { column: false, bar: false, scale: 1, top: 0, barTop: 678, height: 748 }],
+        // The bar as it is without the mode, the strip with it: centred together where they fit.
+        [{ width: 1600, height: 1000 }, { bar: true, scale: 1, left: 314, top: 106, barTop: 784, height: 1000 }],
+        [{ width: 1280, height: 720 }, { bar: true, scale: 1, top: 0, barTop: 678, height: 788 }],
+        [{ width: 1600, height: 1000, bar: 'off' }, { bar: false, top: 126, barTop: 804 }],
+        // Filled: the window scaled to leave room for what stands under it.
+        [{ width: 1944, height: 2000, fit: true }, { bar: true, scale: 2, top: 270, barTop: 1620 }],
+        [{ width: 1944, height: 1344, fit: true }, { bar: false, scale: 1.887, left: 54.964, top: 0, barTop: 1274 }],
+        [{ width: 1600, height: 1000, fullScreen: true }, { bar: false, scale: 1.375, top: 0, barTop: 930 }],
+        // A column, its bar unless ?bar=0 (the page shows the strip all the same).
+        [{ width: 390, height: 844 }, { column: true, bar: true }],
+        [{ width: 390, height: 844, bar: 'off' }, { column: true, bar: false }],
+    ];
+    for (const [given, wanted] of cases) {
+        const plan = arrange(room(given));
+        const picked = Object.fromEntries(Object.keys(wanted).map((key) => [key, ['scale', 'left', 'barTop'].includes(key)
+            ? Math.round(plan[key] * 1000) / 1000 : plan[key]]));
+        assert.deepEqual(picked, wanted, JSON.stringify(given));
+    }
+    // Off, the strip's heights count for nothing: as without the mode.
+    for (const given of [{ width: 972, height: 672 }, { width: 1944, height: 1344, fit: true }])
+        assert.deepEqual(arrange(room({ ...given, predict: false })),
+            arrange({ ...room(given), predict: undefined, barWithStrip: undefined, stripHeight: undefined }));
 });
 
 // A clock that moves only when told; timeouts fire when their moment passes,
@@ -244,3 +309,64 @@ test('step timer: held by a test, it stays armed and never runs out by itself', 
     assert.equal(page.timer.on, true);
     assert.deepEqual(page.steps, [0]);
 });
+
+// The core as the page reads it, on its own: every call's JSON.
+async function coreAlone() {
+    const createLessonCore = createRequire(import.meta.url)(path.resolve(CorePath));
+    const core = await createLessonCore({ wasmBinary: fs.readFileSync(CorePath.replace(/\.js$/, '.wasm')), now: () => 0 });
+    return (name, ...args) => JSON.parse(core.ccall(name, 'string',
+        args.map((arg) => typeof arg === 'number' ? 'number' : 'string'), args) || 'null');
+}
+
+test('bindings: the predict mode\'s state in every update where it changed, always on opening; answers by row, ' +
+    'by the framed row and by value', needsCore, async () => {
+    const call = await coreAlone();
+    const off = { on: false, question: '', asksValue: false, verdict: '', score: '', frame: 0 };
+    const line = 'Какая строка выполнится следующей?';
+    assert.deepEqual(call('lesson_open').predict, off);
+    assert.equal('predict' in call('lesson_do', 'Start', 0), false, 'off, a step changes nothing of it');
+    // The lesson's next steps by hand, as it plays them: line 7 writes i (1),
+    // line 8 writes j (1), line 9 writes A[1, 1] (2), line 8 writes j (2).
+    const cases = [
+        // [what, the call, what the update says of the mode (undefined: not said), the steps after it, where
+        // the focus goes (undefined: not said)]
+        ['F2', ['lesson_key', 'F2', 0], { ...off, on: true, question: line, score: 'Верно: 0 из 0' }, 1],
+        ['an update that changes nothing of it', ['lesson_do', 'Faster', 0], undefined, 1],
+        ['a wrong row', ['lesson_do', 'AnswerLine', 8],
+            { on: true, question: line, asksValue: false, verdict: 'Неверно: строка 7', score: 'Верно: 0 из 1', frame: 0 }, 2],
+        ['a row\'s number typed', ['lesson_key', '8', 0], { on: true, question: line, asksValue: false,
+            verdict: 'Неверно: строка 7', score: 'Верно: 0 из 1', frame: 8 }, 2],
+        ['Return on the framed row', ['lesson_key', 'Return', 0], { on: true, question: 'Что будет записано в j?',
+            asksValue: true, verdict: 'Неверно: строка 7', score: 'Верно: 1 из 2', frame: 0 }, 2, 'Answer'],
+        ['a text that is no value', ['lesson_answer_value', 'один'], undefined, 2],
+        ['a wrong value', ['lesson_answer_value', '2'], { on: true, question: line, asksValue: false,
+            verdict: 'Верно. Неверно: 1', score: 'Верно: 1 из 3', frame: 0 }, 3, 'Tabs'],
+        ['the right row', ['lesson_do', 'AnswerLine', 9], { on: true, question: 'Что будет записано в A[1, 1]?',
+            asksValue: true, verdict: 'Верно. Неверно: 1', score: 'Верно: 2 из 4', frame: 0 }, 3, 'Answer'],
+        ['the right value', ['lesson_answer_value', '2'], { on: true, question: line, asksValue: false,
+            verdict: 'Верно. Верно', score: 'Верно: 3 из 5', frame: 0 }, 4, 'Tabs'],
+        ['the right row again', ['lesson_do', 'AnswerLine', 8], { on: true, question: 'Что будет записано в j?',
+            asksValue: true, verdict: 'Верно. Верно', score: 'Верно: 4 из 6', frame: 0 }, 4, 'Answer'],
+        ['Escape: the value unanswered', ['lesson_key', 'Escape', 0],
+            { on: true, question: line, asksValue: false, verdict: 'Верно', score: 'Верно: 4 из 6', frame: 0 }, 5, 'Tabs'],
+        ['Next: a step that asks nothing and counts nothing', ['lesson_do', 'Next', 0],
+            { on: true, question: line, asksValue: false, verdict: '', score: 'Верно: 4 из 6', frame: 0 }, 6],
+        ['F2 again', ['lesson_key', 'F2', 0], off, 6],
+    ];
+    for (const [what, [name, ...args], predict, steps, focus] of cases) {
+        const update = call(name, ...args);
+        assert.deepEqual([update.predict, update.steps, update.focus], [predict, steps, focus], what);
+        if (name === 'lesson_answer_value') assert.equal(update.taken, predict !== undefined, what);
+        if (name === 'lesson_key') assert.equal(update.ours, true, what);
+        // The picture, which the page's tests hold it to, says it always.
+        if (predict) assert.deepEqual(call('lesson_picture').predict, predict, what);
+    }
+});
+
+test('bindings: the strip\'s look and its keypad\'s keys, as the core names them', needsCore,
+    async () => {
+        const call = await coreAlone();
+        const words = call('lesson_bar').predict;
+        assert.deepEqual([words.look.face, words.look.px, words.look.bold], ['Tahoma', 16, true]);
+        assert.deepEqual([words.minus, words.enter, words.escape], ['−', 'Enter', 'Esc']);
+    });

@@ -88,7 +88,11 @@ def main():
         with open(path, encoding="utf-8") as f:
             assets["texts"][lang] = json.load(f)
 
-    scripts = [f"var LessonAssets={script_json(assets)};"]
+    # The faces are asked for first, before the rest is even parsed: the
+    # browser decodes them meanwhile, and the window waits for them.
+    scripts = [f"var LessonFacesLoading={script_json(sorted(faces))}"
+               ".map(function(family){return document.fonts.load('12px \"'+family+'\"')});",
+               f"var LessonAssets={script_json(assets)};"]
     for path in args.js:
         with open(path, encoding="utf-8") as f:
             scripts.append(f.read())

@@ -56,15 +56,26 @@ function columnFacts(page) {
 
 test('a narrow screen or a large zoom gets a column that reads: rows of 16 pixels or more, nothing sideways', async () => {
     const cases = [
-        // [what, query, width, height, device pixels per CSS pixel, a touch screen]
+        // [what, query, width, height, device pixels per CSS pixel, a touch screen,
+        //  the predict mode's line answered by its number, so that a value is asked]
         ['a phone, portrait', '?lang=ru&step=123', 390, 844, 3, true],
         ['the narrowest phone', '?lang=ru&step=123', 320, 568, 2, true],
         ['the narrowest phone, in English', '?lang=en&step=40', 320, 568, 2, true],
+        // The predict mode's strip asking a value, its keypad and all, under the column.
+        ['the narrowest phone, predicting', '?lang=ru&predict=1&step=5', 320, 568, 2, true, 'answered'],
         ['200 % zoom on a 1280 x 720 laptop', '?lang=ru&step=40', 640, 360, 2, false],
         ['a tablet, portrait', '?lang=en&step=40', 768, 1024, 2, true],
     ];
-    for (const [what, query, width, height, scale, touch] of cases) {
+    for (const [what, query, width, height, scale, touch, answered] of cases) {
         const page = await open(query, { width, height, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch });
+        if (answered) {
+            const asks = await page.evaluate(() => {
+                window.arrayLesson.key('9');
+                window.arrayLesson.key('Return');
+                return window.arrayLesson.picture().predict.asksValue;
+            });
+            assert.equal(asks, true, `${what}: the value asked`);
+        }
         const facts = await columnFacts(page);
         assert.equal(facts.column, true, what);
         assert.equal(facts.sideways, false, `${what}: no sideways scrolling`);
@@ -212,7 +223,8 @@ test('the bar\'s buttons are enabled exactly as the core says its commands can b
     await page.close();
 });
 
-test('every command of the core has a control: the window\'s buttons and tabs, the bar, the help\'s close', async () => {
+test('every command of the core has a control: the window\'s buttons and tabs, the bar, the help\'s close, ' +
+    'the listing\'s rows and the predict mode\'s strip', async () => {
     const page = await open('?lang=ru&bar=1');
     const { commands, controls } = await page.evaluate(() => ({
         commands: window.arrayLesson.bar().commands,
@@ -222,7 +234,8 @@ test('every command of the core has a control: the window\'s buttons and tabs, t
     // leaving full screen by the full screen button.
     const alike = { NextPage: 'ShowPage', PreviousPage: 'ShowPage', LeaveFullScreen: 'FullScreen' };
     const without = commands.filter((command) => !controls.includes(alike[command] || command));
-    assert.deepEqual(without, []);
+    // The predict mode's own keys, which its mouse has rows for (F2 and ?predict=1 turn it on).
+    assert.deepEqual(without, ['Predict', 'AnswerFramed', 'FrameUp', 'FrameDown', 'FrameDigit']);
     await page.close();
 });
 

@@ -109,3 +109,26 @@ export const Buttons = ['bbStart', 'bbNext', 'bbStop', 'bbAuto', 'bbPauseAuto'];
 export async function enabledButtons(page) {
     return page.evaluate((names) => names.filter((name) => !document.getElementById(name).disabled), Buttons);
 }
+
+// The lesson as it plays, learned from a run by hand in the page with the
+// predict mode off: for each step (1 to 124, by index), the line it
+// highlights (0 for none) and the value it writes (null where it writes
+// none). What a student who knows the lesson answers in the predict mode.
+export async function lessonAsPlayed(browser) {
+    const page = await openLesson(browser, fileUrl(PagePath, '?lang=ru'));
+    const played = await page.evaluate(() => {
+        const lesson = window.arrayLesson;
+        const steps = [null];
+        lesson.press('Start');
+        for (;;) {
+            const picture = lesson.picture();
+            const current = picture.lines.find((line) => line.current);
+            const written = picture.values.find((value) => value.fill === '#ffff00');
+            steps.push({ line: current ? current.n : 0, value: written ? written.text : null });
+            if (picture.run === 'Idle') return steps;
+            lesson.press('Next');
+        }
+    });
+    await page.close();
+    return played;
+}

@@ -443,9 +443,9 @@ test('F1: the help, a modal dialog with the core\'s keys and colours; Escape or 
         };
     });
     assert.deepEqual([help.open, help.modal, help.title, help.focus], [true, true, 'Как пользоваться', 'Help']);
-    // Every key of the lesson a page has, a line for each meaning, whole.
-    // Ctrl+Tab is not among them (a browser keeps it for its own tabs), nor
-    // Alt+F4: a page cannot close the browser.
+    // Every key of the lesson a page has, a line for each meaning, whole,
+    // the predict mode's last. Ctrl+Tab is not among them (a browser keeps it
+    // for its own tabs), nor Alt+F4: a page cannot close the browser.
     assert.deepEqual(help.keys, [
         ['Tab, Shift+Tab', 'фокус вперёд или назад'],
         ['Enter, пробел', 'нажать кнопку'],
@@ -459,6 +459,9 @@ test('F1: the help, a modal dialog with the core\'s keys and colours; Escape or 
         ['F1', 'эта справка'],
         ['F11', 'во весь экран и обратно'],
         ['Esc', 'закрыть справку, иначе выйти из полного экрана'],
+        ['F2', 'режим предсказания: включить или выключить'],
+        ['Enter', 'предсказание: ответить строкой в рамке'],
+        ['вверх, вниз, 0–9', 'предсказание: выбрать строку рамкой или номером'],
     ]);
     // The current line's yellow, the loops' white, the read mark's orange, and
     // the sign of a value not yet assigned on the normal mark.

@@ -19,13 +19,25 @@
 //                  falls on the help (each frontend lays its help over the
 //                  window its own way, so a click beside it, which closes it,
 //                  is tested by each frontend alone)
+//   click row N    a mouse click in the middle of the listing's row N (1 to
+//                  22), which takes no focus: in the predict mode, while it
+//                  asks which line runs next, the answer
 //   tab N          a mouse click on tab N (0 the demonstration, 1 the copy page)
 //   key KEY        a key on the control that has the focus. KEY is a name,
 //                  after any of Shift+, Ctrl+, Alt+, Meta+ (the system key):
 //                  PageDown PageUp Home End Space Enter (the main one)
-//                  NumpadEnter + - = NumpadAdd NumpadSubtract F1 F11 Escape
-//                  Tab ArrowLeft ArrowRight; "key KEY held": pressed and held,
-//                  its first press and one repeat
+//                  NumpadEnter + - = NumpadAdd NumpadSubtract F1 F2 F11 Escape
+//                  Tab ArrowLeft ArrowRight ArrowUp ArrowDown, the digits 0
+//                  to 9 and the keypad's Numpad0 to Numpad9 (Num Lock on);
+//                  "key KEY held": pressed and held, its first press and one
+//                  repeat. A key that is not the lesson's types its
+//                  character into the predict mode's value field, where that
+//                  has the focus
+//   value TEXT     the predict mode's value field clicked, where it is shown
+//                  (it takes the focus), TEXT typed into it key by key (any
+//                  characters but blanks; none: "value" alone), and Return;
+//                  with the help open, the click falls on the help and
+//                  nothing is typed
 //   focus NAME     the keyboard focus moved onto NAME (the controls above, or
 //                  PageControl1 for the row of tabs) by other means than a key
 //   tick           Auto's timer runs out just when its step is due (with no
@@ -55,7 +67,20 @@
 //   shown full screen: on|off     whether the document is in full screen
 //   shown focus: NAME             the core's name for the control that has the
 //                                 keyboard focus (None, Tabs, Screen, Start, Next,
-//                                 Stop, Auto, Pause, CopyText, Help)
+//                                 Stop, Auto, Pause, CopyText, Help, Answer: the
+//                                 predict mode's value field)
+//   predict: on|off               the predict mode as the core has it: on or off,
+//   predict question: TEXT        its question (empty while it asks none),
+//   predict asks value: yes|no    whether that asks for a value,
+//   predict verdict: TEXT         the last answers' verdict,
+//   predict score: TEXT           the score (empty while off),
+//   predict frame: N              the row the keyboard's frame is on (0: none)
+//   shown predict: on|off         what the frontend shows of it: its strip,
+//   shown question: TEXT          the question,
+//   shown value field: shown|hidden  the value field,
+//   shown verdict: TEXT           the verdict,
+//   shown score: TEXT             the score,
+//   shown frame: N                the row framed (0: none)
 //   skipped: WHY                  a Tab or Shift+Tab left out, as said above:
 //                                 "past the end of the keyboard order", "past
 //                                 the start of the keyboard order", "in the help"
@@ -87,7 +112,10 @@ export function readActions(text) {
         const [verb, ...rest] = line.split(/\s+/);
         const argument = rest.join(' ');
         const bad = () => new Error(`line ${n + 1}: cannot read "${raw}"`);
-        if (verb === 'click' && /^\w+$/.test(argument)) actions.push({ line, kind: 'click', id: argument });
+        if (verb === 'click' && /^row ([1-9]|1\d|2[0-2])$/.test(argument))
+            actions.push({ line, kind: 'click', id: 'row-' + argument.slice(4) });
+        else if (verb === 'click' && /^\w+$/.test(argument)) actions.push({ line, kind: 'click', id: argument });
+        else if (verb === 'value' && !/\s/.test(argument)) actions.push({ line, kind: 'value', text: argument });
         else if (verb === 'tab' && /^\d$/.test(argument)) actions.push({ line, kind: 'click', id: 'tab-' + argument });
         else if (verb === 'focus' && /^\w+$/.test(argument)) actions.push({ line, kind: 'focus', id: argument });
         else if (verb === 'tick' && !argument) actions.push({ line, kind: 'tick' });
@@ -103,9 +131,11 @@ export function readActions(text) {
 
 // Keys the browser acts on itself where they are not the lesson's (Tab moves
 // the focus, Space and Enter click the focused button, whatever the
-// modifiers), or that must come with a user's key (F11, for full screen).
+// modifiers), or that must come with a user's key (F11, for full screen);
+// and the value field's typing, a click and keys and Return.
 const BrowserKeys = /(^|\+)(Tab|F11|Space|Enter|NumpadEnter)$/;
-const throughBrowser = (action, real) => real || (action.kind === 'key' && BrowserKeys.test(action.written));
+const throughBrowser = (action, real) => real || action.kind === 'value' ||
+    (action.kind === 'key' && BrowserKeys.test(action.written));
 
 // Runs in the page: the actions of a batch, the record after each.
 async function inPage(batch) {
@@ -124,12 +154,15 @@ async function inPage(batch) {
                     bubbles: true, cancelable: true, clientX: point.x, clientY: point.y,
                 }));
             } else {
-                // What lies there and takes the focus takes it, and the click.
+                // What lies there and takes the focus takes it, and the click;
+                // a row of the listing takes the click alone.
                 const hit = document.elementFromPoint(point.x, point.y);
-                const control = hit && hit.closest('button:enabled, textarea, [tabindex]');
+                const control = hit && hit.closest('button:enabled, textarea, input, [tabindex]');
                 if (control) {
                     control.focus();
                     control.click();
+                } else if (hit && hit.closest('#CodePanel .row')) {
+                    hit.click();
                 }
             }
         } else if (action.kind === 'focus') {
@@ -139,8 +172,8 @@ async function inPage(batch) {
         } else if (action.kind === 'tick') {
             lesson.tick();
         } else if (action.kind === 'key') {
-            lesson.key(action.written);
-            if (action.held) lesson.key(action.written + ' held');
+            window.parityKey(action.written);
+            if (action.held) window.parityKey(action.written + ' held');
         }
         records.push(await window.parityRecord());
     }
@@ -150,13 +183,30 @@ async function inPage(batch) {
 // Runs in the page once: how a record is read.
 function setUp() {
     window.arrayLesson.holdTimer();
-    // Where a click on a control lands: its middle, where it is shown; on the
-    // help, where that is open.
+    // Where a click on a control lands: its middle, where it is shown,
+    // scrolled into view; on the help, where that is open.
     window.parityClickPoint = (id) => {
         const help = document.getElementById('Help');
-        const r = (help.open ? help : document.getElementById(id)).getBoundingClientRect();
+        const row = /^row-(\d+)$/.exec(id);
+        const target = help.open ? help
+            : row ? document.querySelectorAll('#CodePanel .row')[Number(row[1]) - 1] : document.getElementById(id);
+        if (!help.open && target.getClientRects().length > 0) target.scrollIntoView({ block: 'nearest' });
+        const r = target.getBoundingClientRect();
         if (r.width > 0) return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
         return null;
+    };
+    // A key through the page's own handling; one that is not the lesson's
+    // types its character into the value field, where that has the focus,
+    // as the browser does.
+    window.parityKey = (written) => {
+        const { ours } = window.arrayLesson.key(written);
+        const field = document.getElementById('PredictAnswer');
+        const key = written.replace(/ held$/, '');
+        const typed = (/^(Numpad)?(\d|[-+=])$/.exec(key) || [])[2] || { NumpadAdd: '+', NumpadSubtract: '-' }[key];
+        if (!ours && typed && document.activeElement === field && field.value.length < field.maxLength) {
+            field.setRangeText(typed, field.selectionStart, field.selectionEnd, 'end');
+            field.dispatchEvent(new Event('input', { bubbles: true }));
+        }
     };
     // Why `presses` of Tab (back: of Shift+Tab) are left out, if they are:
     // in the help, or where they would take the focus past an end of the
@@ -178,12 +228,25 @@ function setUp() {
         const lesson = window.arrayLesson;
         await lesson.settled();
         const shown = lesson.shown();
+        const predict = lesson.picture().predict;
         const lines = [
             lesson.state().replace(/\n$/, ''),
+            `predict: ${predict.on ? 'on' : 'off'}`,
+            `predict question: ${predict.question}`,
+            `predict asks value: ${predict.asksValue ? 'yes' : 'no'}`,
+            `predict verdict: ${predict.verdict}`,
+            `predict score: ${predict.score}`,
+            `predict frame: ${predict.frame}`,
             `shown page: ${shown.page}`,
             `shown help: ${shown.help ? 'shown' : 'hidden'}`,
             `shown full screen: ${shown.fullScreen ? 'on' : 'off'}`,
             `shown focus: ${shown.focus}`,
+            `shown predict: ${shown.predict ? 'on' : 'off'}`,
+            `shown question: ${shown.question}`,
+            `shown value field: ${shown.asksValue ? 'shown' : 'hidden'}`,
+            `shown verdict: ${shown.verdict}`,
+            `shown score: ${shown.score}`,
+            `shown frame: ${shown.frame}`,
             ...(skipped ? [`skipped: ${skipped}`] : []),
             `note: focus on #${shown.focusId}`,
         ];
@@ -206,17 +269,45 @@ function splitKey(written) {
     return { modifiers, key: rest };
 }
 
+// A key of the keypad with Num Lock on (the browser's own keypad has it off:
+// its 9 is PageUp), or any other key as the browser's keyboard has it.
+async function keyDown(page, key, repeat) {
+    const digit = /^Numpad(\d)$/.exec(key);
+    if (!digit) return page.keyboard.down(key);
+    const session = page.parityInput || (page.parityInput = await page.createCDPSession());
+    const event = { key: digit[1], code: key, windowsVirtualKeyCode: 96 + Number(digit[1]), location: 3, autoRepeat: repeat };
+    await session.send('Input.dispatchKeyEvent', { type: 'keyDown', ...event, text: digit[1] });
+    return undefined;
+}
+async function keyUp(page, key) {
+    const digit = /^Numpad(\d)$/.exec(key);
+    if (!digit) return page.keyboard.up(key);
+    await page.parityInput.send('Input.dispatchKeyEvent', { type: 'keyUp', key: digit[1], code: key,
+        windowsVirtualKeyCode: 96 + Number(digit[1]), location: 3 });
+    return undefined;
+}
+
 async function throughInput(page, action) {
     if (action.kind === 'click') {
         const point = await page.evaluate((id) => window.parityClickPoint(id), action.id);
         if (point) await page.mouse.click(point.x, point.y);
+    } else if (action.kind === 'value') {
+        const point = await page.evaluate(() => {
+            const field = document.getElementById('PredictAnswer');
+            return document.getElementById('Help').open || !field.hidden ? window.parityClickPoint(field.id) : null;
+        });
+        if (!point) return;
+        await page.mouse.click(point.x, point.y);
+        if (await page.evaluate(() => document.getElementById('Help').open)) return;
+        await page.keyboard.type(action.text);
+        await page.keyboard.press('Enter');
     } else if (action.kind === 'key') {
         const { modifiers, key } = splitKey(action.written);
         const held = modifiers.map((name) => (name === 'Ctrl' ? 'Control' : name));
         for (const modifier of held) await page.keyboard.down(modifier);
-        await page.keyboard.down(key);
-        if (action.held) await page.keyboard.down(key); // its repeat
-        await page.keyboard.up(key);
+        await keyDown(page, key, false);
+        if (action.held) await keyDown(page, key, true); // its repeat
+        await keyUp(page, key);
         for (const modifier of held.reverse()) await page.keyboard.up(modifier);
     } else {
         await page.evaluate(inPage, [action]);
@@ -268,13 +359,16 @@ export async function drive(browser, actions, { real = false, lang = 'ru', recor
 export function frameFault(text) {
     const fact = (name) => (text.match(new RegExp(`^${name}: (.*)$`, 'm')) || [])[1];
     for (const [core, shown] of [['page', 'shown page'], ['help', 'shown help'], ['full screen', 'shown full screen'],
-        ['focus', 'shown focus']])
+        ['focus', 'shown focus'], ['predict', 'shown predict'], ['predict question', 'shown question'],
+        ['predict verdict', 'shown verdict'], ['predict score', 'shown score'], ['predict frame', 'shown frame']])
         if (fact(core) !== fact(shown)) return `${core}: ${fact(core)}, shown: ${fact(shown)}`;
+    if ((fact('predict asks value') === 'yes') !== (fact('shown value field') === 'shown'))
+        return `predict asks value: ${fact('predict asks value')}, shown value field: ${fact('shown value field')}`;
     return null;
 }
 
-// A seeded random sequence of actions: every action of the list above, the
-// keys with their modifiers.
+// A seeded random sequence of `count` actions: every action of the list
+// above, the keys with their modifiers, some a few in a row.
 export function randomActions(seed, count) {
     let state = seed >>> 0;
     const random = (n) => {
@@ -296,8 +390,24 @@ export function randomActions(seed, count) {
             'PageDown held', 'Space held'].map((key) => 'key ' + key),
         ...['bbStart', 'bbNext', 'bbAuto', 'bbPauseAuto', 'bbStop', 'mOut', 'Memo1', 'PageControl1'].map((id) => 'focus ' + id),
         'tick', 'tick', 'tick',
+        // The predict mode: on and off, rows clicked, the frame moved, a
+        // row's number typed, values typed (right now and then, or wrong, or
+        // no number at all). Most steps run the line below the last, or the
+        // one above it, and write a small number: the frame moved a row and
+        // Return, then a value, answer right often enough.
+        'key F2', 'key F2', 'key ArrowUp', 'key ArrowDown',
+        () => 'key ' + random(10), () => 'key Numpad' + random(10),
+        () => 'click row ' + (1 + random(22)), () => 'click row ' + (6 + random(15)),
+        ...Array(4).fill(() => 'key ArrowDown\nkey Enter\nvalue ' + (1 + random(5))),
+        () => 'key ArrowUp\nkey Enter\nvalue ' + (1 + random(5)),
+        () => 'value ' + random(9), () => 'value ' + ['-1', '12', 'x', ''][random(4)],
     ];
-    return Array.from({ length: count }, () => choices[random(choices.length)]).join('\n') + '\n';
+    const lines = [];
+    while (lines.length < count) {
+        const choice = choices[random(choices.length)];
+        lines.push(...(typeof choice === 'function' ? choice() : choice).trim().split('\n'));
+    }
+    return lines.slice(0, count).join('\n') + '\n';
 }
 
 async function main(args) {

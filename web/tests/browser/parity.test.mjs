@@ -34,8 +34,12 @@ test('actions are read as the format says, and a line it does not know is refuse
     assert.deepEqual(actions.map((action) => action.kind), ['click', 'click', 'key', 'key', 'focus', 'tick']);
     assert.equal(actions[1].id, 'tab-1');
     assert.deepEqual([actions[3].written, actions[3].held], ['Shift++', true]);
-    for (const wrong of ['press bbStart', 'tab one', 'key', 'tick now', 'key Ctrl+Page Down'])
+    for (const wrong of ['press bbStart', 'tab one', 'key', 'tick now', 'key Ctrl+Page Down', 'click row 23',
+        'click row 0', 'value 1 2'])
         assert.throws(() => readActions(wrong), /line 1/, wrong);
+    // The predict mode's: a row clicked, a value typed (or none).
+    assert.deepEqual(readActions('click row 7\nclick row 22\nvalue -12\nvalue\n').map((action) => action.id || action.text),
+        ['row-7', 'row-22', '-12', '']);
     assert.equal(readActions(randomActions(5, 300)).length, 300);
 });
 
@@ -100,6 +104,46 @@ test('a teacher\'s sequence: each record says what the page and its core show', 
     for (const [, n] of ticks) assert.equal(stepsAfter(n), stepsAfter(n - 1) + 1, `tick, record ${n}`);
     assert.equal(fact(after('key PageDown'), 'steps'), '1');
 });
+
+test('a teacher\'s sequence in the predict mode: each answer gets the core\'s verdict and score, on the page as in its core',
+    async () => {
+        const actions = readActions(Teacher);
+        const texts = await records(actions, false);
+        // The records after the predict mode's actions, from its first on.
+        const first = actions.findIndex((action) => action.line === 'click row 7');
+        const at = (n) => texts[first + n + 1];
+        const line = 'Какая строка выполнится следующей?';
+        const cases = [
+            // [actions after the first, what they were, the facts after them]
+            [-2, 'key F2', { predict: 'on', 'predict question': '', 'predict score': 'Верно: 0 из 0' }],
+            [-1, 'key Home', { 'predict question': line, steps: '1' }],
+            [0, 'click row 7', { 'predict question': 'Что будет записано в i?', 'predict asks value': 'yes',
+                'predict score': 'Верно: 1 из 1', 'shown focus': 'Answer', steps: '1' }],
+            [1, 'value 1', { 'predict verdict': 'Верно. Верно', 'predict score': 'Верно: 2 из 2', 'shown focus': 'Tabs',
+                steps: '2' }],
+            [2, 'key 8', { 'predict frame': '8', 'shown frame': '8' }],
+            [3, 'key Enter', { 'predict question': 'Что будет записано в j?', 'predict score': 'Верно: 3 из 3' }],
+            [4, 'value 5', { 'predict verdict': 'Верно. Неверно: 1', 'predict score': 'Верно: 3 из 4', steps: '3' }],
+            [5, 'click row 3', { 'predict verdict': 'Неверно: строка 9', 'predict score': 'Верно: 3 из 5', steps: '4' }],
+            [6, 'key ArrowUp', { 'predict frame': '8' }],
+            [8, 'key Escape', { 'predict verdict': 'Верно', 'predict score': 'Верно: 4 из 6', steps: '5' }],
+            [9, 'key Numpad9', { 'predict frame': '9' }],
+            [11, 'value 3', { 'predict verdict': 'Верно. Верно', 'predict score': 'Верно: 6 из 8', steps: '6' }],
+            [12, 'click bbNext', { 'predict verdict': '', 'predict score': 'Верно: 6 из 8', steps: '7' }],
+            [14, 'value x4', { 'predict asks value': 'yes', 'predict score': 'Верно: 7 из 9', 'shown focus': 'Answer',
+                steps: '7' }],
+            [15, 'key Escape', { 'predict verdict': 'Верно', 'predict score': 'Верно: 7 из 9', steps: '8' }],
+            [16, 'key F2', { predict: 'off', 'shown predict': 'off', 'predict score': '' }],
+            [17, 'click row 9', { steps: '8' }],
+            [18, 'key 5', { steps: '8' }],
+        ];
+        for (const [n, line, facts] of cases) {
+            assert.equal(actions[first + n].line, line, `action ${first + n}`);
+            for (const [name, value] of Object.entries(facts))
+                assert.equal(fact(at(n), name), value, `${name} after ${line} (${n})`);
+            assert.equal(frameFault(at(n)), null, line);
+        }
+    });
 
 test('driven in batches, the page gives the records the browser\'s own mouse and keyboard give', async () => {
     // Tab and Shift+Tab among them, but at the edge of the keyboard order.

@@ -8,16 +8,20 @@
 // again, clicks beside the open help and on its close control, the bar's
 // buttons clicked and tapped, its slider moved and its link clicked, and the
 // browser's window made narrow (a column) or wide again, and that window
-// losing the focus. After each event
+// losing the focus; and the predict mode: F2, a click on a row (any, or the
+// one that runs next), Up and Down, digits (the keypad's too), a row's number
+// typed, the value field's text typed right or wrong and Return, Escape in
+// it, its keypad clicked. After each event
 // the page must show exactly what the core says: the picture, the page, the
-// help, full screen, the keyboard focus, the timer, the bar and the address;
+// help, full screen, the keyboard focus, the timer, the bar, the address and
+// the predict mode's strip and frame, its changes said to a screen reader;
 // and the core's own invariants must hold. LESSON_RANDOM_SEED (a number from
 // 0 to 4294967295; without it, a fixed one) and LESSON_RANDOM_EVENTS choose
 // the walk; both are printed first, to replay a failure with.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { fileUrl, launch, openLesson, PagePath } from './chromium.mjs';
+import { fileUrl, launch, lessonAsPlayed, openLesson, PagePath } from './chromium.mjs';
 
 function fromEnvironment(name, fallback, largest) {
     const text = process.env[name];
@@ -39,10 +43,13 @@ after(async () => {
 });
 
 // Runs in the page: sets the walk up. The page's timer is held, so that
-// Auto steps only on the walk's ticks.
-function setUp(seed) {
+// Auto steps only on the walk's ticks. Played: the lesson as it plays, step
+// by step, for the answers a student who knows it gives; the walk counts the
+// answers that were right and wrong.
+function setUp(seed, played) {
     window.arrayLesson.holdTimer();
-    const walk = { state: seed >>> 0, n: 0, done: [], pending: null };
+    const walk = { state: seed >>> 0, n: 0, done: [], pending: null, played,
+        answers: { line: [0, 0], value: [0, 0] } };
     walk.random = (n) => {
         // mulberry32
         walk.state = (walk.state + 0x6d2b79f5) >>> 0;
@@ -82,6 +89,34 @@ async function walkOn(events) {
         return dialog.open ? { [kind]: { x: 1, y: 1 } } : null;
     };
     const barButtons = [...document.querySelectorAll('#Bar button')].map((button) => button.id);
+    // The predict mode's: a row, the value field, the keypad.
+    const rows = [...document.querySelectorAll('#CodePanel .row')];
+    const field = document.getElementById('PredictAnswer');
+    const padKeys = [...document.querySelectorAll('.predict-key')];
+    const pick = (list) => list[Math.floor(walk.random(list.length))];
+    const clickAt = (node) => {
+        if (node.getClientRects().length > 0 && !dialog.open) node.scrollIntoView({ block: 'nearest' });
+        const r = node.getBoundingClientRect();
+        if (r.width > 0) return { click: { x: r.left + r.width / 2, y: r.top + r.height / 2 } };
+        return dialog.open ? { click: { x: 1, y: 1 } } : null;
+    };
+    // What the next step does, as the lesson plays it.
+    const ahead = () => walk.played[lesson.picture().steps + 1] || { line: 0, value: null };
+    // The row that runs next clicked, then the value typed into the field
+    // where that comes (the test finds it), and Return.
+    const answer = (text) => {
+        const line = ahead().line;
+        if (!line || dialog.open) return null;
+        const click = clickAt(rows[line - 1]);
+        return click && { answer: { ...click.click, text } };
+    };
+    // A value typed into the field, where it is shown, after a click into it; then Return.
+    const typed = (text) => {
+        if (field.hidden || dialog.open || text === null) return null;
+        field.scrollIntoView({ block: 'nearest' });
+        const r = field.getBoundingClientRect();
+        return { value: { x: r.left + r.width / 2, y: r.top + r.height / 2, text } };
+    };
     const focusOn = (pick) => () => {
         const target = pick();
         if (target) target.focus();
@@ -105,6 +140,32 @@ async function walkOn(events) {
         }],
         ['focus the bar', focusOn(() => document.getElementById(barButtons[Math.floor(walk.random(barButtons.length))]))],
         ['the browser\'s window resized', () => ({ viewport: Math.floor(walk.random(3)) })],
+        // The predict mode's, often enough that its questions get answers:
+        // a value is typed only where one is asked.
+        ...Array(2).fill(['key F2', () => lesson.key('F2')]),
+        ['key ArrowUp', () => lesson.key('ArrowUp')],
+        ...Array(2).fill(['key ArrowDown', () => lesson.key('ArrowDown')]),
+        ...Array(2).fill(['key a digit', () => key(String(Math.floor(walk.random(10))))]),
+        ['key a digit of the keypad', () => lesson.key('Numpad' + Math.floor(walk.random(10)))],
+        ...Array(2).fill(['click a row', () => clickAt(pick(rows))]),
+        ...Array(3).fill(['click the row that runs next', () => (ahead().line ? clickAt(rows[ahead().line - 1]) : null)]),
+        ...Array(2).fill(['type the number of the row that runs next',
+            () => (ahead().line ? { type: String(ahead().line) } : null)]),
+        ...Array(2).fill(['click the keypad', () => clickAt(pick(padKeys))]),
+        ...Array(4).fill(['a value typed right', () => typed(ahead().value)]),
+        ...Array(3).fill(['a value typed wrong', () => {
+            const right = ahead().value;
+            return typed(right === null ? null : pick([String(Number(right) + 1), '-' + right, 'x' + right, '']));
+        }]),
+        // A student who knows the lesson: the row that runs next clicked, and
+        // the value it writes, where it asks one, typed right or wrong.
+        ...Array(2).fill(['the next step answered right', () => answer(ahead().value)]),
+        ...Array(2).fill(['the next line answered right, its value wrong',
+            () => answer(ahead().value === null ? null : String(Number(ahead().value) + 1))]),
+        ...Array(2).fill(['Escape in the value field', () => {
+            if (!field.hidden) field.focus();
+            return key('Escape');
+        }]),
         ...['PageDown', 'PageDown', 'PageUp', 'PageUp', 'Home', 'End', '+', 'NumpadAdd', '=', '-', 'NumpadSubtract',
             'Shift+PageDown', 'Shift+End', 'Shift++', 'Alt+PageDown', 'Ctrl+PageDown', 'Ctrl+PageUp', 'Ctrl+Shift+PageDown',
             'F1', 'F1', 'Escape', 'Escape', 'PageDown held', 'ArrowRight', 'ArrowLeft', 'Meta+PageDown']
@@ -193,8 +254,19 @@ async function walkOn(events) {
         if (shown.help !== picture.help) return `help ${shown.help}`;
         if (shown.fullScreen !== picture.fullScreen) return `full screen ${shown.fullScreen}`;
         if (shown.focus !== picture.focus) return `focus on ${shown.focus} (${shown.focusId}), the core's ${picture.focus}`;
+        // The predict mode: the strip in the mode only, its texts, the value
+        // field (and its keypad) while a value is asked, one frame at most.
+        const predict = picture.predict;
+        if (shown.predict !== predict.on) return `the strip shown: ${shown.predict}, the mode on: ${predict.on}`;
+        for (const name of ['question', 'asksValue', 'verdict', 'score', 'frame'])
+            if (shown[name] !== predict[name]) return `predict ${name}: ${shown[name]}, the core's ${predict[name]}`;
+        if (document.querySelectorAll('.row.framed').length !== (predict.frame ? 1 : 0)) return 'framed rows';
+        if (document.querySelector('.predict-pad').hidden === predict.asksValue) return 'the keypad';
         return null;
     }
+
+    // An answer's count, from the score "Верно: N из M": [N, M].
+    const counted = (score) => (score.match(/\d+/g) || [0, 0]).map(Number);
 
     async function check(name, before, stopped) {
         await lesson.settled();
@@ -205,6 +277,21 @@ async function walkOn(events) {
         if (!found && update.sentence &&
             document.getElementById('narration').textContent.replace(/\u200b$/, '') !== update.sentence)
             found = 'the live region does not say the step';
+        // An answer: counted, and its score said.
+        const predict = lesson.picture().predict;
+        if (!found && predict.on && before.predict.on && predict.score !== before.predict.score) {
+            if (!document.getElementById('predict-news').textContent.includes(predict.score))
+                found = 'the live region does not say the score';
+            const [right, asked] = counted(predict.score);
+            const [rightBefore, askedBefore] = counted(before.predict.score);
+            if (asked === askedBefore + 1) {
+                ++walk.answers[before.predict.asksValue ? 'value' : 'line'][right > rightBefore ? 0 : 1];
+            } else if (asked === askedBefore + 2) {
+                // The right line, then its value, in one event.
+                ++walk.answers.line[0];
+                ++walk.answers.value[right === rightBefore + 2 ? 0 : 1];
+            }
+        }
         walk.done.push(name);
         if (walk.done.length > 10) walk.done.shift();
         return found && { fault: { event: walk.n, found, last: walk.done } };
@@ -220,10 +307,12 @@ async function walkOn(events) {
         }
         for (; walk.n < events; ++walk.n) {
             const [name, act] = actions[Math.floor(walk.random(actions.length))];
-            const before = { steps: lesson.picture().steps, said: document.getElementById('narration').textContent };
+            const before = { steps: lesson.picture().steps, said: document.getElementById('narration').textContent,
+                predict: lesson.picture().predict };
             const previous = lesson.lastUpdate();
             const result = act();
-            if (result && (result.key || result.click || result.tap || result.viewport !== undefined)) {
+            if (result && (result.key || result.click || result.tap || result.type || result.value || result.answer ||
+                result.viewport !== undefined)) {
                 walk.pending = { name, before };
                 return { real: result };
             }
@@ -234,7 +323,7 @@ async function walkOn(events) {
             const found = await check(name, before, stopped);
             if (found) return found;
         }
-        return { done: true };
+        return { done: true, answers: walk.answers };
     } finally {
         probe.remove();
     }
@@ -263,28 +352,52 @@ const Viewports = [
 ];
 
 test(`a seeded random walk of ${Events} events (seed ${Seed}) keeps the page and the core as one`, async () => {
+    const played = await lessonAsPlayed(browser);
     for (const query of ['?lang=ru', '?lang=en']) {
         const page = await openLesson(browser, fileUrl(PagePath, query), Viewports[0]);
-        await page.evaluate(setUp, Seed);
+        await page.evaluate(setUp, Seed, played);
         const counts = {};
+        let answers;
         for (;;) {
             const result = await page.evaluate(walkOn, Events);
             assert.equal(result.fault, undefined, `${query}, seed ${Seed}: ${JSON.stringify(result.fault)}`);
-            if (result.done) break;
-            const { key, click, tap, viewport } = result.real;
-            const kind = key || (click && 'click') || (tap && 'tap') || 'viewport';
+            if (result.done) {
+                answers = result.answers;
+                break;
+            }
+            const { key, click, tap, type, value, answer, viewport } = result.real;
+            const kind = key || (click && 'click') || (tap && 'tap') || (type && 'type') || (value && 'value') ||
+                (answer && 'answer') || 'viewport';
             if (key) await press(page, key);
             else if (click) await page.mouse.click(click.x, click.y);
             else if (tap) await page.touchscreen.tap(tap.x, tap.y);
-            else await page.setViewport(Viewports[viewport]);
+            else if (type) await page.keyboard.type(type);
+            else if (value || answer) {
+                if (answer) await page.mouse.click(answer.x, answer.y);
+                const field = value || (answer.text !== null && await page.evaluate(() => {
+                    const asked = document.getElementById('PredictAnswer');
+                    if (asked.hidden) return null;
+                    asked.scrollIntoView({ block: 'nearest' });
+                    const r = asked.getBoundingClientRect();
+                    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+                }));
+                if (field) {
+                    await page.mouse.click(field.x, field.y);
+                    await page.keyboard.type(value ? value.text : answer.text);
+                    await page.keyboard.press('Enter');
+                }
+            } else await page.setViewport(Viewports[viewport]);
             counts[kind] = (counts[kind] || 0) + 1;
         }
         // The address, which follows a moment later, says where the walk ended.
         await page.waitForFunction(() => location.search === window.arrayLesson.address(), { polling: 50 });
         assert.deepEqual(page.messages, []);
         // The browser's own input came too.
-        assert.ok(counts.F11 > 0 && counts.Tab > 0 && counts.click > 0 && counts.tap > 0 && counts.viewport > 0,
-            JSON.stringify(counts));
+        assert.ok(counts.F11 > 0 && counts.Tab > 0 && counts.click > 0 && counts.tap > 0 && counts.viewport > 0 &&
+            counts.type > 0 && counts.answer > 0, JSON.stringify(counts));
+        // The predict mode's answers came, right and wrong, lines and values.
+        console.log(`${query}: answers [right, wrong]: ${JSON.stringify(answers)}`);
+        assert.ok([...answers.line, ...answers.value].every((n) => n > 0), JSON.stringify(answers));
         await page.close();
     }
 });

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The parity test: the same actions through the desktop window and through
 # the page, and after every action the two must show the same: the same
-# records (the core's state and what each frontend shows of the page, the
-# help, full screen and the focus), notes aside.
+# records (the core's state, the predict mode's among it, and what each
+# frontend shows of the page, the help, full screen, the focus and the
+# predict mode's strip and frame), notes aside.
 #
 # usage: compare.sh DESKTOP_PARITY ACTIONS_FILE
 #        compare.sh DESKTOP_PARITY --random COUNT
