@@ -195,6 +195,19 @@ function setUp() {
         if (r.width > 0) return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
         return null;
     };
+    // The same, once the page stands still: two frames running give the
+    // same point (a closing help or a scroll may still move what lies
+    // there), within two seconds of frames.
+    window.parityPointAtRest = async (id) => {
+        let last = window.parityClickPoint(id);
+        for (let frame = 0; frame < 120 && last; ++frame) {
+            await new Promise((resolve) => requestAnimationFrame(() => resolve()));
+            const now = window.parityClickPoint(id);
+            if (now && now.x === last.x && now.y === last.y) return now;
+            last = now;
+        }
+        return last;
+    };
     // A key through the page's own handling; one that is not the lesson's
     // types its character into the value field, where that has the focus,
     // as the browser does.
@@ -289,12 +302,12 @@ async function keyUp(page, key) {
 
 async function throughInput(page, action) {
     if (action.kind === 'click') {
-        const point = await page.evaluate((id) => window.parityClickPoint(id), action.id);
+        const point = await page.evaluate((id) => window.parityPointAtRest(id), action.id);
         if (point) await page.mouse.click(point.x, point.y);
     } else if (action.kind === 'value') {
         const point = await page.evaluate(() => {
             const field = document.getElementById('PredictAnswer');
-            return document.getElementById('Help').open || !field.hidden ? window.parityClickPoint(field.id) : null;
+            return document.getElementById('Help').open || !field.hidden ? window.parityPointAtRest(field.id) : null;
         });
         if (!point) return;
         await page.mouse.click(point.x, point.y);
