@@ -32,6 +32,7 @@ if(WIN32)
     # .rc fails this build.
     enable_language(RC)
     add_library(windows_resources OBJECT ${PROJECT_SOURCE_DIR}/resources/windows/array-lesson.rc)
+    target_compile_definitions(windows_resources PRIVATE ${LESSON_RC_DEFINITIONS})
     # The lesson's Windows program, in plain Win32, and its tests under Wine.
     add_subdirectory(win32)
     add_subdirectory(tests/win32)
