@@ -236,7 +236,8 @@
         lesson.copy = memo;
     }
 
-    // The help: the keys and what the colours mean, as the core words them.
+    // The help: the keys and what the colours mean, as the core words them,
+    // and the version.
     // A modal dialog, so the focus stays inside while it is open.
     function buildHelp(stage, help) {
         const dialog = element('dialog', 'help', stage);
@@ -271,6 +272,7 @@
             sample.style.color = colour.color;
             element('td', null, row).textContent = colour.meaning;
         }
+        element('p', 'help-version', dialog).textContent = help.version;
         return dialog;
     }
 
