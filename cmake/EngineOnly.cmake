@@ -5,6 +5,9 @@
 # Included by the top-level CMakeLists.txt when LESSON_ENGINE_ONLY is on, which
 # then stops.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Reproducible.cmake)
+lesson_reproducible(${PROJECT_SOURCE_DIR})
+
 add_subdirectory(lesson)
 add_subdirectory(view)
 
