@@ -3,7 +3,7 @@
 // The program's command line, the same for every program of the lesson, read
 // before any toolkit starts (a scale, for one, can only be set before Qt's
 // application object exists). Options that start with a single dash are Qt's
-// own: the desktop program takes only those the README and the manual page
+// own: the desktop program takes only those docs/options.md and the manual page
 // name (and leaves them to Qt), and the Windows program none. Anything else
 // with one dash is refused, so that a typo such as -lang or -scale is told
 // rather than silently dropped. -reverse is refused too: the window is

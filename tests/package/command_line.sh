@@ -67,7 +67,7 @@ one_line "-reverse"
 expect "--reverse" 2 "" "'--reverse' is not supported" -- --lang en --reverse
 
 # One dash is Qt's: a typo of the lesson's own options, or any option of Qt's
-# the README does not name, is refused in one line; the ones it names are taken.
+# docs/options.md does not name, is refused in one line; the ones it names are taken.
 for typo in "-lang en:--lang" "-scale 2:--scale" "-interval 0:--interval" "-help:--help" "-version:--version" "-V:--version"; do
     args=${typo%%:*} meant=${typo#*:}
     # shellcheck disable=SC2086 # the arguments are split on purpose
@@ -76,7 +76,7 @@ for typo in "-lang en:--lang" "-scale 2:--scale" "-interval 0:--interval" "-help
 done
 expect "-x" 2 "" "^array-lesson: unknown option '-x': 'array-lesson --help' lists the options\$" -- -x
 one_line "-x"
-expect "Qt's options the README names" 0 "^array-lesson ${version//./\\.}\$" "" -- -platform offscreen -display :99 \
+expect "Qt's options docs/options.md names" 0 "^array-lesson ${version//./\\.}\$" "" -- -platform offscreen -display :99 \
     -style fusion -style=fusion -stylesheet none.qss -stylesheet=none.qss -platformtheme none -qwindowtitle T \
     -session none -sync -nograb -dograb --version
 

@@ -186,7 +186,7 @@ TEST(CommandLine, ReadsTheScale)
     }
 }
 
-// One dash is Qt's: the options of Qt's the README names are taken (a value
+// One dash is Qt's: the options of Qt's that docs/options.md names are taken (a value
 // after them is Qt's, whatever it is); anything else is a typo, refused in
 // one line, with the lesson's own option named where one dash is missing.
 TEST(CommandLine, RefusesSingleDashTyposAndTakesQtsNamedOptions)

@@ -382,12 +382,12 @@ test('the copy page: the program text, to select and copy', async () => {
     await page.close();
 });
 
-test('inside README\'s iframes the window is whole, 1:1 or evenly scaled; it takes clicks, and keys once it has the focus',
+test('inside the iframes of docs/page.md the window is whole, 1:1 or evenly scaled; it takes clicks, and keys once it has the focus',
     async () => {
-        // The frames as README gives them to a course's author.
-        const readme = fs.readFileSync(new URL('../../../README.md', import.meta.url), 'utf8');
+        // The frames as docs/page.md gives them to a course's author.
+        const readme = fs.readFileSync(new URL('../../../docs/page.md', import.meta.url), 'utf8');
         const [fixed, responsive] = readme.match(/<iframe src=[\s\S]*?<\/iframe>/g) || [];
-        assert.ok(fixed && responsive, 'README gives two frames');
+        assert.ok(fixed && responsive, 'docs/page.md gives two frames');
         const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lesson-frame-'));
         fs.copyFileSync(PagePath, path.join(folder, 'array-lesson.html'));
         fs.writeFileSync(path.join(folder, 'course.html'),
