@@ -82,9 +82,9 @@ trap 'rm -rf "$scratch"' EXIT
 failures=0
 agree() {
     if [ "$2" = "$3" ]; then
-        printf '  %-44s %s\n' "$1" "$2"
+        printf '  %-56s %s\n' "$1" "$2"
     else
-        printf '  %-44s %s, expected %s\n' "$1" "$2" "$3"
+        printf '  %-56s %s, expected %s\n' "$1" "$2" "$3"
         failures=$((failures + 1))
     fi
 }
@@ -92,6 +92,10 @@ agree() {
 x86_64-w64-mingw32-windres -O rc -i dist/array-lesson.exe -o "$scratch/exe.rc"
 agree "array-lesson.exe, FileVersion" "$(sed -n 's/^ *VALUE "FileVersion", "\(.*\)"$/\1/p' "$scratch/exe.rc")" "$upstream.0"
 agree "array-lesson.exe, ProductVersion" "$(sed -n 's/^ *VALUE "ProductVersion", "\(.*\)"$/\1/p' "$scratch/exe.rc")" "$upstream.0"
+# What --version tells in its message box: the one version the program holds
+# as text of its own (the record's strings are UTF-16, which strings skips).
+agree "array-lesson.exe, --version" "$(strings -a -n 5 dist/array-lesson.exe |
+    grep -x '[0-9]\+\.[0-9]\+\.[0-9]\+' | tr '\n' ' ' | sed 's/ $//')" "$upstream"
 # The page's help takes its version from the core it carries as WebAssembly.
 agree "array-lesson.html, its help" "$(python3 - dist/array-lesson.html <<'EOF'
 import base64, re, sys
