@@ -32,6 +32,12 @@ out=$(cd "$out" && pwd)
 (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard) |
     (cd "$source_dir" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh) |
     tar -C "$source_dir" --null -T - -cf - | tar -C "$out/$tree" -xf -
+# dpkg-deb lowers only the times that lie after SOURCE_DATE_EPOCH, and an
+# installed file that is copied from the sources (the menu entry, the icons,
+# the copyright) keeps its time: a file that a checkout has not touched since
+# before the last commit would carry its own time into the package. In the
+# copy, every file has the commit's.
+find "$out/$tree" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 tar -C "$out" --exclude="$tree/debian" --sort=name --owner=0 --group=0 --numeric-owner \
     --mtime="@$SOURCE_DATE_EPOCH" --mode=u+rw,go+rX,go-w -cJf "$out/array-lesson_$upstream.orig.tar.xz" "$tree"
 
