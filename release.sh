@@ -58,20 +58,35 @@ step "The page (./web.sh)"
 ./web.sh
 cp build-web/array-lesson.html dist/
 
-step "The Debian package (tests/package/deb_build.sh, into build/deb)"
-tests/package/deb_build.sh . build/deb
-cp "build/deb/$deb" dist/
-
 step "The sources"
-# The files named above, under one folder, with the commit's time and the
-# same owner and modes on every machine; gzip -n leaves out its own name and
-# time.
+# The files git knows, as they are now, and new files it does not ignore,
+# under one folder, with the commit's time and the same owner and modes on
+# every machine; gzip -n leaves out its own name and time.
 git ls-files -z --cached --others --exclude-standard |
     xargs -0 sh -c 'for f; do [ -f "$f" ] && printf "%s\0" "$f"; done' sh |
     LC_ALL=C sort -z |
     tar --format=gnu --transform="s|^|array-lesson-$upstream/|" --mtime="@$SOURCE_DATE_EPOCH" \
         --owner=0 --group=0 --numeric-owner --mode=u+rw,go+rX,go-w --no-recursion --null -T - -cf - |
     gzip -n -9 >"dist/$source_tarball"
+
+step "The Debian package (tests/package/deb_build.sh, into build/deb)"
+# dpkg-buildpackage builds everything anew, minutes of work. The package is
+# made of the sources above (their times are SOURCE_DATE_EPOCH), what this
+# machine has installed and the DEB_ settings, so a package built from the
+# same three is taken again. deb_build.sh empties build/deb, and this note
+# with it, whoever runs it.
+built_from=$({
+    sha256sum <"dist/$source_tarball"
+    dpkg-query -W -f='${Package}:${Architecture} ${Version}\n' | sha256sum
+    env | grep '^DEB_' | LC_ALL=C sort || :
+})
+if [ -f "build/deb/$deb" ] && [ "$(cat build/deb/.release-built-from 2>/dev/null)" = "$built_from" ]; then
+    echo "build/deb/$deb: built from these sources on this machine before"
+else
+    tests/package/deb_build.sh . build/deb
+    printf '%s\n' "$built_from" >build/deb/.release-built-from
+fi
+cp "build/deb/$deb" dist/
 
 (cd dist && sha256sum array-lesson.exe array-lesson.html "$deb" "$source_tarball" >SHA256SUMS)
 
