@@ -64,6 +64,15 @@ else
     echo "Skipping the web page: Emscripten is missing (./web.sh installs it)"
 fi
 
+# In CI only, after the Windows program, the page and the package above: the
+# release's files come out the same, byte for byte, when ./release.sh builds
+# them again from a second copy of the tree at another path. Only that second
+# build costs time, and only when one of the files or the scripts that make
+# them changed since the last check.
+if [ "${CI:-}" = "true" ]; then
+    tests/package/reproducible_check.sh .
+fi
+
 # Any sanitizer report, a leak at exit included, fails the test that caused it.
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -8,11 +8,19 @@ cmake_path(NORMAL_PATH LESSON_CHANGELOG)
 
 file(STRINGS ${LESSON_CHANGELOG} lesson_changelog_head LIMIT_COUNT 1)
 # package (epoch:upstream-revision) distribution; urgency=...
-if(NOT lesson_changelog_head MATCHES "^array-lesson \\(([0-9]+:)?([0-9]+\\.[0-9]+\\.[0-9]+)-([0-9A-Za-z.+~]+)\\) ")
+if(NOT lesson_changelog_head MATCHES "^array-lesson \\(([0-9]+:)?(([0-9]+)\\.([0-9]+)\\.([0-9]+))-([0-9A-Za-z.+~]+)\\) ")
     message(FATAL_ERROR "${LESSON_CHANGELOG}: the first line names no version 'a.b.c-r' of array-lesson: '${lesson_changelog_head}'")
 endif()
 set(LESSON_UPSTREAM_VERSION ${CMAKE_MATCH_2})
-set(LESSON_DEBIAN_VERSION ${CMAKE_MATCH_1}${CMAKE_MATCH_2}-${CMAKE_MATCH_3})
+set(LESSON_DEBIAN_VERSION ${CMAKE_MATCH_1}${CMAKE_MATCH_2}-${CMAKE_MATCH_6})
+# The Windows version record (resources/windows/array-lesson.rc) takes the
+# upstream version's three numbers from the resource compiler's command line:
+# numbers pass through every resource compiler's quoting as they are, where a
+# quoted string does not.
+set(LESSON_RC_DEFINITIONS LESSON_VERSION_MAJOR=${CMAKE_MATCH_3} LESSON_VERSION_MINOR=${CMAKE_MATCH_4}
+    LESSON_VERSION_PATCH=${CMAKE_MATCH_5})
+# A new entry is a new version: the tree configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${LESSON_CHANGELOG})
 
 # lesson_changelog_date(OUT DATE FORMAT): a changelog date ("Tue, 15 Dec 2026
 # 12:00:00 +0000") in date(1)'s FORMAT, in UTC.

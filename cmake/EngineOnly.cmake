@@ -5,6 +5,9 @@
 # Included by the top-level CMakeLists.txt when LESSON_ENGINE_ONLY is on, which
 # then stops.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Reproducible.cmake)
+lesson_reproducible(${PROJECT_SOURCE_DIR})
+
 add_subdirectory(lesson)
 add_subdirectory(view)
 
@@ -32,6 +35,7 @@ if(WIN32)
     # .rc fails this build.
     enable_language(RC)
     add_library(windows_resources OBJECT ${PROJECT_SOURCE_DIR}/resources/windows/array-lesson.rc)
+    target_compile_definitions(windows_resources PRIVATE ${LESSON_RC_DEFINITIONS})
     # The lesson's Windows program, in plain Win32, and its tests under Wine.
     add_subdirectory(win32)
     add_subdirectory(tests/win32)

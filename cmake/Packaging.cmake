@@ -9,6 +9,8 @@ set(LESSON_RC ${PROJECT_SOURCE_DIR}/resources/windows/array-lesson.rc)
 if(WIN32)
     enable_language(RC)
     target_sources(array-lesson PRIVATE ${LESSON_RC})
+    set_source_files_properties(${LESSON_RC} TARGET_DIRECTORY array-lesson
+        PROPERTIES COMPILE_DEFINITIONS "${LESSON_RC_DEFINITIONS}")
     # A window program: no console opens next to it.
     set_target_properties(array-lesson PROPERTIES WIN32_EXECUTABLE ON)
     if(MSVC)
@@ -29,7 +31,7 @@ if(LESSON_WINDRES)
     add_test(NAME windows_resources_compile
         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/package/windows_resources_check.sh
             ${LESSON_WINDRES} ${CMAKE_CXX_COMPILER} ${LESSON_RC}
-            ${PROJECT_BINARY_DIR}/packaging/windows ${LESSON_WINDOWS_VERSION})
+            ${PROJECT_BINARY_DIR}/packaging/windows ${LESSON_WINDOWS_VERSION} ${LESSON_RC_DEFINITIONS})
 endif()
 
 # --- Linux install rules ---------------------------------------------------

@@ -36,6 +36,12 @@ WEB_PACKAGES="emscripten ninja-build python3-fonttools python3-brotli fonts-wine
 WEB_TEST_PACKAGES="googletest chromium"
 CI_PACKAGES="clang-format build-essential debhelper lintian devscripts man-db
     g++-mingw-w64-x86-64-posix wine64 googletest"
+# What ./release.sh needs beyond what ./windows.sh and ./web.sh install: git
+# (the commit's date), what builds the Debian package (debian/control's
+# Build-Depends, and build-essential, which dpkg-buildpackage asks for) and
+# MinGW's windres, which reads the Windows program's version record back.
+RELEASE_PACKAGES="git dpkg-dev build-essential debhelper cmake qt6-base-dev qt6-tools-dev
+    qt6-l10n-tools scdoc binutils-mingw-w64-x86-64"
 
 # Where ensure_packages notes the lists it found installed, one a line. A
 # note holds while dpkg's status file, which every install and removal

@@ -2,12 +2,17 @@
 # Compiles the Windows resource script with the MinGW resource compiler and
 # reads the object back, so that a broken .rc shows up on any machine.
 #
-# usage: windows_resources_check.sh WINDRES PREPROCESSOR RC_FILE OUT_DIR VERSION
+# usage: windows_resources_check.sh WINDRES PREPROCESSOR RC_FILE OUT_DIR VERSION DEFINITION...
 #   PREPROCESSOR: a gcc-like compiler driver (run with -E -xc)
 #   VERSION:      the project version, a.b.c.d, that the version block must carry
+#   DEFINITION:   NAME=VALUE, as the build gives the resource compiler
+#                 (LESSON_RC_DEFINITIONS: the version's numbers)
 set -u
 
 windres=$1 preprocessor=$2 rc=$3 out=$4 version=$5
+shift 5
+definitions=()
+for definition in "$@"; do definitions+=(-D "$definition"); done
 mkdir -p "$out"
 object=$out/array-lesson.res.o
 listing=$out/array-lesson.res.rc
@@ -21,7 +26,7 @@ fail() {
 # The object file is what the linker takes, so it is the thing to inspect.
 rm -f "$object" "$listing"
 if ! "$windres" --preprocessor="$preprocessor" --preprocessor-arg=-E \
-    --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED \
+    --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED "${definitions[@]}" \
     -O coff -i "$rc" -o "$object"; then
     echo "FAIL: windres did not compile $rc"
     exit 1

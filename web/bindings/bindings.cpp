@@ -314,8 +314,8 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_layout()
 }
 
 // What the help says, in the page's language: the keys from the core's key
-// table, as a page has them, and what the colours mean, each with a sample
-// drawn as the lesson draws it.
+// table, as a page has them, what the colours mean, each with a sample
+// drawn as the lesson draws it, and the version.
 EMSCRIPTEN_KEEPALIVE const char* lesson_help()
 {
     namespace help = view::help;
@@ -326,6 +326,8 @@ EMSCRIPTEN_KEEPALIVE const char* lesson_help()
     Out.Field("keysHeading", Translated(help::Context, help::KeysHeading));
     Out.Field("coloursHeading", Translated(help::Context, help::LegendHeading));
     Out.Field("close", Translated(help::Context, help::Close));
+    // As the programs print it for --version: the same in every language.
+    Out.Field("version", "array-lesson " LESSON_VERSION);
     Out.Key("keys").Open('[');
     for (const view::KeyLine& Line : view::KeyLines(Translated, false))
         Out.Open('{').Field("keys", Line.Keys).Field("meaning", Line.Meaning).Close('}');

@@ -240,9 +240,10 @@
         lesson.copy = memo;
     }
 
-    // The help: the keys and what the colours mean, as the core words them.
-    // A modal dialog, so the focus stays inside while it is open. Its
-    // contents come after the first frame (fillHelp), or when it is opened.
+    // The help: the keys and what the colours mean, as the core words them,
+    // and the version. A modal dialog, so the focus stays inside while it is
+    // open. Its contents come after the first frame (fillHelp), or when it is
+    // opened.
     function buildHelp(stage) {
         const dialog = element('dialog', 'help', stage);
         dialog.id = 'Help';
@@ -279,6 +280,7 @@
             sample.style.color = colour.color;
             element('td', null, row).textContent = colour.meaning;
         }
+        element('p', 'help-version', dialog).textContent = help.version;
         return close;
     }
 
