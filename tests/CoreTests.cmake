@@ -23,3 +23,9 @@ add_executable(view_tests
     ${PROJECT_SOURCE_DIR}/tests/view/looks_tests.cpp
     ${PROJECT_SOURCE_DIR}/tests/view/predict_tests.cpp)
 target_link_libraries(view_tests PRIVATE view core_test_support GTest::gtest_main)
+# The same false overlapping-copy warning as the core's options.cpp (GCC bug
+# 105329), here in MinGW's -O3 build of the help text's test.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/view/options_tests.cpp
+        PROPERTIES COMPILE_OPTIONS -Wno-restrict)
+endif()
