@@ -30,7 +30,18 @@ xs_start_server || stop "no X server"
 "$wine" "$program" --lang en >"$XS_DIR/lesson.log" 2>&1 &
 XS_PROGRAM_PID=$!
 window=$(xs_find_window) || :
-[ -n "$window" ] || stop "no window"
+if [ -z "$window" ]; then
+    # What the next run needs to tell a slow start from a failed one.
+    if kill -0 "$XS_PROGRAM_PID" 2>/dev/null; then
+        state="still running after $((XS_ATTEMPTS / 10)) s, no visible window titled '$XS_TITLE'"
+    else
+        wait "$XS_PROGRAM_PID" && ended=0 || ended=$?
+        state="Wine ended with status $ended"
+    fi
+    echo "--- Wine's output ---"
+    tail -n 40 "$XS_DIR/lesson.log"
+    stop "no window ($state)"
+fi
 eval "$(xdotool getwindowgeometry --shell "$window")"
 border=$(((WIDTH - 972) / 2))
 left=$((X + border))
