@@ -2,13 +2,13 @@
 """Writes the lesson's translations as a C++ table for the Windows program:
   ts_table.py OUT.cpp FILE_XX.ts...
 Each Qt Linguist file gives its finished translations, read as the page reads
-them (web/tools/ts_texts.py), under its language XX, so a translation is made
+them (tools/ts_texts.py), under its language XX, so a translation is made
 once for every frontend and the program carries it without a file beside it."""
 
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 from ts_texts import texts  # noqa: E402
 
 
