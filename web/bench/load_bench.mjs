@@ -2,14 +2,16 @@
 // page of the same first frame (the page's own document once drawn, with its
 // styles and face, without its scripts and WebAssembly). Both are loaded in
 // turn, N times each, in one headless chromium; the medians and their ratio
-// are printed. Goal: 1.2x or less. Run by hand (web/bench/run.sh).
+// are printed, with the range the ratio keeps in nine of ten resamplings of
+// the runs: one load here varies by a frame or two (16-33 ms) either way, as
+// much as the whole goal. Goal: 1.05x or less. Run by hand (web/bench/run.sh).
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
 import { fileUrl, launch, openLesson, PagePath } from '../tests/browser/chromium.mjs';
 
-const Runs = Number(process.env.LESSON_BENCH_RUNS || 30);
+const Runs = Number(process.env.LESSON_BENCH_RUNS || 60);
 
 // A frame is complete once its fonts are in and a frame has been produced
 // after that: the time from navigation start to the second animation frame.
@@ -70,7 +72,12 @@ for (let n = 0; n < Runs; ++n) {
     floorTimes.push(await pageTime(browser, fileUrl(floor)));
 }
 await browser.close();
-const lesson = median(lessonTimes);
-const floorMedian = median(floorTimes);
-console.log(`first complete frame, median of ${Runs}: page ${lesson.toFixed(1)} ms, ` +
-    `floor ${floorMedian.toFixed(1)} ms, ratio ${(lesson / floorMedian).toFixed(2)}x (goal 1.2x or less)`);
+const ratio = (lessons, floors) => median(lessons) / median(floors);
+// The runs drawn again at random, with a fixed seed so that the same times give the same range.
+let seed = 1;
+const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
+const resample = (values) => values.map(() => values[Math.floor(random() * values.length)]);
+const ratios = Array.from({ length: 1000 }, () => ratio(resample(lessonTimes), resample(floorTimes))).sort((a, b) => a - b);
+console.log(`first complete frame, median of ${Runs}: page ${median(lessonTimes).toFixed(1)} ms, ` +
+    `floor ${median(floorTimes).toFixed(1)} ms, ratio ${ratio(lessonTimes, floorTimes).toFixed(2)}x ` +
+    `(${ratios[50].toFixed(2)}-${ratios[949].toFixed(2)}x in 90% of resamplings; goal 1.05x or less)`);

@@ -530,7 +530,6 @@
         window.addEventListener('resize', arrange);
         document.addEventListener('fullscreenchange', arrange);
         touch.addEventListener('change', arrange);
-        arrange();
         return arrange;
     }
 
@@ -918,7 +917,9 @@
             if (!document.hidden) timer.shown();
         });
 
-        // Shown before the first update, which puts the focus on the tab row.
+        // Shown before the first update, which puts the focus on the tab row;
+        // laid out once that and the link's step are shown, as measuring the
+        // bar lays the whole page out.
         const arrange = arrangeStage(stage, root, lesson, bar, layout, options);
         root.hidden = false;
         render(call('lesson_open'));
@@ -1027,11 +1028,7 @@
 
     const options = LessonPage.readParameters(location.search, navigator.languages || [navigator.language],
         Object.keys(LessonAssets.texts), (warning) => console.warn(warning));
-    // A plain loop: Uint8Array.from with a function per byte took 30 ms of the
-    // first frame's 200 in chromium; this takes under one.
-    const wasm = atob(LessonAssets.wasm);
-    const bytes = new Uint8Array(wasm.length);
-    for (let n = 0; n < wasm.length; ++n) bytes[n] = wasm.charCodeAt(n);
+    const bytes = LessonPage.bytesOf(LessonAssets.wasm);
     // The window is measured in its own faces, so they are ready before it is
     // built; the page's first script asked for them.
     const faces = LessonFacesLoading;

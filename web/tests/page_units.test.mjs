@@ -11,10 +11,10 @@ import path from 'node:path';
 import vm from 'node:vm';
 
 const source = (name) => fs.readFileSync(new URL(`../page/${name}`, import.meta.url), 'utf8');
-const context = vm.createContext({ URLSearchParams });
-vm.runInContext(source('parameters.js') + source('arrange.js') + source('steptimer.js') +
+const context = vm.createContext({ URLSearchParams, atob });
+vm.runInContext(source('parameters.js') + source('bytes.js') + source('arrange.js') + source('steptimer.js') +
     ';this.LessonPage = LessonPage;', context);
-const { readParameters, addressFor, arrange, StepTimer } = context.LessonPage;
+const { readParameters, addressFor, bytesOf, arrange, StepTimer } = context.LessonPage;
 
 function read(search, languages = ['ru-RU']) {
     const warnings = [];
@@ -107,6 +107,17 @@ test('the address: ?predict=1 while the predict mode is on, and gone with it', (
         assert.equal(addressFor(search, run, steps, on), wanted, `${search} ${run} ${steps} ${on}`);
     const back = read(addressFor('?lang=en', 'ByHand', 12, true));
     assert.deepEqual([back.predict, back.step, back.warnings.length], [true, 12, 0]);
+});
+
+// Node has no Uint8Array.fromBase64, so this is the loop that browsers
+// without it take; the browser tests run the page on the browser's own.
+test('the core\'s bytes: every byte value and every padding decodes as it was written', () => {
+    const all = Buffer.from(Array.from({ length: 256 }, (_, n) => n));
+    for (const length of [0, 1, 2, 3, 255, 256]) {
+        const written = all.subarray(0, length);
+        assert.deepEqual(Buffer.from(bytesOf(written.toString('base64'))), written, `${length} bytes`);
+    }
+    assert.equal(vm.runInContext('typeof Uint8Array.fromBase64', context), 'undefined');
 });
 
 test('the layout: 1:1 where the design\'s width fits, a column where not, the design filled for a projector', () => {
