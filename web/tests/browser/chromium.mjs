@@ -56,6 +56,25 @@ export async function openLesson(browser, url, { width = 972, height = 672, ...v
     return page;
 }
 
+// A screenshot's pixels, decoded by the browser in `decoder` (any page of
+// it; a blank one does nothing else meanwhile) as stored: a PNG's gamma
+// chunk, which ImageMagick writes, must not shift the colours. Four bytes a
+// pixel, RGBA, row by row.
+export async function pixelsOf(decoder, png) {
+    const { width, height, data } = await decoder.evaluate(async (stored) => {
+        const image = await createImageBitmap(new Blob([Uint8Array.fromBase64(stored)], { type: 'image/png' }),
+            { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+        const canvas = document.createElement('canvas');
+        canvas.width = image.width;
+        canvas.height = image.height;
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        const pixels = context.getImageData(0, 0, image.width, image.height).data;
+        return { width: image.width, height: image.height, data: new Uint8Array(pixels.buffer).toBase64() };
+    }, typeof png === 'string' ? png : Buffer.from(png).toString('base64'));
+    return { width, height, data: Buffer.from(data, 'base64') };
+}
+
 export function fileUrl(file, query = '') {
     return 'file://' + path.resolve(file) + query;
 }

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { fileUrl, launch, openLesson, PagePath } from './chromium.mjs';
+import { fileUrl, launch, openLesson, PagePath, pixelsOf } from './chromium.mjs';
 
 const Shots = process.env.LESSON_DESKTOP_SHOTS;
 // The steps photographed, as step-N.png.
@@ -48,22 +48,9 @@ function regions() {
     return list;
 }
 
-// Runs in a blank page: decodes both pictures and compares them region by
-// region. A fill is the region's most common colour; exact is every pixel.
-async function compare(desktop, web, list) {
-    // As stored: a PNG's gamma chunk (ImageMagick writes one) must not shift the colours.
-    const pixels = async (png) => {
-        const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-        const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-            { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-        const canvas = document.createElement('canvas');
-        canvas.width = image.width;
-        canvas.height = image.height;
-        const context = canvas.getContext('2d');
-        context.drawImage(image, 0, 0);
-        return context.getImageData(0, 0, image.width, image.height);
-    };
-    const [a, b] = await Promise.all([pixels(desktop), pixels(web)]);
+// Compares the two pictures region by region. A fill is the region's most
+// common colour; exact is every pixel.
+function compare(a, b, list) {
     const at = (image, x, y) => {
         const i = 4 * (y * image.width + x);
         return `${image.data[i]},${image.data[i + 1]},${image.data[i + 2]}`;
@@ -100,7 +87,7 @@ test('the page shows the fills, marks and highlights of the desktop window', { s
             await page.mouse.move(960, 660);
             const web = await page.screenshot({ encoding: 'base64' });
             await page.close();
-            const faults = await blank.evaluate(compare, desktop, web, list);
+            const faults = compare(await pixelsOf(blank, desktop), await pixelsOf(blank, web), list);
             assert.deepEqual(faults, [], `step ${step}`);
         }
         await blank.close();

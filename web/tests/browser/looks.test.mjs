@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { fileUrl, launch, openLesson, PagePath } from './chromium.mjs';
+import { fileUrl, launch, openLesson, PagePath, pixelsOf } from './chromium.mjs';
 
 let browser;
 let decoder; // a blank page that reads PNGs
@@ -28,32 +28,22 @@ const open = (query, options) => openLesson(browser, fileUrl(PagePath, query), o
 // most common colour and how many pixels lie within `near` of each colour
 // asked about (antialiased text is never exactly its colour).
 async function colours(png, regions, near = 24) {
-    return decoder.evaluate(async (data, list, tolerance) => {
-        const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
-        const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-            { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-        const canvas = document.createElement('canvas');
-        canvas.width = image.width;
-        canvas.height = image.height;
-        const context = canvas.getContext('2d');
-        context.drawImage(image, 0, 0);
-        const pixels = context.getImageData(0, 0, image.width, image.height).data;
-        return list.map(({ rect, asked }) => {
-            const [left, top, width, height] = rect.map(Math.round);
-            const count = {};
-            const close = Object.fromEntries(Object.keys(asked).map((name) => [name, 0]));
-            for (let y = top; y < top + height; ++y)
-                for (let x = left; x < left + width; ++x) {
-                    const i = 4 * (y * image.width + x);
-                    const rgb = [pixels[i], pixels[i + 1], pixels[i + 2]];
-                    count[rgb.join()] = (count[rgb.join()] || 0) + 1;
-                    for (const [name, want] of Object.entries(asked))
-                        if (rgb.every((level, n) => Math.abs(level - want[n]) <= tolerance)) ++close[name];
-                }
-            const most = Object.entries(count).sort((a, b) => b[1] - a[1])[0][0];
-            return { most: most.split(',').map(Number), close };
-        });
-    }, png.toString('base64'), regions, near);
+    const image = await pixelsOf(decoder, png);
+    return regions.map(({ rect, asked }) => {
+        const [left, top, width, height] = rect.map(Math.round);
+        const count = {};
+        const close = Object.fromEntries(Object.keys(asked).map((name) => [name, 0]));
+        for (let y = top; y < top + height; ++y)
+            for (let x = left; x < left + width; ++x) {
+                const i = 4 * (y * image.width + x);
+                const rgb = [image.data[i], image.data[i + 1], image.data[i + 2]];
+                count[rgb.join()] = (count[rgb.join()] || 0) + 1;
+                for (const [name, want] of Object.entries(asked))
+                    if (rgb.every((level, n) => Math.abs(level - want[n]) <= near)) ++close[name];
+            }
+        const most = Object.entries(count).sort((a, b) => b[1] - a[1])[0][0];
+        return { most: most.split(',').map(Number), close };
+    });
 }
 
 const Yellow = [255, 255, 0];

@@ -7,7 +7,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { fileUrl, launch, lessonAsPlayed as learnTheLesson, openLesson, PagePath } from './chromium.mjs';
+import { fileUrl, launch, lessonAsPlayed as learnTheLesson, openLesson, PagePath, pixelsOf } from './chromium.mjs';
 
 let browser;
 let decoder; // a blank page that reads PNGs
@@ -272,46 +272,36 @@ test('?predict=1 opens the lesson in the mode, the address follows it; with ?bar
 // of each colour asked about, and how many stand out from the background as
 // readable text does (a contrast of 4.5:1 or more).
 async function colours(png, regions, near = 24) {
-    return decoder.evaluate(async (data, list, tolerance) => {
-        const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
-        const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-            { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-        const canvas = document.createElement('canvas');
-        canvas.width = image.width;
-        canvas.height = image.height;
-        const context = canvas.getContext('2d');
-        context.drawImage(image, 0, 0);
-        const pixels = context.getImageData(0, 0, image.width, image.height).data;
-        const luminance = (rgb) => {
-            const [r, g, b] = rgb.map((level) => {
-                const c = level / 255;
-                return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-            });
-            return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-        };
-        return list.map(({ rect, asked }) => {
-            const [left, top, width, height] = rect.map(Math.round);
-            const count = {};
-            const close = Object.fromEntries(Object.keys(asked).map((name) => [name, 0]));
-            const seen = [];
-            for (let y = top; y < top + height; ++y)
-                for (let x = left; x < left + width; ++x) {
-                    const i = 4 * (y * image.width + x);
-                    const rgb = [pixels[i], pixels[i + 1], pixels[i + 2]];
-                    seen.push(rgb);
-                    count[rgb.join()] = (count[rgb.join()] || 0) + 1;
-                    for (const [name, want] of Object.entries(asked))
-                        if (rgb.every((level, n) => Math.abs(level - want[n]) <= tolerance)) ++close[name];
-                }
-            const most = Object.entries(count).sort((a, b) => b[1] - a[1])[0][0].split(',').map(Number);
-            const back = luminance(most);
-            const clear = seen.filter((rgb) => {
-                const [light, dark] = [luminance(rgb), back].sort((a, b) => b - a);
-                return (light + 0.05) / (dark + 0.05) >= 4.5;
-            }).length;
-            return { most, close, clear };
+    const image = await pixelsOf(decoder, png);
+    const luminance = (rgb) => {
+        const [r, g, b] = rgb.map((level) => {
+            const c = level / 255;
+            return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
         });
-    }, png.toString('base64'), regions, near);
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    return regions.map(({ rect, asked }) => {
+        const [left, top, width, height] = rect.map(Math.round);
+        const count = {};
+        const close = Object.fromEntries(Object.keys(asked).map((name) => [name, 0]));
+        const seen = [];
+        for (let y = top; y < top + height; ++y)
+            for (let x = left; x < left + width; ++x) {
+                const i = 4 * (y * image.width + x);
+                const rgb = [image.data[i], image.data[i + 1], image.data[i + 2]];
+                seen.push(rgb);
+                count[rgb.join()] = (count[rgb.join()] || 0) + 1;
+                for (const [name, want] of Object.entries(asked))
+                    if (rgb.every((level, n) => Math.abs(level - want[n]) <= near)) ++close[name];
+            }
+        const most = Object.entries(count).sort((a, b) => b[1] - a[1])[0][0].split(',').map(Number);
+        const back = luminance(most);
+        const clear = seen.filter((rgb) => {
+            const [light, dark] = [luminance(rgb), back].sort((a, b) => b - a);
+            return (light + 0.05) / (dark + 0.05) >= 4.5;
+        }).length;
+        return { most, close, clear };
+    });
 }
 
 // A rectangle in CSS pixels, in the screenshot's device pixels.
