@@ -39,29 +39,28 @@ async function floorPage(browser) {
     return file;
 }
 
-async function pageTime(browser, url, init) {
+// One load of url in a new tab, to its first complete frame: the time that
+// took, and chromium's trace of it where asked for.
+async function load(browser, url, init, traced = false) {
     const page = await browser.newPage();
     await page.setViewport({ width: 972, height: 672 });
     if (init) await page.evaluateOnNewDocument(init);
+    if (traced) await page.tracing.start({ categories: ['toplevel', 'blink.user_timing'] });
     await page.goto(url);
     await page.waitForFunction('window.firstFrame', { polling: 'raf' });
     const time = await page.evaluate(() => window.firstFrame);
+    const trace = traced ? JSON.parse(Buffer.from(await page.tracing.stop()).toString()).traceEvents : null;
     await page.close();
-    return time;
+    return { time, trace };
 }
+
+const pageTime = async (browser, url, init) => (await load(browser, url, init)).time;
 
 // The time the page's main thread was busy from navigation start to the
 // first complete frame, from chromium's trace of one load: its top-level
 // tasks, as far as they fall in that span.
 async function mainThreadWork(browser, url, init) {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 972, height: 672 });
-    if (init) await page.evaluateOnNewDocument(init);
-    await page.tracing.start({ categories: ['toplevel', 'blink.user_timing'] });
-    await page.goto(url);
-    await page.waitForFunction('window.firstFrame', { polling: 'raf' });
-    const events = JSON.parse(Buffer.from(await page.tracing.stop()).toString()).traceEvents;
-    await page.close();
+    const events = (await load(browser, url, init, true)).trace;
     const frame = events.find((event) => event.name === 'first-frame');
     const start = events.find((event) => event.name === 'navigationStart' && event.pid === frame.pid &&
         event.args.data.documentLoaderURL === url);
@@ -123,5 +122,5 @@ for (let n = 0; n < Traced; ++n) {
     floorWork.push(await mainThreadWork(browser, fileUrl(floor)));
 }
 console.log(`main thread's work to that frame, median of ${Traced} traced loads: page ${median(lessonWork).toFixed(1)} ms, ` +
-    `floor ${median(floorWork).toFixed(1)} ms, ratio ${(median(lessonWork) / median(floorWork)).toFixed(2)}x`);
+    `floor ${median(floorWork).toFixed(1)} ms, ratio ${ratio(lessonWork, floorWork).toFixed(2)}x`);
 await browser.close();

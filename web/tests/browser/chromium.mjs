@@ -75,6 +75,44 @@ export async function pixelsOf(decoder, png) {
     return { width, height, data: Buffer.from(data, 'base64') };
 }
 
+// Counts of colours in rectangles of a screenshot: for each rectangle, its
+// most common colour (the background), how many pixels lie within `near` of
+// each colour asked about (antialiased text is never exactly its colour), and
+// how many stand out from the background as readable text does (a contrast
+// of 4.5:1 or more).
+export async function colours(decoder, png, regions, near = 24) {
+    const image = await pixelsOf(decoder, png);
+    const luminance = (rgb) => {
+        const [r, g, b] = rgb.map((level) => {
+            const c = level / 255;
+            return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    return regions.map(({ rect, asked }) => {
+        const [left, top, width, height] = rect.map(Math.round);
+        const count = {};
+        const close = Object.fromEntries(Object.keys(asked).map((name) => [name, 0]));
+        for (let y = top; y < top + height; ++y)
+            for (let x = left; x < left + width; ++x) {
+                const i = 4 * (y * image.width + x);
+                const rgb = [image.data[i], image.data[i + 1], image.data[i + 2]];
+                count[rgb.join()] = (count[rgb.join()] || 0) + 1;
+                for (const [name, want] of Object.entries(asked))
+                    if (rgb.every((level, n) => Math.abs(level - want[n]) <= near)) ++close[name];
+            }
+        const seen = Object.entries(count).map(([rgb, times]) => [rgb.split(',').map(Number), times]);
+        const most = seen.sort((a, b) => b[1] - a[1])[0][0];
+        const back = luminance(most);
+        let clear = 0;
+        for (const [rgb, times] of seen) {
+            const [light, dark] = [luminance(rgb), back].sort((a, b) => b - a);
+            if ((light + 0.05) / (dark + 0.05) >= 4.5) clear += times;
+        }
+        return { most, close, clear };
+    });
+}
+
 export function fileUrl(file, query = '') {
     return 'file://' + path.resolve(file) + query;
 }

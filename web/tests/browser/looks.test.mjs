@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { fileUrl, launch, openLesson, PagePath, pixelsOf } from './chromium.mjs';
+import { colours as coloursIn, fileUrl, launch, openLesson, PagePath } from './chromium.mjs';
 
 let browser;
 let decoder; // a blank page that reads PNGs
@@ -24,27 +24,7 @@ after(async () => {
 
 const open = (query, options) => openLesson(browser, fileUrl(PagePath, query), options);
 
-// Counts of colours in rectangles of a screenshot: for each rectangle, the
-// most common colour and how many pixels lie within `near` of each colour
-// asked about (antialiased text is never exactly its colour).
-async function colours(png, regions, near = 24) {
-    const image = await pixelsOf(decoder, png);
-    return regions.map(({ rect, asked }) => {
-        const [left, top, width, height] = rect.map(Math.round);
-        const count = {};
-        const close = Object.fromEntries(Object.keys(asked).map((name) => [name, 0]));
-        for (let y = top; y < top + height; ++y)
-            for (let x = left; x < left + width; ++x) {
-                const i = 4 * (y * image.width + x);
-                const rgb = [image.data[i], image.data[i + 1], image.data[i + 2]];
-                count[rgb.join()] = (count[rgb.join()] || 0) + 1;
-                for (const [name, want] of Object.entries(asked))
-                    if (rgb.every((level, n) => Math.abs(level - want[n]) <= near)) ++close[name];
-            }
-        const most = Object.entries(count).sort((a, b) => b[1] - a[1])[0][0];
-        return { most: most.split(',').map(Number), close };
-    });
-}
+const colours = (png, regions, near) => coloursIn(decoder, png, regions, near);
 
 const Yellow = [255, 255, 0];
 const ReadMark = [255, 194, 128];

@@ -7,7 +7,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { fileUrl, launch, lessonAsPlayed as learnTheLesson, openLesson, PagePath, pixelsOf } from './chromium.mjs';
+import { colours as coloursIn, fileUrl, launch, lessonAsPlayed as learnTheLesson, openLesson, PagePath } from './chromium.mjs';
 
 let browser;
 let decoder; // a blank page that reads PNGs
@@ -267,42 +267,7 @@ test('?predict=1 opens the lesson in the mode, the address follows it; with ?bar
     await page.close();
 });
 
-// Counts of colours in rectangles of a screenshot: for each rectangle, its
-// most common colour (the background) and how many pixels lie within `near`
-// of each colour asked about, and how many stand out from the background as
-// readable text does (a contrast of 4.5:1 or more).
-async function colours(png, regions, near = 24) {
-    const image = await pixelsOf(decoder, png);
-    const luminance = (rgb) => {
-        const [r, g, b] = rgb.map((level) => {
-            const c = level / 255;
-            return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-        });
-        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    };
-    return regions.map(({ rect, asked }) => {
-        const [left, top, width, height] = rect.map(Math.round);
-        const count = {};
-        const close = Object.fromEntries(Object.keys(asked).map((name) => [name, 0]));
-        const seen = [];
-        for (let y = top; y < top + height; ++y)
-            for (let x = left; x < left + width; ++x) {
-                const i = 4 * (y * image.width + x);
-                const rgb = [image.data[i], image.data[i + 1], image.data[i + 2]];
-                seen.push(rgb);
-                count[rgb.join()] = (count[rgb.join()] || 0) + 1;
-                for (const [name, want] of Object.entries(asked))
-                    if (rgb.every((level, n) => Math.abs(level - want[n]) <= near)) ++close[name];
-            }
-        const most = Object.entries(count).sort((a, b) => b[1] - a[1])[0][0].split(',').map(Number);
-        const back = luminance(most);
-        const clear = seen.filter((rgb) => {
-            const [light, dark] = [luminance(rgb), back].sort((a, b) => b - a);
-            return (light + 0.05) / (dark + 0.05) >= 4.5;
-        }).length;
-        return { most, close, clear };
-    });
-}
+const colours = (png, regions, near) => coloursIn(decoder, png, regions, near);
 
 // A rectangle in CSS pixels, in the screenshot's device pixels.
 const inDevicePixels = (rect, ratio) => rect.map((v) => v * ratio);
